@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/CBaseTask.h"
+#include "model/CSet.h"
+#include "model/CStandartGraph.h"
+
+#include <cstdint>
+
+namespace kv {
+
+// Task 4.16: every articulation point, by counting components with each vertex removed.
+class CFourthTask : public CBaseTask {
+public:
+    CStandartGraph Graph;
+    CSet Joints;
+    std::uint8_t OutputView = 0;
+
+    void Reset() override;
+    void Run() override;
+};
+
+}  // namespace kv

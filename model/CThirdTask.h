@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/CBaseTask.h"
+#include "model/CSharedGraph.h"
+
+#include <cstdint>
+
+namespace kv {
+
+// Task 3.4: a largest matching of a bipartite graph by Ford and Fulkerson's labelling.
+class CThirdTask : public CBaseTask {
+public:
+    CSharedGraph Graph;
+    CSharedGraph Matching;
+    std::uint8_t OutputView = 0;
+
+    void Reset() override;
+    void Run() override;
+};
+
+}  // namespace kv

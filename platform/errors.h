@@ -1,0 +1,47 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kv {
+
+// Every failure the user can see is one of these; the message is the text shown in the error box.
+class RuntimeError : public std::runtime_error {
+public:
+    explicit RuntimeError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// File input/output failures ("File not found", "Disk full", "I/O error 5", ...).
+class InOutError : public RuntimeError {
+public:
+    InOutError(const std::string& message, int code) : RuntimeError(message), Code(code) {}
+    int Code;
+};
+
+// A text that is neither a colour name nor an integer.
+class ConvertError : public RuntimeError {
+public:
+    using RuntimeError::RuntimeError;
+};
+
+// An input graph larger than the model can hold.
+class GraphLimitError : public RuntimeError {
+public:
+    using RuntimeError::RuntimeError;
+};
+
+// The message for a failed system call on `path`, chosen by `err` (an errno value).
+std::string MessageForErrno(int err, const std::string& path);
+
+// Throws the InOutError that `err` stands for.
+[[noreturn]] void ThrowErrno(int err, const std::string& path);
+
+[[noreturn]] void ThrowInvalidNumericInput();
+[[noreturn]] void ThrowReadBeyondEnd();
+[[noreturn]] void ThrowNotAnInteger(const std::string& text);
+[[noreturn]] void ThrowTooManyVertices(int count);
+
+// The error box text: a full stop is added when the last character's code is above that of '.'.
+std::string WithFullStop(const std::string& message);
+
+}  // namespace kv

@@ -1,0 +1,172 @@
+#include "platform/text_file.h"
+
+#include "platform/errors.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kv {
+
+namespace {
+
+constexpr std::size_t kMaxTokenLength = 32;
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path)
+{
+    if (path.empty())
+        ThrowErrno(ENOENT, path);
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0)
+        ThrowErrno(errno, path);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        ThrowErrno(errno, path);
+    if (S_ISDIR(st.st_mode))
+        ThrowErrno(EISDIR, path);
+    if (!S_ISREG(st.st_mode))
+        ThrowErrno(EACCES, path);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowErrno(errno, path);
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes)
+{
+    if (path.empty() || path.back() == '/')
+        ThrowErrno(ENOENT, "");
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        ThrowErrno(EISDIR, path);
+    std::string temp = path + ".XXXXXX";
+    FileDescriptor fd(::mkstemp(temp.data()));
+    if (fd.get() < 0)
+        ThrowErrno(errno, path);
+    auto fail = [&](int err) {
+        ::unlink(temp.c_str());
+        ThrowErrno(err, path);
+    };
+    // mkstemp creates the file private; give it the permissions a plain new file would get.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd.get(), 0666 & ~mask);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (::fsync(fd.get()) != 0)
+        fail(errno);
+    if (::close(fd.release()) != 0)
+        fail(errno);
+    if (::rename(temp.c_str(), path.c_str()) != 0)
+        fail(errno);
+}
+
+bool ParseDecimal32(std::string_view token, std::int32_t& value)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
+        negative = token[i] == '-';
+        ++i;
+    }
+    if (i == token.size())
+        return false;
+    long long magnitude = 0;
+    for (; i < token.size(); ++i) {
+        const char c = token[i];
+        if (c < '0' || c > '9')
+            return false;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > static_cast<long long>(INT32_MAX) + 1)
+            return false;
+    }
+    const long long signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > INT32_MAX || signedValue < INT32_MIN)
+        return false;
+    value = static_cast<std::int32_t>(signedValue);
+    return true;
+}
+
+std::int32_t TextReader::ReadNumber()
+{
+    while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= 32)
+        ++pos_;
+    if (pos_ >= text_.size())
+        return 0;
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && pos_ - start < kMaxTokenLength && static_cast<unsigned char>(text_[pos_]) > 32)
+        ++pos_;
+    std::int32_t value = 0;
+    if (!ParseDecimal32(text_.substr(start, pos_ - start), value))
+        ThrowInvalidNumericInput();
+    return value;
+}
+
+void TextReader::SkipLine()
+{
+    while (pos_ < text_.size()) {
+        if (text_[pos_++] == '\n')
+            return;
+    }
+}
+
+std::string TextReader::ReadLine()
+{
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != '\n')
+        ++pos_;
+    std::size_t end = pos_;
+    if (pos_ < text_.size())
+        ++pos_;
+    if (end > start && text_[end - 1] == '\r')
+        --end;
+    return std::string(text_.substr(start, end - start));
+}
+
+}  // namespace kv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/colour.h"
+#include "platform/font_record.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+// The picture settings and the picture itself.
+class CImage {
+public:
+    TColor BackColor = 0;
+    std::uint8_t ShowVertexes = 0;
+    std::uint8_t VertexRadius = 0;
+    TColor VertexColor = 0;
+    std::uint8_t ShowEdges = 0;
+    std::uint8_t EdgeWidth = 0;
+    TColor EdgeColor = 0;
+    std::uint8_t ShowNumbers = 0;
+    FontRecord NumberFont;
+    QImage Bitmap;
+
+    // Paints the current view of the open project into Bitmap and shows it in the main window.
+    void Draw();
+    // Writes Bitmap as a 24-bit Windows BMP file.
+    void SaveToFile(const std::string& FileName) const;
+};
+
+}  // namespace kv

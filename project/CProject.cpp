@@ -1,0 +1,109 @@
+#include "project/CProject.h"
+
+#include "platform/text_file.h"
+#include "presentation/window_ports.h"
+
+namespace kv {
+
+CProject* Project = nullptr;
+
+CProject::CProject()
+{
+    auto redraw = [this] { Redraw(); };
+    FirstTask.Changed = redraw;
+    SecondTask.Changed = redraw;
+    ThirdTask.Changed = redraw;
+    FourthTask.Changed = redraw;
+}
+
+namespace {
+
+template <typename Graph>
+Graph ReadInputGraph(const std::string& text)
+{
+    Graph graph;
+    graph.Clear();
+    graph.LoadFromText(text);
+    graph.Symmetrize();
+    graph.UpdateTotals();
+    return graph;
+}
+
+
+}  // namespace
+
+void CProject::NewProject(const std::string& name, std::uint8_t taskNumber, const std::string& inputFileName)
+{
+    if (taskNumber >= 1 && taskNumber <= 4) {
+        const std::string text = ReadWholeFile(inputFileName);
+        // Parse before touching anything: a bad file leaves the old project whole.
+        if (taskNumber == 3) {
+            auto graph = ReadInputGraph<CSharedGraph>(text);
+            ThirdTask.Reset();
+            ThirdTask.Graph = graph;
+        } else {
+            auto graph = ReadInputGraph<CStandartGraph>(text);
+            if (taskNumber == 1) {
+                FirstTask.Reset();
+                FirstTask.Graph = graph;
+            } else if (taskNumber == 2) {
+                SecondTask.Reset();
+                SecondTask.Graph = graph;
+            } else {
+                FourthTask.Reset();
+                FourthTask.Graph = graph;
+            }
+        }
+    }
+    Name = name;
+    TaskNumber = taskNumber;
+    Redraw();
+}
+
+void CProject::Redraw()
+{
+    Options.Image.Draw();
+    Options.Edit.Refresh();
+    Options.Status.Refresh();
+}
+
+CBaseTask* CProject::ActiveTask()
+{
+    switch (TaskNumber) {
+    case 1:
+        return &FirstTask;
+    case 2:
+        return &SecondTask;
+    case 3:
+        return &ThirdTask;
+    case 4:
+        return &FourthTask;
+    default:
+        return nullptr;
+    }
+}
+
+void CreateProject(const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog)
+{
+    delete Project;
+    Project = new CProject;
+    Project->Window = window;
+    Project->Dialog = dialog;
+    Project->Name = initialName;
+    Project->TaskNumber = 0;
+    Project->FirstTask.Reset();
+    Project->SecondTask.Reset();
+    Project->ThirdTask.Reset();
+    Project->FourthTask.Reset();
+    if (dialog)
+        Project->Options.ReadFromDialog(*dialog);
+    Project->Options.Apply();
+}
+
+void DestroyProject()
+{
+    delete Project;
+    Project = nullptr;
+}
+
+}  // namespace kv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/CFirstTask.h"
+#include "model/CFourthTask.h"
+#include "model/CSecondTask.h"
+#include "model/CThirdTask.h"
+#include "presentation/COptions.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+class MainWindowPort;
+class OptionsDialogPort;
+
+// The one open project: its name, its task and the display settings.
+class CProject {
+public:
+    std::string Name;
+    std::uint8_t TaskNumber = 0;
+    CFirstTask FirstTask;
+    CSecondTask SecondTask;
+    CThirdTask ThirdTask;
+    CFourthTask FourthTask;
+    COptions Options;
+
+    // Where the views are shown and where the settings' controls live.
+    MainWindowPort* Window = nullptr;
+    OptionsDialogPort* Dialog = nullptr;
+
+    CProject();
+    CProject(const CProject&) = delete;
+    CProject& operator=(const CProject&) = delete;
+
+    // Starts a new project of task `taskNumber` from an input graph file. The file is read into
+    // a fresh graph first, so a failure leaves the project exactly as it was.
+    void NewProject(const std::string& name, std::uint8_t taskNumber, const std::string& inputFileName);
+
+    // Reads a project file; a failure leaves the project exactly as it was.
+    void LoadProject(const std::string& fileName);
+    // Writes the project file (replacing an old one whole).
+    void SaveProject(const std::string& fileName) const;
+
+    // Rebuilds the three views: the picture, the report, the status line.
+    void Redraw();
+
+    // The task TaskNumber selects, or nullptr.
+    CBaseTask* ActiveTask();
+};
+
+// The open project: empty until the main window is first shown.
+extern CProject* Project;
+
+// Builds the project tree with the initial name and the Options dialog's initial settings,
+// and draws the views once.
+void CreateProject(const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog);
+
+// Releases the project tree; nothing is saved.
+void DestroyProject();
+
+}  // namespace kv
