@@ -1,0 +1,127 @@
+#include "platform/errors.h"
+#include "presentation/window_ports.h"
+#include "project/CProject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kv {
+namespace {
+
+std::string Fixture(const std::string& name)
+{
+    return std::string(KORVANE_FIXTURES) + "/" + name;
+}
+
+class ProjectTest : public ::testing::Test {
+protected:
+    void SetUp() override { CreateProject(InitialProjectName(), &window, &window); }
+    void TearDown() override { DestroyProject(); }
+    WindowRecorder window;
+};
+
+TEST_F(ProjectTest, StartsEmptyWithEveryTaskResetAndTheViewsDrawnOnce)
+{
+    ASSERT_NE(Project, nullptr);
+    EXPECT_EQ(Project->Name, "Untitled");
+    EXPECT_EQ(Project->TaskNumber, 0);
+    EXPECT_EQ(Project->ActiveTask(), nullptr);
+    EXPECT_EQ(Project->FirstTask.Number, "1.9");
+    EXPECT_EQ(Project->SecondTask.Number, "2.1");
+    EXPECT_EQ(Project->ThirdTask.Number, "3.4");
+    EXPECT_EQ(Project->FourthTask.Number, "4.16");
+    EXPECT_EQ(Project->FourthTask.Joints.Items[100], 1);
+    EXPECT_EQ(window.PictureCount, 1);
+}
+
+TEST_F(ProjectTest, NewProjectReadsSymmetrisesCountsAndRedraws)
+{
+    Project->NewProject("Lab 1", 1, Fixture("merge_or_crlf.txt"));
+    EXPECT_EQ(Project->Name, "Lab 1");
+    EXPECT_EQ(Project->TaskNumber, 1);
+    EXPECT_EQ(Project->ActiveTask(), &Project->FirstTask);
+    const auto& g = Project->FirstTask.Graph;
+    EXPECT_EQ(g.Matrix[1][2], 7);
+    EXPECT_EQ(g.Matrix[2][1], 7);
+    EXPECT_EQ(g.EdgeCount, 1);
+    EXPECT_EQ(g.TotalWeight, 7u);
+    EXPECT_EQ(Project->FirstTask.OutputView, 0);
+    EXPECT_EQ(window.PictureCount, 2);
+
+    Project->NewProject("Lab 3", 3, Fixture("bipartite_2x3.txt"));
+    EXPECT_EQ(Project->ThirdTask.Graph.Matrix[5][2], 4) << "the bipartite graph is mirrored too";
+    EXPECT_EQ(Project->ThirdTask.Graph.TotalWeight, 5u);
+}
+
+TEST_F(ProjectTest, OtherTasksKeepTheirDataUntilSelectedAgain)
+{
+    Project->NewProject("one", 1, Fixture("merge_or_crlf.txt"));
+    Project->FirstTask.Run();
+    Project->NewProject("two", 2, Fixture("row_split_over_lines.txt"));
+    EXPECT_EQ(Project->FirstTask.Graph.Count, 2);
+    EXPECT_EQ(Project->FirstTask.Tree.Count, 2);
+    Project->NewProject("one again", 1, Fixture("empty.txt"));
+    EXPECT_EQ(Project->FirstTask.Graph.Count, 0);
+    EXPECT_EQ(Project->FirstTask.Tree.EdgeCount, 0);
+    EXPECT_EQ(Project->FirstTask.OutputView, 0);
+}
+
+TEST_F(ProjectTest, RunRedrawsThroughTheProject)
+{
+    Project->NewProject("one", 1, Fixture("merge_or_crlf.txt"));
+    const int before = window.PictureCount;
+    Project->ActiveTask()->Run();
+    EXPECT_EQ(window.PictureCount, before + 1);
+    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+}
+
+TEST_F(ProjectTest, AFailedNewProjectChangesNothing)
+{
+    Project->NewProject("kept", 1, Fixture("merge_or_crlf.txt"));
+    Project->FirstTask.Run();
+    const auto graph = Project->FirstTask.Graph.Matrix;
+    const auto tree = Project->FirstTask.Tree.Matrix;
+    const int pictures = window.PictureCount;
+    const struct {
+        const char* file;
+        int task;
+        const char* message;
+    } failures[] = {
+        {"no_such_file.txt", 1, "File not found"},
+        {"no_such_folder/graph.txt", 2, "Invalid filename"},
+        {"bad_token.txt", 1, "Invalid numeric input"},
+        {"bad_token.txt", 4, "Invalid numeric input"},
+        {"too_many_vertices.txt", 1, "The graph has 200 vertices; at most 100 are allowed"},
+        {"bipartite_too_many.txt", 3, "The graph has 101 vertices; at most 100 are allowed"},
+        {"", 1, "File access denied"},
+    };
+    for (const auto& f : failures) {
+        const std::string path = Fixture(f.file);
+        try {
+            Project->NewProject("lost", static_cast<std::uint8_t>(f.task), path);
+            ADD_FAILURE() << f.file << ": no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_STREQ(e.what(), f.message) << f.file;
+        }
+        EXPECT_EQ(Project->Name, "kept") << f.file;
+        EXPECT_EQ(Project->TaskNumber, 1) << f.file;
+        EXPECT_EQ(Project->FirstTask.Graph.Matrix, graph) << f.file;
+        EXPECT_EQ(Project->FirstTask.Tree.Matrix, tree) << f.file;
+        EXPECT_EQ(Project->FirstTask.OutputView, 1) << f.file;
+        EXPECT_EQ(window.PictureCount, pictures) << f.file;
+    }
+    Project->FirstTask.Run();
+    EXPECT_EQ(Project->FirstTask.Tree.TotalWeight, 7u) << "the old project still works";
+}
+
+TEST_F(ProjectTest, EmptyInputFileGivesAGraphWithoutVertices)
+{
+    Project->NewProject("empty", 4, Fixture("empty.txt"));
+    EXPECT_EQ(Project->TaskNumber, 4);
+    EXPECT_EQ(Project->FourthTask.Graph.Count, 0);
+    EXPECT_EQ(window.PictureCount, 2);
+}
+
+}  // namespace
+}  // namespace kv

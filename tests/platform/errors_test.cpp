@@ -1,0 +1,112 @@
+#include "platform/errors.h"
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/korvane-platform-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override
+    {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+    }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+    fs::path dir;
+};
+
+std::string MessageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const RuntimeError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+TEST(Errors, ErrnoMapsToTheUserMessages)
+{
+    const struct {
+        int err;
+        const char* message;
+    } cases[] = {
+        {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"}, {EACCES, "File access denied"},
+        {EPERM, "File access denied"},   {EISDIR, "File access denied"},  {ENOSPC, "Disk full"},
+        {EDQUOT, "Disk full"},           {ENOTDIR, "Invalid filename"},   {EIO, "I/O error 5"},
+        {EROFS, "I/O error 30"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageForErrno(c.err, "/tmp/x"), c.message) << c.err;
+    EXPECT_EQ(MessageForErrno(ENOENT, ""), "Invalid filename");
+}
+
+TEST(Errors, FullStopIsAddedAfterCharactersAboveTheFullStop)
+{
+    EXPECT_EQ(WithFullStop("File not found"), "File not found.");
+    EXPECT_EQ(WithFullStop("I/O error 5"), "I/O error 5.");
+    EXPECT_EQ(WithFullStop("Done."), "Done.");
+    EXPECT_EQ(WithFullStop("Really!"), "Really!");
+    EXPECT_EQ(WithFullStop("'x' is not a valid integer value"), "'x' is not a valid integer value.");
+    EXPECT_EQ(WithFullStop(""), "");
+}
+
+TEST_F(TempDir, OpeningFailuresGiveTheirMessages)
+{
+    fs::create_directory(dir / "folder");
+    std::ofstream(Path("locked.txt")) << "1";
+    fs::permissions(dir / "locked.txt", fs::perms::none);
+    EXPECT_EQ(MessageOf([&] { ReadWholeFile(Path("missing.txt")); }), "File not found");
+    EXPECT_EQ(MessageOf([&] { ReadWholeFile(Path("nofolder/missing.txt")); }), "Invalid filename");
+    EXPECT_EQ(MessageOf([&] { ReadWholeFile(""); }), "Invalid filename");
+    EXPECT_EQ(MessageOf([&] { ReadWholeFile(Path("folder")); }), "File access denied");
+    if (::geteuid() != 0) {  // root reads any file
+        EXPECT_EQ(MessageOf([&] { ReadWholeFile(Path("locked.txt")); }), "File access denied");
+    }
+}
+
+TEST_F(TempDir, AtomicWriteReplacesTheFileWholeAndLeavesNoTemporary)
+{
+    const std::string path = Path("out.txt");
+    WriteFileAtomically(path, "old");
+    WriteFileAtomically(path, "new content");
+    EXPECT_EQ(ReadWholeFile(path), "new content");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(TempDir, FailedAtomicWriteKeepsTheOldFile)
+{
+    fs::create_directory(dir / "target");
+    EXPECT_EQ(MessageOf([&] { WriteFileAtomically(Path("target"), "x"); }), "File access denied");
+    EXPECT_EQ(MessageOf([&] { WriteFileAtomically(Path("nofolder/out.txt"), "x"); }), "Invalid filename");
+    if (::geteuid() != 0) {
+        const std::string path = Path("kept.txt");
+        WriteFileAtomically(path, "old");
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(MessageOf([&] { WriteFileAtomically(path, "new"); }), "File access denied");
+        fs::permissions(dir, fs::perms::owner_all);
+        EXPECT_EQ(ReadWholeFile(path), "old");
+    }
+}
+
+}  // namespace
+}  // namespace kv
