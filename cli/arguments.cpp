@@ -1,0 +1,178 @@
+#include "cli/arguments.h"
+
+#include <limits>
+
+namespace kv {
+
+namespace {
+
+// Reads a run of decimal digits, saturating instead of overflowing; false for anything else.
+bool ParseCount(const std::string& text, std::uint32_t limit, std::uint32_t& value)
+{
+    if (text.empty() || text.size() > 20)
+        return false;
+    std::uint64_t number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        number = number * 10 + static_cast<std::uint64_t>(c - '0');
+        if (number > limit)
+            number = limit;
+    }
+    value = static_cast<std::uint32_t>(number);
+    return true;
+}
+
+class ArgumentCursor {
+public:
+    explicit ArgumentCursor(const std::vector<std::string>& args) : args_(args) {}
+
+    bool AtEnd() const { return next_ >= args_.size(); }
+    const std::string& Take() { return args_[next_++]; }
+
+    // The value that must follow `option`.
+    const std::string& Value(const std::string& option)
+    {
+        if (AtEnd())
+            throw UsageError("option " + option + " needs an argument");
+        return Take();
+    }
+
+private:
+    const std::vector<std::string>& args_;
+    std::size_t next_ = 0;
+};
+
+void Once(bool& seen, const std::string& option)
+{
+    if (seen)
+        throw UsageError("option " + option + " given twice");
+    seen = true;
+}
+
+ViewRequest ParseView(const std::string& text)
+{
+    ViewRequest view;
+    if (text == "input") {
+        view.View = ViewRequest::Kind::Input;
+    } else if (text == "result") {
+        view.View = ViewRequest::Kind::Result;
+    } else {
+        // A support number above the 16-bit list limit can never exist; keep it just past it.
+        constexpr std::uint32_t past = std::numeric_limits<std::uint16_t>::max() + 1u;
+        if (!ParseCount(text, past, view.Support) || view.Support == 0)
+            throw UsageError("--view takes input, result or a support number from 1, not '" + text + "'");
+        view.View = ViewRequest::Kind::Support;
+    }
+    return view;
+}
+
+}  // namespace
+
+Arguments ParseArguments(const std::vector<std::string>& args, const std::string& defaultName)
+{
+    Arguments parsed;
+    parsed.Name = defaultName;
+    bool task = false, project = false, name = false, noRun = false, status = false, view = false;
+    bool report = false, image = false, saveProject = false;
+
+    ArgumentCursor cursor(args);
+    while (!cursor.AtEnd()) {
+        const std::string& option = cursor.Take();
+        if (option == "--help") {
+            parsed.What = Arguments::Action::Help;
+            return parsed;
+        }
+        if (option == "--version") {
+            parsed.What = Arguments::Action::Version;
+            return parsed;
+        }
+        if (option == "--task") {
+            Once(task, option);
+            const std::string& number = cursor.Value(option);
+            std::uint32_t value = 0;
+            if (!ParseCount(number, 100, value) || value < 1 || value > 4)
+                throw UsageError("--task takes a task number from 1 to 4, not '" + number + "'");
+            parsed.TaskNumber = static_cast<std::uint8_t>(value);
+            if (cursor.AtEnd())
+                throw UsageError("--task " + number + " needs an input graph file");
+            parsed.GraphFile = cursor.Take();
+        } else if (option == "--project") {
+            Once(project, option);
+            parsed.ProjectFile = cursor.Value(option);
+        } else if (option == "--name") {
+            Once(name, option);
+            parsed.Name = cursor.Value(option);
+        } else if (option == "--no-run") {
+            Once(noRun, option);
+            parsed.Run = false;
+        } else if (option == "--status") {
+            Once(status, option);
+            parsed.PrintStatus = true;
+        } else if (option == "--view") {
+            Once(view, option);
+            parsed.View = ParseView(cursor.Value(option));
+        } else if (option == "--report") {
+            Once(report, option);
+            parsed.ReportFile = cursor.Value(option);
+        } else if (option == "--image") {
+            Once(image, option);
+            parsed.ImageFile = cursor.Value(option);
+        } else if (option == "--save-project") {
+            Once(saveProject, option);
+            parsed.SaveProjectFile = cursor.Value(option);
+        } else if (option.size() > 1 && option[0] == '-') {
+            throw UsageError("unknown option '" + option + "'");
+        } else {
+            throw UsageError("unexpected argument '" + option + "'");
+        }
+    }
+
+    if (task && project)
+        throw UsageError("give either --task or --project, not both");
+    if (!task && !project)
+        throw UsageError("give --task N GRAPH or --project FILE");
+    if (name && project)
+        throw UsageError("--name goes with --task; a project file keeps its own name");
+    return parsed;
+}
+
+const char* UsageHint()
+{
+    return "usage: korvane-cli --task N GRAPH [--name NAME] [options] | --project FILE [options]; "
+           "see korvane-cli --help";
+}
+
+const char* HelpText()
+{
+    return R"(Usage: korvane-cli --task N GRAPH [--name NAME] [options]
+       korvane-cli --project FILE [options]
+Solves one project as the window would, without a window: start a task-N project from an
+input graph file, or open a project file; run the task; then write the report, the picture
+and the project file.
+
+  --task N GRAPH        start a task-N project (1..4) from the input graph file GRAPH
+  --name NAME           the project's name with --task (default "Untitled")
+  --project FILE        open a project file
+  --no-run              keep the input unsolved (default: run the task)
+  --report FILE         write the report to FILE as "Save result..." does (CR LF lines);
+                        without it the report goes to standard output with LF line ends
+  --status              print the status line of the shown view as the last line of
+                        standard output
+  --view input|result|K the view the picture and the status line show (K = the K-th
+                        support, Task 2; result = the first support there); default: the
+                        view the task shows after the command
+  --image FILE          save the picture as the 475 x 475 BMP "Save image..." writes;
+                        as PNG when FILE ends in .png
+  --save-project FILE   save the project file as "Save" writes it (FILE used as given)
+  --help                show this help and exit
+  --version             show the version and exit
+
+Tasks: 1 minimum spanning tree, 2 minimal supports, 3 largest bipartite matching,
+4 articulation points. Display settings are the Options dialog's defaults, or the
+project file's.
+Exit status: 0 success; 1 run-time error, its message on standard error; 2 usage error.
+)";
+}
+
+}  // namespace kv

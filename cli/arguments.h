@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// A command line the companion cannot act on: exit status 2 with a usage hint.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Which view --view asks for; Default keeps the view the task shows after the command.
+struct ViewRequest {
+    enum class Kind { Default, Input, Result, Support };
+    Kind View = Kind::Default;
+    // The support number for Kind::Support, counted from 1 (saturated at the 16-bit limit + 1).
+    std::uint32_t Support = 0;
+};
+
+// The companion's command line, checked for form but not yet acted on.
+struct Arguments {
+    enum class Action { Solve, Help, Version };
+    Action What = Action::Solve;
+
+    // --task N GRAPH, or --project FILE (exactly one of them).
+    std::uint8_t TaskNumber = 0;
+    std::string GraphFile;
+    std::string ProjectFile;
+    std::string Name;
+
+    bool Run = true;
+    bool PrintStatus = false;
+    ViewRequest View;
+    std::string ReportFile;
+    std::string ImageFile;
+    std::string SaveProjectFile;
+};
+
+// Parses the arguments after the program name; throws UsageError for anything malformed.
+Arguments ParseArguments(const std::vector<std::string>& args, const std::string& defaultName);
+
+// The one-line hint printed after a usage error, and the text of --help.
+const char* UsageHint();
+const char* HelpText();
+
+}  // namespace kv

@@ -1,0 +1,139 @@
+#include "cli/companion.h"
+
+#include "platform/errors.h"
+#include "platform/text_file.h"
+#include "project/CProject.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include <algorithm>
+#include <cctype>
+
+namespace kv {
+
+namespace {
+
+bool EndsWithPng(const std::string& path)
+{
+    static const std::string png = ".png";
+    if (path.size() < png.size())
+        return false;
+    return std::equal(png.begin(), png.end(), path.end() - static_cast<std::ptrdiff_t>(png.size()),
+        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+// The window's solved test behind "View output".
+bool Solved(const CProject& project)
+{
+    switch (project.TaskNumber) {
+    case 1:
+        return project.FirstTask.Tree.Count == project.FirstTask.Graph.Count;
+    case 2:
+        return project.SecondTask.SupportCount != 0;
+    case 3:
+        return project.ThirdTask.Matching.Count == project.ThirdTask.Graph.Count;
+    case 4:
+        return project.FourthTask.Joints.Count == project.FourthTask.Graph.Count;
+    default:
+        return false;
+    }
+}
+
+void SetOutputView(CProject& project, std::uint8_t view)
+{
+    if (project.TaskNumber == 1)
+        project.FirstTask.OutputView = view;
+    else if (project.TaskNumber == 3)
+        project.ThirdTask.OutputView = view;
+    else if (project.TaskNumber == 4)
+        project.FourthTask.OutputView = view;
+}
+
+// Shows the requested view as "View input" and "View output" do, then redraws picture and status.
+void SwitchView(CProject& project, const ViewRequest& request)
+{
+    using Kind = ViewRequest::Kind;
+    if (request.View == Kind::Default)
+        return;
+    if (project.TaskNumber < 1 || project.TaskNumber > 4)
+        throw UsageError("the project has not been loaded yet, so it has no view to show");
+
+    const bool supports = project.TaskNumber == 2;
+    if (request.View == Kind::Input) {
+        if (supports)
+            project.SecondTask.Current = 0;
+        else
+            SetOutputView(project, 0);
+    } else {
+        if (!Solved(project))
+            throw UsageError("the problem has not been solved yet, so it has no result view");
+        if (request.View == Kind::Support && !supports)
+            throw UsageError("task " + std::to_string(project.TaskNumber)
+                + " has no support views; --view takes input or result");
+        if (supports) {
+            const std::uint32_t count = project.SecondTask.SupportCount;
+            const std::uint32_t k = request.View == Kind::Support ? request.Support : 1;
+            if (k > count)
+                throw UsageError("there is no support " + std::to_string(k) + "; the graph has "
+                    + std::to_string(count) + (count == 1 ? " minimal support" : " minimal supports"));
+            project.SecondTask.Current = static_cast<std::uint16_t>(k);
+        } else {
+            SetOutputView(project, 1);
+        }
+    }
+    project.Options.Image.Draw();
+    project.Options.Status.Refresh();
+}
+
+void SaveImage(const CProject& project, const std::string& path)
+{
+    if (!EndsWithPng(path)) {
+        project.Options.Image.SaveToFile(path);
+        return;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!project.Options.Image.Bitmap.save(&buffer, "PNG"))
+        throw RuntimeError("The picture could not be encoded as PNG");
+    WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace
+
+CompanionOutput Solve(const Arguments& args)
+{
+    CProject& project = *Project;
+    CompanionOutput output;
+
+    if (args.TaskNumber == 0)
+        project.LoadProject(args.ProjectFile);
+    else
+        project.NewProject(args.Name, args.TaskNumber, args.GraphFile);
+
+    if (args.Run) {
+        CBaseTask* task = project.ActiveTask();
+        if (!task)
+            throw RuntimeError("The project has not been loaded yet!");
+        task->Run();
+    }
+
+    SwitchView(project, args.View);
+
+    if (!args.ReportFile.empty())
+        project.Options.Edit.SaveToFile(args.ReportFile);
+    if (!args.ImageFile.empty())
+        SaveImage(project, args.ImageFile);
+    if (!args.SaveProjectFile.empty())
+        project.SaveProject(args.SaveProjectFile);
+
+    if (args.ReportFile.empty())
+        for (const std::string& line : project.Options.Edit.Lines)
+            output.Out += line + "\n";
+    if (args.PrintStatus)
+        output.Out += project.Options.Status.Text + "\n";
+    return output;
+}
+
+}  // namespace kv

@@ -1,0 +1,112 @@
+// korvane-cli: solves one project from the command line with the window's own core, so a
+// folder of graph files can be checked from a script.
+#include "cli/arguments.h"
+#include "cli/companion.h"
+
+#include "platform/errors.h"
+#include "presentation/window_ports.h"
+#include "project/CProject.h"
+
+#include <QGuiApplication>
+#include <QtGlobal>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
+#include <string>
+#include <vector>
+
+#ifndef KORVANE_VERSION
+#define KORVANE_VERSION "3.8"
+#endif
+
+namespace {
+
+constexpr int kRunTimeError = 1;
+constexpr int kUsageError = 2;
+
+// Standard error carries only the product's own messages; Qt's diagnostics stay out of it.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+// Writes everything or reports why it could not, as the error box would.
+bool WriteAll(std::FILE* stream, const std::string& text)
+{
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0)
+        return true;
+    const int err = errno != 0 ? errno : EIO;
+    std::fprintf(stderr, "%s\n", kv::WithFullStop(kv::MessageForErrno(err, "-")).c_str());
+    return false;
+}
+
+int UsageFailure(const std::string& problem)
+{
+    std::fprintf(stderr, "korvane-cli: %s\n%s\n", problem.c_str(), kv::UsageHint());
+    return kUsageError;
+}
+
+int RunTimeFailure(const std::string& message)
+{
+    std::fprintf(stderr, "%s\n", kv::WithFullStop(message).c_str());
+    return kRunTimeError;
+}
+
+int SolveWithProject(const kv::Arguments& args)
+{
+    // The picture's fonts need a GUI application; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtMessages);
+    // Qt sees none of our arguments, so a project name such as "-platform" stays ours.
+    int qtArgc = 1;
+    char programName[] = "korvane-cli";
+    char* qtArgv[] = {programName, nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+
+    kv::WindowRecorder recorder;
+    kv::CreateProject(kv::InitialProjectName(), &recorder, &recorder);
+    int status = 0;
+    try {
+        const kv::CompanionOutput output = kv::Solve(args);
+        if (!output.Notices.empty() && !WriteAll(stderr, output.Notices))
+            status = kRunTimeError;
+        else if (!WriteAll(stdout, output.Out))
+            status = kRunTimeError;
+    } catch (const kv::UsageError& error) {
+        status = UsageFailure(error.what());
+    } catch (const std::bad_alloc&) {
+        status = RunTimeFailure("Out of memory");
+    } catch (const std::exception& error) {
+        status = RunTimeFailure(error.what());
+    }
+    kv::DestroyProject();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    kv::Arguments parsed;
+    try {
+        parsed = kv::ParseArguments(args, kv::InitialProjectName());
+    } catch (const kv::UsageError& error) {
+        return UsageFailure(error.what());
+    }
+    switch (parsed.What) {
+    case kv::Arguments::Action::Help:
+        return WriteAll(stdout, kv::HelpText()) ? 0 : kRunTimeError;
+    case kv::Arguments::Action::Version:
+        return WriteAll(stdout, std::string("korvane-cli " KORVANE_VERSION " beta\n")) ? 0 : kRunTimeError;
+    case kv::Arguments::Action::Solve:
+        break;
+    }
+    return SolveWithProject(parsed);
+}
