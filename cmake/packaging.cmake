@@ -10,11 +10,11 @@ set(CPACK_PACKAGE_NAME korvane)
 set(CPACK_PACKAGE_VENDOR "Korvane")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graph tasks of a discrete-mathematics course, with pictures and reports")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Korvane solves four graph problems on graphs of up to 100 vertices read from text files of integers: "
-    "a minimum spanning tree, every minimal vertex cover, a largest bipartite matching and every "
-    "articulation point. It shows each input and result as a picture, a text report and a status line, "
-    "and keeps the work in project files. korvane-cli does the same from scripts.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Korvane solves four graph problems on graphs of up to 100 vertices read from text files of integers: "
+       "a minimum spanning tree, every minimal vertex cover, a largest bipartite matching and every "
+       "articulation point. It shows each input and result as a picture, a text report and a status line, "
+       "and keeps the work in project files. korvane-cli does the same from scripts.")
 set(CPACK_PACKAGE_CONTACT "Korvane maintainers <korvane@localhost>")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY korvane)
 set(CPACK_STRIP_FILES ON)
