@@ -23,10 +23,14 @@ public:
     std::uint8_t ShowNumbers = 0;
     FontRecord NumberFont;
     QImage Bitmap;
+    // The bitmap's drawing surface keeps its line width and font from one picture to the next:
+    // only the edge layer sets the width, and disc outlines use whatever was set last.
+    int PenWidth = 1;
+    FontRecord SurfaceFont;
 
     // Paints the current view of the open project into Bitmap and shows it in the main window.
     void Draw();
-    // Writes Bitmap as a 24-bit Windows BMP file.
+    // Writes Bitmap as a 24-bit Windows BMP file, replacing an old file whole.
     void SaveToFile(const std::string& FileName) const;
 };
 

@@ -1,0 +1,140 @@
+#include "presentation/CImage.h"
+
+#include "platform/text_file.h"
+#include "presentation/picture_plan.h"
+#include "presentation/qt_conversion.h"
+#include "presentation/window_ports.h"
+#include "project/CProject.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+// The picture view's size when there is no window to ask.
+constexpr int kDefaultSide = 475;
+
+void PutLE(std::string& bytes, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(char((value >> (8 * i)) & 0xFFu));
+}
+
+// The bytes of a 24-bit bottom-up Windows BMP of `image`.
+std::string BmpBytes(const QImage& image)
+{
+    const QImage rgb = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    const std::uint32_t width = std::uint32_t(std::max(rgb.width(), 0));
+    const std::uint32_t height = std::uint32_t(std::max(rgb.height(), 0));
+    const std::uint32_t stride = (width * 3 + 3) / 4 * 4;
+    const std::uint32_t pixelBytes = stride * height;
+    constexpr std::uint32_t headers = 14 + 40;
+    constexpr std::uint32_t pixelsPerMetre = 3780;  // 96 pixels per inch
+
+    std::string bytes;
+    bytes.reserve(headers + pixelBytes);
+    bytes += "BM";
+    PutLE(bytes, headers + pixelBytes, 4);
+    PutLE(bytes, 0, 4);  // reserved
+    PutLE(bytes, headers, 4);
+    PutLE(bytes, 40, 4);
+    PutLE(bytes, width, 4);
+    PutLE(bytes, height, 4);  // positive: rows bottom first
+    PutLE(bytes, 1, 2);       // planes
+    PutLE(bytes, 24, 2);      // bits per pixel
+    PutLE(bytes, 0, 4);       // no compression
+    PutLE(bytes, pixelBytes, 4);
+    PutLE(bytes, pixelsPerMetre, 4);
+    PutLE(bytes, pixelsPerMetre, 4);
+    PutLE(bytes, 0, 4);  // colours used
+    PutLE(bytes, 0, 4);  // important colours
+    for (int y = int(height) - 1; y >= 0; --y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (std::uint32_t x = 0; x < width; ++x) {
+            bytes.push_back(char(qBlue(line[x])));
+            bytes.push_back(char(qGreen(line[x])));
+            bytes.push_back(char(qRed(line[x])));
+        }
+        bytes.append(stride - width * 3, '\0');
+    }
+    return bytes;
+}
+
+}  // namespace
+
+void CImage::Draw()
+{
+    MainWindowPort* window = Project ? Project->Window : nullptr;
+    const int width = window ? window->PictureWidth() : kDefaultSide;
+    const int height = window ? window->PictureHeight() : kDefaultSide;
+    if (width <= 0 || height <= 0) {
+        Bitmap = QImage();
+    } else {
+        if (Bitmap.width() != width || Bitmap.height() != height || Bitmap.format() != QImage::Format_RGB32)
+            Bitmap = QImage(width, height, QImage::Format_RGB32);
+        Bitmap.fill(ToQColor(BackColor));
+
+        QPainter painter(&Bitmap);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        const QColor back = ToQColor(BackColor);
+        QColor layerColour = back;
+        auto pen = [&](const QColor& colour) {
+            QPen result(colour, PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            return result;
+        };
+        QFont font = ToQFont(SurfaceFont);
+        for (const PictureStep& step : PlanPicture(*this, Project, width, height)) {
+            switch (step.What) {
+            case PictureStep::EdgeLayer:
+                PenWidth = EdgeWidth;
+                layerColour = ToQColor(EdgeColor);
+                painter.setPen(pen(layerColour));
+                painter.setBrush(layerColour);
+                break;
+            case PictureStep::Line:
+                painter.drawLine(step.X1, step.Y1, step.X2, step.Y2);
+                break;
+            case PictureStep::NumberLayer:
+                SurfaceFont = NumberFont;
+                font = ToQFont(SurfaceFont);
+                painter.setFont(font);
+                break;
+            case PictureStep::Text: {
+                // The number stands on an opaque box of the background colour, its top-left corner
+                // at the step's point.
+                const QString text = QString::fromStdString(step.Label);
+                const QFontMetrics metrics(font, &Bitmap);
+                painter.fillRect(QRect(step.X1, step.Y1, metrics.horizontalAdvance(text), metrics.height()), back);
+                painter.setPen(ToQColor(SurfaceFont.Color, QPalette::Text));
+                painter.drawText(step.X1, step.Y1 + metrics.ascent(), text);
+                break;
+            }
+            case PictureStep::DiscLayer:
+                layerColour = ToQColor(VertexColor);
+                painter.setPen(pen(layerColour));
+                painter.setBrush(layerColour);
+                break;
+            case PictureStep::Disc: {
+                const int left = std::min(step.X1, step.X2);
+                const int top = std::min(step.Y1, step.Y2);
+                painter.drawEllipse(QRect(left, top, std::abs(step.X2 - step.X1), std::abs(step.Y2 - step.Y1)));
+                break;
+            }
+            }
+        }
+    }
+    if (window)
+        window->ShowPicture(Bitmap);
+}
+
+void CImage::SaveToFile(const std::string& FileName) const
+{
+    WriteFileAtomically(FileName, BmpBytes(Bitmap));
+}
+
+}  // namespace kv

@@ -1,0 +1,185 @@
+#include "presentation/picture_plan.h"
+
+#include "platform/rounding.h"
+#include "presentation/CImage.h"
+#include "project/CProject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kv {
+
+namespace {
+
+// How far a circle label is lifted above its anchor. The input views of tasks 2 and 4 lift by three
+// quarters of the size, the other circle views by 0.72 of it.
+enum class Lift { Fraction072, ThreeQuarters };
+
+class Planner {
+public:
+    Planner(const CImage& image, int width, int height)
+        : image_(image)
+        , W(width)
+        , H(height)
+        , R(image.VertexRadius)
+        , S(image.NumberFont.Size)
+    {
+    }
+
+    // Tasks 1, 2 and 4: n vertices evenly on a circle, vertex 1 at the top, clockwise. `matrix`
+    // is null for the views that have no edge layer.
+    void Circle(int n, const CBaseGraph* matrix, const CSet& members, Lift lift)
+    {
+        n = std::min(n, kMaxVertices);
+        if (n <= 0)
+            return;
+        auto angle = [n](int a) { return (2.0L * std::numbers::pi_v<long double> / n) * (a - 1); };
+        auto cx = [&](int a) { return int(rnd(W / 2.0L + (W / 2.5L) * std::sin(angle(a)))); };
+        auto cy = [&](int a) { return int(rnd(H / 2.0L - (H / 2.5L) * std::cos(angle(a)))); };
+
+        if (matrix && image_.ShowEdges == 1) {
+            Add(PictureStep::EdgeLayer);
+            for (int a = 1; a <= n - 1; ++a)
+                for (int b = a + 1; b <= n; ++b)
+                    if (matrix->Matrix[a][b] != 0)
+                        Add(PictureStep::Line, cx(a), cy(a), cx(b), cy(b));
+        }
+        if (image_.ShowNumbers == 1) {
+            const long double d = lift == Lift::ThreeQuarters ? rnd((3 * S) / 4.0L) : rnd(S * 0.72L);
+            Add(PictureStep::NumberLayer);
+            for (int a = 1; a <= n; ++a) {
+                if (members.Items[a] == 0)
+                    continue;
+                const std::string text = std::to_string(a);
+                const int L = int(text.size());
+                const long double x = rnd(W / 2.0L + (W / 2.5L + 24) * std::sin(angle(a))) - L * rnd(S / 2.0L);
+                const long double y = rnd(H / 2.0L - (H / 2.5L + 24) * std::cos(angle(a))) - d;
+                Add(PictureStep::Text, int(x), int(y), 0, 0, text);
+            }
+        }
+        if (image_.ShowVertexes == 1) {
+            Add(PictureStep::DiscLayer);
+            for (int a = 1; a <= n; ++a)
+                if (members.Items[a] != 0)
+                    Add(PictureStep::Disc, cx(a) - R, cy(a) - R, cx(a) + R, cy(a) + R);
+        }
+    }
+
+    // Task 3: the first part in the left column, the second in the right one.
+    void Columns(const CSharedGraph& graph)
+    {
+        int n1 = graph.FirstPart;
+        int n2 = graph.SecondPart;
+        if (n1 <= 0 || n2 <= 0)
+            return;
+        n1 = std::min(n1, kMaxVertices - 1);
+        n2 = std::min(n2, kMaxVertices - n1);
+        // The row of the k-th of m vertices; the divisor never reaches 0, so one vertex sits on
+        // the first row.
+        auto row = [this](int k, int m) { return H / 10.0L + ((H * (k - 1)) * 0.8L) / (m - 0.999L); };
+        const long double left = W / 10.0L;
+        const long double right = W - W / 10.0L;
+
+        if (image_.ShowEdges == 1) {
+            Add(PictureStep::EdgeLayer);
+            for (int a = 1; a <= n1; ++a)
+                for (int b = 1; b <= n2; ++b)
+                    if (graph.Matrix[a][n1 + b] != 0)
+                        Add(PictureStep::Line, int(rnd(left)), int(rnd(row(a, n1))), int(rnd(right)),
+                            int(rnd(row(b, n2))));
+        }
+        if (image_.ShowNumbers == 1) {
+            Add(PictureStep::NumberLayer);
+            for (int a = 1; a <= n1; ++a) {
+                if (graph.Items[a] == 0)
+                    continue;
+                const std::string text = std::to_string(a);
+                const int L = int(text.size());
+                Add(PictureStep::Text, int(rnd((W / 10.0L - 20) - (L * S) * 0.8L)), int(rnd(row(a, n1) - S * 0.72L)), 0,
+                    0, text);
+            }
+            for (int b = 1; b <= n2; ++b) {
+                if (graph.Items[n1 + b] == 0)
+                    continue;
+                Add(PictureStep::Text, int(rnd((W - W / 10.0L) + 20)), int(rnd(row(b, n2) - S * 0.72L)), 0, 0,
+                    std::to_string(n1 + b));
+            }
+        }
+        if (image_.ShowVertexes == 1) {
+            Add(PictureStep::DiscLayer);
+            for (int a = 1; a <= n1; ++a) {
+                if (graph.Items[a] == 0)
+                    continue;
+                const long double y = row(a, n1);
+                Add(PictureStep::Disc, int(rnd(W / 10.0L - R)), int(rnd(y - R)), int(rnd(W / 10.0L + R)),
+                    int(rnd(y + R)));
+            }
+            for (int b = 1; b <= n2; ++b) {
+                if (graph.Items[n1 + b] == 0)
+                    continue;
+                const long double y = row(b, n2);
+                Add(PictureStep::Disc, int(rnd(W - (W / 10.0L - R))), int(rnd(y - R)), int(rnd(W - (W / 10.0L + R))),
+                    int(rnd(y + R)));
+            }
+        }
+    }
+
+    std::vector<PictureStep> Steps;
+
+private:
+    void Add(PictureStep::Kind what, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0, std::string label = {})
+    {
+        Steps.push_back(PictureStep { what, x1, y1, x2, y2, std::move(label) });
+    }
+
+    const CImage& image_;
+    const int W;
+    const int H;
+    const int R;
+    const int S;
+};
+
+}  // namespace
+
+std::vector<PictureStep> PlanPicture(const CImage& image, const CProject* project, int width, int height)
+{
+    Planner plan(image, width, height);
+    if (!project)
+        return {};
+    const CProject& p = *project;
+    switch (p.TaskNumber) {
+    case 1:
+        if (p.FirstTask.OutputView == 0)
+            plan.Circle(p.FirstTask.Graph.Count, &p.FirstTask.Graph, p.FirstTask.Graph, Lift::Fraction072);
+        else if (p.FirstTask.OutputView == 1)
+            plan.Circle(p.FirstTask.Tree.Count, &p.FirstTask.Tree, p.FirstTask.Tree, Lift::Fraction072);
+        break;
+    case 2: {
+        const CSecondTask& task = p.SecondTask;
+        if (task.Current == 0)
+            plan.Circle(task.Graph.Count, &task.Graph, task.Graph, Lift::ThreeQuarters);
+        else if (task.Current <= task.Supports.size()) {
+            // A view beyond the supports found is left plain rather than read past them.
+            const CSet& support = task.Supports[task.Current - 1];
+            plan.Circle(support.Count, nullptr, support, Lift::Fraction072);
+        }
+        break;
+    }
+    case 3:
+        if (p.ThirdTask.OutputView == 0)
+            plan.Columns(p.ThirdTask.Graph);
+        else if (p.ThirdTask.OutputView == 1)
+            plan.Columns(p.ThirdTask.Matching);
+        break;
+    case 4:
+        if (p.FourthTask.OutputView == 0)
+            plan.Circle(p.FourthTask.Graph.Count, &p.FourthTask.Graph, p.FourthTask.Graph, Lift::ThreeQuarters);
+        else if (p.FourthTask.OutputView == 1)
+            plan.Circle(p.FourthTask.Joints.Count, nullptr, p.FourthTask.Joints, Lift::Fraction072);
+        break;
+    }
+    return std::move(plan.Steps);
+}
+
+}  // namespace kv

@@ -1,0 +1,125 @@
+#include "presentation/qt_conversion.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <mutex>
+
+namespace kv {
+
+namespace {
+
+struct PaletteEntry {
+    QPalette::ColorGroup Group;
+    QPalette::ColorRole Role;
+};
+
+// The system colour indices of the desktop in their order, each with the palette role that plays
+// the same part in a Qt window.
+constexpr PaletteEntry kSystemColours[] = {
+    {QPalette::Active, QPalette::Button},           // scroll bar
+    {QPalette::Active, QPalette::Window},           // desktop background
+    {QPalette::Active, QPalette::Highlight},        // active caption
+    {QPalette::Inactive, QPalette::Mid},            // inactive caption
+    {QPalette::Active, QPalette::Window},           // menu
+    {QPalette::Active, QPalette::Base},             // window
+    {QPalette::Active, QPalette::Shadow},           // window frame
+    {QPalette::Active, QPalette::WindowText},       // menu text
+    {QPalette::Active, QPalette::Text},             // window text
+    {QPalette::Active, QPalette::HighlightedText},  // caption text
+    {QPalette::Active, QPalette::Window},           // active border
+    {QPalette::Inactive, QPalette::Window},         // inactive border
+    {QPalette::Active, QPalette::Dark},             // application workspace
+    {QPalette::Active, QPalette::Highlight},        // highlight
+    {QPalette::Active, QPalette::HighlightedText},  // highlight text
+    {QPalette::Active, QPalette::Button},           // button face
+    {QPalette::Active, QPalette::Dark},             // button shadow
+    {QPalette::Disabled, QPalette::Text},           // grey text
+    {QPalette::Active, QPalette::ButtonText},       // button text
+    {QPalette::Inactive, QPalette::WindowText},     // inactive caption text
+    {QPalette::Active, QPalette::Light},            // button highlight
+    {QPalette::Active, QPalette::Shadow},           // 3D dark shadow
+    {QPalette::Active, QPalette::Midlight},         // 3D light
+    {QPalette::Active, QPalette::ToolTipText},      // info text
+    {QPalette::Active, QPalette::ToolTipBase},      // info background
+    {QPalette::Active, QPalette::Window},           // (unused index)
+    {QPalette::Active, QPalette::Link},             // hot light
+    {QPalette::Active, QPalette::Highlight},        // gradient active caption
+    {QPalette::Inactive, QPalette::Mid},            // gradient inactive caption
+    {QPalette::Active, QPalette::Highlight},        // menu highlight
+    {QPalette::Active, QPalette::Window},           // menu bar
+};
+
+QPalette ApplicationPalette()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::palette() : QPalette();
+}
+
+void InstallFaceSubstitutions()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QFont::insertSubstitution("Courier New", "Liberation Mono");
+        QFont::insertSubstitution("Courier", "Liberation Mono");
+        QFont::insertSubstitution("Arial", "Liberation Sans");
+        QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+        QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    });
+}
+
+}  // namespace
+
+QColor ToQColor(TColor colour, QPalette::ColorRole fallback)
+{
+    if (colour == clNone || colour == clDefault)
+        return ApplicationPalette().color(QPalette::Active, fallback);
+    if (colour & clSystemColor) {
+        const unsigned index = colour & 0xFFu;
+        if (index < std::size(kSystemColours)) {
+            const PaletteEntry& entry = kSystemColours[index];
+            return ApplicationPalette().color(entry.Group, entry.Role);
+        }
+        return ApplicationPalette().color(QPalette::Active, fallback);
+    }
+    return QColor(int(colour & 0xFFu), int((colour >> 8) & 0xFFu), int((colour >> 16) & 0xFFu));
+}
+
+TColor FromQColor(const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    return RGB(std::uint8_t(rgb.red()), std::uint8_t(rgb.green()), std::uint8_t(rgb.blue()));
+}
+
+QFont ToQFont(const FontRecord& font)
+{
+    InstallFaceSubstitutions();
+    QFont result(QString::fromStdString(font.Name));
+    int pixels = std::abs(font.Height);
+    if (pixels == 0)
+        pixels = FontRecord::MulDiv(font.Size, kPixelsPerInch, 72);
+    if (pixels > 0)
+        result.setPixelSize(pixels);
+    result.setBold(font.Style & fsBold);
+    result.setItalic(font.Style & fsItalic);
+    result.setUnderline(font.Style & fsUnderline);
+    result.setStrikeOut(font.Style & fsStrikeOut);
+    result.setStyleStrategy(QFont::NoAntialias);
+    result.setHintingPreference(QFont::PreferFullHinting);
+    return result;
+}
+
+FontRecord FromQFont(const QFont& font, TColor colour, const FontRecord& base)
+{
+    FontRecord result = base;
+    result.Name = font.family().toStdString();
+    if (font.pixelSize() > 0)
+        result.SetHeight(font.pixelSize());
+    else
+        result.SetSize(font.pointSize() > 0 ? font.pointSize() : int(font.pointSizeF() + 0.5));
+    result.Color = colour;
+    result.Style = std::uint8_t((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0)
+        | (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0));
+    return result;
+}
+
+}  // namespace kv

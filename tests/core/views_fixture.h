@@ -1,0 +1,69 @@
+#pragma once
+
+#include "presentation/window_ports.h"
+#include "project/CProject.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+namespace kv::test {
+
+// A project tree shown in a recorder, created with the Options dialog's initial settings.
+class ViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override { CreateProject(InitialProjectName(), &Window, &Window); }
+    void TearDown() override { DestroyProject(); }
+
+    WindowRecorder Window;
+};
+
+// A graph of n vertices, all members, with the given weighted edges (mirrored) and its totals.
+template <typename Graph>
+Graph MakeGraph(int n, std::initializer_list<std::pair<std::pair<int, int>, int>> edges)
+{
+    Graph graph;
+    graph.Clear();
+    graph.Count = std::uint8_t(n);
+    for (int a = 1; a <= n; ++a)
+        graph.Items[a] = 1;
+    for (const auto& [ends, weight] : edges) {
+        graph.Matrix[ends.first][ends.second] = std::uint8_t(weight);
+        graph.Matrix[ends.second][ends.first] = std::uint8_t(weight);
+    }
+    graph.UpdateTotals();
+    return graph;
+}
+
+// A bipartite graph with parts n1 and n2; an edge {a, b} joins first-part vertex a to the b-th
+// vertex of the second part.
+inline CSharedGraph MakeBipartite(int n1, int n2, std::initializer_list<std::pair<std::pair<int, int>, int>> edges)
+{
+    CSharedGraph graph;
+    graph.Clear();
+    graph.FirstPart = std::uint8_t(n1);
+    graph.SecondPart = std::uint8_t(n2);
+    graph.Count = std::uint8_t(n1 + n2);
+    for (int a = 1; a <= n1 + n2; ++a)
+        graph.Items[a] = 1;
+    for (const auto& [ends, weight] : edges) {
+        graph.Matrix[ends.first][n1 + ends.second] = std::uint8_t(weight);
+        graph.Matrix[n1 + ends.second][ends.first] = std::uint8_t(weight);
+    }
+    graph.UpdateTotals();
+    return graph;
+}
+
+// A vertex set over n vertices holding the given members.
+inline CSet MakeSet(int n, std::initializer_list<int> members)
+{
+    CSet set;
+    set.Count = std::uint8_t(n);
+    set.Items.fill(0);
+    for (int a : members)
+        set.Items[a] = 1;
+    return set;
+}
+
+}  // namespace kv::test
