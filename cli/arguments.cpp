@@ -53,6 +53,7 @@ void Once(bool& seen, const std::string& option)
 ViewRequest ParseView(const std::string& text)
 {
     ViewRequest view;
+    view.Text = text;
     if (text == "input") {
         view.View = ViewRequest::Kind::Input;
     } else if (text == "result") {

@@ -19,6 +19,8 @@ struct ViewRequest {
     Kind View = Kind::Default;
     // The support number for Kind::Support, counted from 1 (saturated at the 16-bit limit + 1).
     std::uint32_t Support = 0;
+    // The value as given, for messages.
+    std::string Text;
 };
 
 // The companion's command line, checked for form but not yet acted on.

@@ -75,7 +75,7 @@ void SwitchView(CProject& project, const ViewRequest& request)
             const std::uint32_t count = project.SecondTask.SupportCount;
             const std::uint32_t k = request.View == Kind::Support ? request.Support : 1;
             if (k > count)
-                throw UsageError("there is no support " + std::to_string(k) + "; the graph has "
+                throw UsageError("there is no support " + request.Text + "; the graph has "
                     + std::to_string(count) + (count == 1 ? " minimal support" : " minimal supports"));
             project.SecondTask.Current = static_cast<std::uint16_t>(k);
         } else {

@@ -2,7 +2,7 @@
 # `cmake --install` puts in place: korvane, korvane-cli, the desktop entry, the icon and the
 # manual page.
 if(KORVANE_SANITIZE)
-  message(WARNING "A package built with KORVANE_SANITIZE=ON needs the sanitizer run-time libraries; "
+  message(STATUS "A package built with KORVANE_SANITIZE=ON needs the sanitizer run-time libraries; "
                   "package a Release build instead.")
 endif()
 
