@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kv {
 
@@ -83,10 +84,7 @@ void CImage::Draw()
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         const QColor back = ToQColor(BackColor);
         QColor layerColour = back;
-        auto pen = [&](const QColor& colour) {
-            QPen result(colour, PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            return result;
-        };
+        auto pen = [&](const QColor& colour) { return QPen(colour, PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
         QFont font = ToQFont(SurfaceFont);
         for (const PictureStep& step : PlanPicture(*this, Project, width, height)) {
             switch (step.What) {
@@ -122,7 +120,7 @@ void CImage::Draw()
             case PictureStep::Disc: {
                 const int left = std::min(step.X1, step.X2);
                 const int top = std::min(step.Y1, step.Y2);
-                painter.drawEllipse(QRect(left, top, std::abs(step.X2 - step.X1), std::abs(step.Y2 - step.Y1)));
+                painter.drawEllipse(QRectF(left, top, std::abs(step.X2 - step.X1), std::abs(step.Y2 - step.Y1)));
                 break;
             }
             }
