@@ -102,10 +102,9 @@ void SaveImage(const CProject& project, const std::string& path)
 
 }  // namespace
 
-CompanionOutput Solve(const Arguments& args)
+void Solve(const Arguments& args, CompanionOutput& output)
 {
     CProject& project = *Project;
-    CompanionOutput output;
 
     if (args.TaskNumber == 0)
         project.LoadProject(args.ProjectFile);
@@ -133,7 +132,6 @@ CompanionOutput Solve(const Arguments& args)
             output.Out += line + "\n";
     if (args.PrintStatus)
         output.Out += project.Options.Status.Text + "\n";
-    return output;
 }
 
 }  // namespace kv

@@ -71,20 +71,29 @@ int SolveWithProject(const kv::Arguments& args)
 
     kv::WindowRecorder recorder;
     kv::CreateProject(kv::InitialProjectName(), &recorder, &recorder);
+    kv::CompanionOutput output;
     int status = 0;
+    std::string failure;
     try {
-        const kv::CompanionOutput output = kv::Solve(args);
-        if (!output.Notices.empty() && !WriteAll(stderr, output.Notices))
-            status = kRunTimeError;
-        else if (!WriteAll(stdout, output.Out))
-            status = kRunTimeError;
+        kv::Solve(args, output);
     } catch (const kv::UsageError& error) {
-        status = UsageFailure(error.what());
+        status = kUsageError;
+        failure = error.what();
     } catch (const std::bad_alloc&) {
-        status = RunTimeFailure("Out of memory");
+        status = kRunTimeError;
+        failure = "Out of memory";
     } catch (const std::exception& error) {
-        status = RunTimeFailure(error.what());
+        status = kRunTimeError;
+        failure = error.what();
     }
+    // Notices come first, as the window shows them before any later error box.
+    std::fputs(output.Notices.c_str(), stderr);
+    if (status == kUsageError)
+        UsageFailure(failure);
+    else if (status == kRunTimeError)
+        RunTimeFailure(failure);
+    else if (!WriteAll(stdout, output.Out))
+        status = kRunTimeError;
     kv::DestroyProject();
     return status;
 }
