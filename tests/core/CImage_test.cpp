@@ -7,11 +7,9 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <sys/resource.h>
 
 namespace kv::test {
 namespace {
@@ -320,23 +318,14 @@ TEST_F(CImageTest, AFailedSaveLeavesTheOldFileWhole)
     }
     Image().Draw();
 
-    // Files may grow to 1000 bytes only: writing the picture fails half-way.
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
     try {
+        const FileSizeLimit limit(1000);
         Image().SaveToFile(path.toStdString());
     } catch (const InOutError& e) {
         threw = true;
         EXPECT_EQ(std::string(e.what()), "I/O error 27");
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
     EXPECT_TRUE(threw);
     EXPECT_EQ(ReadBytes(path), "old picture");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "old.bmp" }) << "no temporary file is left";

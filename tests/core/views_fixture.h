@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <initializer_list>
 #include <utility>
 
@@ -65,5 +68,30 @@ inline CSet MakeSet(int n, std::initializer_list<int> members)
         set.Items[a] = 1;
     return set;
 }
+
+// While it lives, no file of this process may grow beyond `bytes`: a write past that fails
+// (with EFBIG) instead of raising a signal, so a save can be made to fail half-way.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_ {};
+    void (*handler_)(int) = nullptr;
+};
 
 }  // namespace kv::test
