@@ -25,7 +25,10 @@ bool ParseCount(const std::string& text, std::uint32_t limit, std::uint32_t& val
 
 class ArgumentCursor {
 public:
-    explicit ArgumentCursor(const std::vector<std::string>& args) : args_(args) {}
+    explicit ArgumentCursor(const std::vector<std::string>& args)
+        : args_(args)
+    {
+    }
 
     bool AtEnd() const { return next_ >= args_.size(); }
     const std::string& Take() { return args_[next_++]; }
@@ -68,7 +71,7 @@ ViewRequest ParseView(const std::string& text)
     return view;
 }
 
-}  // namespace
+} // namespace
 
 Arguments ParseArguments(const std::vector<std::string>& args, const std::string& defaultName)
 {
@@ -176,4 +179,4 @@ Exit status: 0 success; 1 run-time error, its message on standard error; 2 usage
 )";
 }
 
-}  // namespace kv
+} // namespace kv

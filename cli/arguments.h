@@ -49,4 +49,4 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
 const char* UsageHint();
 const char* HelpText();
 
-}  // namespace kv
+} // namespace kv

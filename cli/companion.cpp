@@ -69,14 +69,14 @@ void SwitchView(CProject& project, const ViewRequest& request)
         if (!Solved(project))
             throw UsageError("the problem has not been solved yet, so it has no result view");
         if (request.View == Kind::Support && !supports)
-            throw UsageError("task " + std::to_string(project.TaskNumber)
-                + " has no support views; --view takes input or result");
+            throw UsageError(
+                "task " + std::to_string(project.TaskNumber) + " has no support views; --view takes input or result");
         if (supports) {
             const std::uint32_t count = project.SecondTask.SupportCount;
             const std::uint32_t k = request.View == Kind::Support ? request.Support : 1;
             if (k > count)
-                throw UsageError("there is no support " + request.Text + "; the graph has "
-                    + std::to_string(count) + (count == 1 ? " minimal support" : " minimal supports"));
+                throw UsageError("there is no support " + request.Text + "; the graph has " + std::to_string(count)
+                    + (count == 1 ? " minimal support" : " minimal supports"));
             project.SecondTask.Current = static_cast<std::uint16_t>(k);
         } else {
             SetOutputView(project, 1);
@@ -100,7 +100,7 @@ void SaveImage(const CProject& project, const std::string& path)
     WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-}  // namespace
+} // namespace
 
 void Solve(const Arguments& args, CompanionOutput& output)
 {
@@ -134,4 +134,4 @@ void Solve(const Arguments& args, CompanionOutput& output)
         output.Out += project.Options.Status.Text + "\n";
 }
 
-}  // namespace kv
+} // namespace kv

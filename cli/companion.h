@@ -18,4 +18,4 @@ struct CompanionOutput {
 // stay in `output`, as the window would have shown them before its error box.
 void Solve(const Arguments& args, CompanionOutput& output);
 
-}  // namespace kv
+} // namespace kv

@@ -66,7 +66,7 @@ int SolveWithProject(const kv::Arguments& args)
     // Qt sees none of our arguments, so a project name such as "-platform" stays ours.
     int qtArgc = 1;
     char programName[] = "korvane-cli";
-    char* qtArgv[] = {programName, nullptr};
+    char* qtArgv[] = { programName, nullptr };
     QGuiApplication application(qtArgc, qtArgv);
 
     kv::WindowRecorder recorder;
@@ -98,7 +98,7 @@ int SolveWithProject(const kv::Arguments& args)
     return status;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -37,7 +37,7 @@ TEST(CliBatch, TheReadmeLoopWritesOneReportPerGraphAndNamesTheFailures)
     for (const auto& entry : std::filesystem::directory_iterator(folder.File("reports")))
         reports.push_back(entry.path().filename().string());
     std::sort(reports.begin(), reports.end());
-    EXPECT_EQ(reports, (std::vector<std::string>{"pair_log.txt", "triangle_log.txt"}));
+    EXPECT_EQ(reports, (std::vector<std::string> { "pair_log.txt", "triangle_log.txt" }));
     EXPECT_EQ(ReadFile(folder.File("reports/pair_log.txt")),
         "Korvane v.3.8 beta\r\n1. Project:\r\npair\r\n2. Task number:\r\n1.9\r\n3. Definition:\r\n"
         "Create minimal skeleton tree of graph using the algorithm of Primus\r\n4. Input:\r\n0 7 \r\n7 0 \r\n"
@@ -53,5 +53,5 @@ TEST(CliBatch, AFullStandardOutputIsAnErrorNotASuccess)
     EXPECT_EQ(result.Err, "Disk full.\n");
 }
 
-}  // namespace
-}  // namespace kv::test
+} // namespace
+} // namespace kv::test

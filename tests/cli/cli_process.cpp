@@ -49,7 +49,7 @@ ProcessResult Spawn(std::vector<std::string> argv, std::vector<std::string> env)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    for (int fd : {out[0], out[1], err[0], err[1]})
+    for (int fd : { out[0], out[1], err[0], err[1] })
         posix_spawn_file_actions_addclose(&actions, fd);
 
     auto args = Pointers(argv);
@@ -63,8 +63,8 @@ ProcessResult Spawn(std::vector<std::string> argv, std::vector<std::string> env)
         throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(spawned));
 
     ProcessResult result;
-    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-    std::string* sinks[2] = {&result.Out, &result.Err};
+    pollfd fds[2] = { { out[0], POLLIN, 0 }, { err[0], POLLIN, 0 } };
+    std::string* sinks[2] = { &result.Out, &result.Err };
     int open = 2;
     while (open > 0) {
         if (::poll(fds, 2, -1) < 0 && errno != EINTR)
@@ -84,17 +84,16 @@ ProcessResult Spawn(std::vector<std::string> argv, std::vector<std::string> env)
         }
     }
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
 
-}  // namespace
+} // namespace
 
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& args)
 {
-    std::vector<std::string> argv{program};
+    std::vector<std::string> argv { program };
     argv.insert(argv.end(), args.begin(), args.end());
     return Spawn(argv, ChildEnvironment({}));
 }
@@ -106,7 +105,7 @@ ProcessResult RunCli(const std::vector<std::string>& args)
 
 ProcessResult RunShell(const std::string& script)
 {
-    return Spawn({"/bin/sh", "-c", script}, ChildEnvironment({std::string("CLI=") + KORVANE_CLI}));
+    return Spawn({ "/bin/sh", "-c", script }, ChildEnvironment({ std::string("CLI=") + KORVANE_CLI }));
 }
 
 TempFolder::TempFolder()
@@ -154,4 +153,4 @@ std::string JoinLines(const std::vector<std::string>& lines, const std::string& 
     return text;
 }
 
-}  // namespace kv::test
+} // namespace kv::test

@@ -7,7 +7,7 @@ namespace kv::test {
 
 // What one run of a program left behind.
 struct ProcessResult {
-    int ExitStatus = -1;  // the exit code, or -1 when the program died of a signal
+    int ExitStatus = -1; // the exit code, or -1 when the program died of a signal
     std::string Out;
     std::string Err;
 };
@@ -46,4 +46,4 @@ std::string Fixture(const std::string& name);
 // Joins lines, each followed by `end`.
 std::string JoinLines(const std::vector<std::string>& lines, const std::string& end);
 
-}  // namespace kv::test
+} // namespace kv::test

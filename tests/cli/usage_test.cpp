@@ -12,35 +12,36 @@ const std::string kHint = "usage: korvane-cli --task N GRAPH [--name NAME] [opti
 struct UsageCase {
     const char* label;
     std::vector<std::string> args;
-    std::string problem;  // the first stderr line after "korvane-cli: "
+    std::string problem; // the first stderr line after "korvane-cli: "
 };
 
 TEST(CliUsage, MalformedCommandLinesExitTwoWithTheProblemAndOneHintLine)
 {
     const std::string graph = Fixture("bipartite_2x3.txt");
     const UsageCase cases[] = {
-        {"nothing", {}, "give --task N GRAPH or --project FILE"},
-        {"unknown option", {"--task", "1", graph, "--frobnicate"}, "unknown option '--frobnicate'"},
-        {"stray argument", {"--task", "1", graph, "extra.txt"}, "unexpected argument 'extra.txt'"},
-        {"task zero", {"--task", "0", graph}, "--task takes a task number from 1 to 4, not '0'"},
-        {"task five", {"--task", "5", graph}, "--task takes a task number from 1 to 4, not '5'"},
-        {"task not a number", {"--task", "one", graph}, "--task takes a task number from 1 to 4, not 'one'"},
-        {"task without graph", {"--task", "2"}, "--task 2 needs an input graph file"},
-        {"task without number", {"--task"}, "option --task needs an argument"},
-        {"report without file", {"--task", "1", graph, "--report"}, "option --report needs an argument"},
-        {"image without file", {"--project", "a.kvp", "--image"}, "option --image needs an argument"},
-        {"view without value", {"--task", "1", graph, "--view"}, "option --view needs an argument"},
-        {"view unknown word", {"--task", "1", graph, "--view", "output"},
-            "--view takes input, result or a support number from 1, not 'output'"},
-        {"view zero", {"--task", "2", graph, "--view", "0"},
-            "--view takes input, result or a support number from 1, not '0'"},
-        {"view negative", {"--task", "2", graph, "--view", "-1"},
-            "--view takes input, result or a support number from 1, not '-1'"},
-        {"task and project", {"--task", "1", graph, "--project", "a.kvp"}, "give either --task or --project, not both"},
-        {"name with project", {"--project", "a.kvp", "--name", "X"},
-            "--name goes with --task; a project file keeps its own name"},
-        {"option twice", {"--task", "1", graph, "--report", "a.txt", "--report", "b.txt"},
-            "option --report given twice"},
+        { "nothing", {}, "give --task N GRAPH or --project FILE" },
+        { "unknown option", { "--task", "1", graph, "--frobnicate" }, "unknown option '--frobnicate'" },
+        { "stray argument", { "--task", "1", graph, "extra.txt" }, "unexpected argument 'extra.txt'" },
+        { "task zero", { "--task", "0", graph }, "--task takes a task number from 1 to 4, not '0'" },
+        { "task five", { "--task", "5", graph }, "--task takes a task number from 1 to 4, not '5'" },
+        { "task not a number", { "--task", "one", graph }, "--task takes a task number from 1 to 4, not 'one'" },
+        { "task without graph", { "--task", "2" }, "--task 2 needs an input graph file" },
+        { "task without number", { "--task" }, "option --task needs an argument" },
+        { "report without file", { "--task", "1", graph, "--report" }, "option --report needs an argument" },
+        { "image without file", { "--project", "a.kvp", "--image" }, "option --image needs an argument" },
+        { "view without value", { "--task", "1", graph, "--view" }, "option --view needs an argument" },
+        { "view unknown word", { "--task", "1", graph, "--view", "output" },
+            "--view takes input, result or a support number from 1, not 'output'" },
+        { "view zero", { "--task", "2", graph, "--view", "0" },
+            "--view takes input, result or a support number from 1, not '0'" },
+        { "view negative", { "--task", "2", graph, "--view", "-1" },
+            "--view takes input, result or a support number from 1, not '-1'" },
+        { "task and project", { "--task", "1", graph, "--project", "a.kvp" },
+            "give either --task or --project, not both" },
+        { "name with project", { "--project", "a.kvp", "--name", "X" },
+            "--name goes with --task; a project file keeps its own name" },
+        { "option twice", { "--task", "1", graph, "--report", "a.txt", "--report", "b.txt" },
+            "option --report given twice" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -54,31 +55,31 @@ TEST(CliUsage, MalformedCommandLinesExitTwoWithTheProblemAndOneHintLine)
 TEST(CliUsage, AUsageErrorWritesNoFile)
 {
     TempFolder folder;
-    const auto result = RunCli({"--task", "9", Fixture("bipartite_2x3.txt"), "--report", folder.File("r.txt")});
+    const auto result = RunCli({ "--task", "9", Fixture("bipartite_2x3.txt"), "--report", folder.File("r.txt") });
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_FALSE(FileExists(folder.File("r.txt")));
 }
 
 TEST(CliUsage, HelpNamesEveryOptionOnStandardOutput)
 {
-    const auto result = RunCli({"--help"});
+    const auto result = RunCli({ "--help" });
     EXPECT_EQ(result.ExitStatus, 0);
     EXPECT_EQ(result.Err, "");
-    for (const char* option : {"--task N GRAPH", "--name NAME", "--project FILE", "--no-run", "--report FILE",
-             "--status", "--view input|result|K", "--image FILE", "--save-project FILE", "--help", "--version"})
+    for (const char* option : { "--task N GRAPH", "--name NAME", "--project FILE", "--no-run", "--report FILE",
+             "--status", "--view input|result|K", "--image FILE", "--save-project FILE", "--help", "--version" })
         EXPECT_NE(result.Out.find(option), std::string::npos) << option;
     // Options are read in order: --help ends the reading, but an error before it comes first.
-    EXPECT_EQ(RunCli({"--task", "7", "--help"}).ExitStatus, 2);
-    EXPECT_EQ(RunCli({"--help", "--task", "7"}).Out, result.Out);
+    EXPECT_EQ(RunCli({ "--task", "7", "--help" }).ExitStatus, 2);
+    EXPECT_EQ(RunCli({ "--help", "--task", "7" }).Out, result.Out);
 }
 
 TEST(CliUsage, VersionIsOneLine)
 {
-    const auto result = RunCli({"--version"});
+    const auto result = RunCli({ "--version" });
     EXPECT_EQ(result.ExitStatus, 0);
     EXPECT_EQ(result.Out, "korvane-cli 3.8 beta\n");
     EXPECT_EQ(result.Err, "");
 }
 
-}  // namespace
-}  // namespace kv::test
+} // namespace
+} // namespace kv::test
