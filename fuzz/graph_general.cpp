@@ -1,0 +1,139 @@
+// Feeds arbitrary bytes to the general graph reader, then solves Tasks 1, 4 and (on small graphs)
+// 2 on whatever it accepted.
+#include "fuzz/fuzz_check.h"
+#include "fuzz/graph_checks.h"
+#include "fuzz/task_solver.h"
+#include "model/CFirstTask.h"
+#include "model/CFourthTask.h"
+#include "model/CSecondTask.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+
+namespace {
+
+using namespace kv;
+using namespace kv::fuzz;
+
+// Task 2 tries vertex subsets, so it only runs where one input stays fast.
+constexpr int kSupportsLimit = 20;
+
+int Degree(const CStandartGraph& graph, int v)
+{
+    int degree = 0;
+    for (int u = 1; u <= graph.Count; ++u)
+        if (u != v && graph.Matrix[v][u] != 0)
+            ++degree;
+    return degree;
+}
+
+void CheckTree(const CStandartGraph& graph)
+{
+    CFirstTask task;
+    task.Reset();
+    task.Graph = graph;
+    bool solved = false;
+    OnlyOwnErrors([&] { SolveQuietly(task); solved = true; }, [](const RuntimeError&) {});
+    if (!solved)
+        return;
+    const CStandartGraph& tree = task.Tree;
+    KV_FUZZ_CHECK(tree.Count == graph.Count);
+    CheckCellsOnlyWhere(tree, [&](int i, int j) { return i != j && InSquare(i, j, graph.Count); });
+    CheckSymmetric(tree);
+    for (int i = 1; i <= graph.Count; ++i)
+        for (int j = 1; j <= graph.Count; ++j)
+            if (tree.Matrix[i][j] != 0)
+                KV_FUZZ_CHECK(tree.Matrix[i][j] == graph.Matrix[i][j]);
+    // A tree, or a forest when the graph falls apart, never has a cycle.
+    KV_FUZZ_CHECK(tree.EdgeCount + 1 <= std::max<int>(graph.Count, 1));
+}
+
+void CheckJoints(const CStandartGraph& graph)
+{
+    CFourthTask task;
+    task.Reset();
+    task.Graph = graph;
+    bool solved = false;
+    OnlyOwnErrors([&] { SolveQuietly(task); solved = true; }, [](const RuntimeError&) {});
+    // The main window counts the task as solved only once the joints speak of every vertex.
+    if (!solved || task.Joints.Count != graph.Count)
+        return;
+    for (int v = 1; v <= graph.Count; ++v) {
+        KV_FUZZ_CHECK(task.Joints.Items[v] <= 1);
+        // Removing a vertex with at most one neighbour never splits a component.
+        if (Degree(graph, v) <= 1)
+            KV_FUZZ_CHECK(task.Joints.Items[v] == 0);
+    }
+}
+
+void CheckSupports(const CStandartGraph& graph)
+{
+    CSecondTask task;
+    task.Reset();
+    task.Graph = graph;
+    bool solved = false;
+    OnlyOwnErrors([&] { SolveQuietly(task); solved = true; }, [](const RuntimeError&) {});
+    if (!solved)
+        return;
+    const int n = graph.Count;
+    KV_FUZZ_CHECK(task.SupportCount == task.Supports.size());
+    KV_FUZZ_CHECK(task.Current <= task.SupportCount);
+    std::set<std::array<std::uint8_t, kMaxVertices + 1>> seen;
+    for (const CSet& support : task.Supports) {
+        KV_FUZZ_CHECK(support.Count == n);
+        for (int v = 1; v <= n; ++v)
+            KV_FUZZ_CHECK(support.Items[v] <= 1);
+        std::array<std::uint8_t, kMaxVertices + 1> members{};
+        for (int v = 1; v <= n; ++v)
+            members[v] = support.Items[v];
+        KV_FUZZ_CHECK(seen.insert(members).second);
+        for (int i = 1; i <= n; ++i) {
+            bool needed = support.Items[i] == 0 || graph.Matrix[i][i] != 0;
+            for (int j = 1; j <= n; ++j) {
+                if (i == j || graph.Matrix[i][j] == 0)
+                    continue;
+                // Every edge is touched, and every member touches an edge no other member does.
+                KV_FUZZ_CHECK(support.Items[i] != 0 || support.Items[j] != 0);
+                if (support.Items[j] == 0)
+                    needed = true;
+            }
+            KV_FUZZ_CHECK(needed);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CStandartGraph graph;
+    graph.Clear();
+    bool loaded = false;
+    OnlyOwnErrors([&] { graph.LoadFromText(AsText(data, size)); loaded = true; }, [](const RuntimeError&) {});
+
+    // Even a refused file leaves the graph within the model's bounds.
+    KV_FUZZ_CHECK(graph.Count <= kMaxVertices);
+    CheckCellsOnlyWhere(graph, [&](int i, int j) { return InSquare(i, j, graph.Count); });
+    if (!loaded)
+        return 0;
+
+    graph.Symmetrize();
+    graph.UpdateTotals();
+    CheckSymmetric(graph);
+    const int n = graph.Count;
+    KV_FUZZ_CHECK(graph.EdgeCount <= n * (n - 1) / 2 || n < 2);
+    KV_FUZZ_CHECK(graph.TotalWeight >= graph.EdgeCount && graph.TotalWeight <= 255u * graph.EdgeCount);
+
+    CheckTree(graph);
+    CheckJoints(graph);
+    if (n <= kSupportsLimit)
+        CheckSupports(graph);
+    return 0;
+}
