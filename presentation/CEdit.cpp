@@ -13,11 +13,13 @@ namespace {
 constexpr const char* kCaption = "Korvane v.3.8 beta";
 
 // A vertex count as far as the matrices reach.
-int Vertices(int count) { return std::min(count, kMaxVertices); }
+int Vertices(int count)
+{
+    return std::min(count, kMaxVertices);
+}
 
 // Values first..last of a row, each in decimal followed by one blank.
-template <typename Row>
-std::string NumberRow(const Row& row, int first, int last)
+template <typename Row> std::string NumberRow(const Row& row, int first, int last)
 {
     std::string text;
     for (int i = first; i <= last; ++i) {
@@ -105,7 +107,7 @@ const CBaseTask* TaskOf(const CProject& project)
     }
 }
 
-}  // namespace
+} // namespace
 
 void CEdit::Refresh()
 {
@@ -148,4 +150,4 @@ void CEdit::SaveToFile(const std::string& FileName) const
     writer.SaveTo(FileName);
 }
 
-}  // namespace kv
+} // namespace kv

@@ -34,25 +34,25 @@ std::string BmpBytes(const QImage& image)
     const std::uint32_t stride = (width * 3 + 3) / 4 * 4;
     const std::uint32_t pixelBytes = stride * height;
     constexpr std::uint32_t headers = 14 + 40;
-    constexpr std::uint32_t pixelsPerMetre = 3780;  // 96 pixels per inch
+    constexpr std::uint32_t pixelsPerMetre = 3780; // 96 pixels per inch
 
     std::string bytes;
     bytes.reserve(headers + pixelBytes);
     bytes += "BM";
     PutLE(bytes, headers + pixelBytes, 4);
-    PutLE(bytes, 0, 4);  // reserved
+    PutLE(bytes, 0, 4); // reserved
     PutLE(bytes, headers, 4);
     PutLE(bytes, 40, 4);
     PutLE(bytes, width, 4);
-    PutLE(bytes, height, 4);  // positive: rows bottom first
-    PutLE(bytes, 1, 2);       // planes
-    PutLE(bytes, 24, 2);      // bits per pixel
-    PutLE(bytes, 0, 4);       // no compression
+    PutLE(bytes, height, 4); // positive: rows bottom first
+    PutLE(bytes, 1, 2); // planes
+    PutLE(bytes, 24, 2); // bits per pixel
+    PutLE(bytes, 0, 4); // no compression
     PutLE(bytes, pixelBytes, 4);
     PutLE(bytes, pixelsPerMetre, 4);
     PutLE(bytes, pixelsPerMetre, 4);
-    PutLE(bytes, 0, 4);  // colours used
-    PutLE(bytes, 0, 4);  // important colours
+    PutLE(bytes, 0, 4); // colours used
+    PutLE(bytes, 0, 4); // important colours
     for (int y = int(height) - 1; y >= 0; --y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (std::uint32_t x = 0; x < width; ++x) {
@@ -65,7 +65,7 @@ std::string BmpBytes(const QImage& image)
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 void CImage::Draw()
 {
@@ -84,7 +84,8 @@ void CImage::Draw()
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         const QColor back = ToQColor(BackColor);
         QColor layerColour = back;
-        auto pen = [&](const QColor& colour) { return QPen(colour, PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+        auto pen
+            = [&](const QColor& colour) { return QPen(colour, PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
         QFont font = ToQFont(SurfaceFont);
         for (const PictureStep& step : PlanPicture(*this, Project, width, height)) {
             switch (step.What) {
@@ -135,4 +136,4 @@ void CImage::SaveToFile(const std::string& FileName) const
     WriteFileAtomically(FileName, BmpBytes(Bitmap));
 }
 
-}  // namespace kv
+} // namespace kv

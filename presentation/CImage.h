@@ -34,4 +34,4 @@ public:
     void SaveToFile(const std::string& FileName) const;
 };
 
-}  // namespace kv
+} // namespace kv

@@ -15,9 +15,12 @@ constexpr int kMaxRadius = 12;
 constexpr int kMinWidth = 1;
 constexpr int kMaxWidth = 4;
 
-std::uint8_t Flag(bool checked) { return checked ? 1 : 0; }
+std::uint8_t Flag(bool checked)
+{
+    return checked ? 1 : 0;
+}
 
-}  // namespace
+} // namespace
 
 void COptions::ReadFromDialog(const OptionsDialogPort& dialog)
 {
@@ -85,4 +88,4 @@ void COptions::Apply()
     Status.Refresh();
 }
 
-}  // namespace kv
+} // namespace kv

@@ -15,7 +15,7 @@ int Members(const CSet& set)
     return int(std::count_if(set.Items.begin() + 1, set.Items.begin() + 1 + n, [](std::uint8_t f) { return f != 0; }));
 }
 
-}  // namespace
+} // namespace
 
 void CStatus::Refresh()
 {
@@ -71,4 +71,4 @@ void CStatus::Refresh()
         Project->Window->SetStatusCaption(Text);
 }
 
-}  // namespace kv
+} // namespace kv

@@ -140,7 +140,7 @@ private:
     const int S;
 };
 
-}  // namespace
+} // namespace
 
 std::vector<PictureStep> PlanPicture(const CImage& image, const CProject* project, int width, int height)
 {
@@ -182,4 +182,4 @@ std::vector<PictureStep> PlanPicture(const CImage& image, const CProject* projec
     return std::move(plan.Steps);
 }
 
-}  // namespace kv
+} // namespace kv

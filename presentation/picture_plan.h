@@ -29,4 +29,4 @@ struct PictureStep {
 // when no view applies (nothing loaded, an unknown task, the view's data empty).
 std::vector<PictureStep> PlanPicture(const CImage& image, const CProject* project, int width, int height);
 
-}  // namespace kv
+} // namespace kv

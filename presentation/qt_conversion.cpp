@@ -17,37 +17,37 @@ struct PaletteEntry {
 // The system colour indices of the desktop in their order, each with the palette role that plays
 // the same part in a Qt window.
 constexpr PaletteEntry kSystemColours[] = {
-    {QPalette::Active, QPalette::Button},           // scroll bar
-    {QPalette::Active, QPalette::Window},           // desktop background
-    {QPalette::Active, QPalette::Highlight},        // active caption
-    {QPalette::Inactive, QPalette::Mid},            // inactive caption
-    {QPalette::Active, QPalette::Window},           // menu
-    {QPalette::Active, QPalette::Base},             // window
-    {QPalette::Active, QPalette::Shadow},           // window frame
-    {QPalette::Active, QPalette::WindowText},       // menu text
-    {QPalette::Active, QPalette::Text},             // window text
-    {QPalette::Active, QPalette::HighlightedText},  // caption text
-    {QPalette::Active, QPalette::Window},           // active border
-    {QPalette::Inactive, QPalette::Window},         // inactive border
-    {QPalette::Active, QPalette::Dark},             // application workspace
-    {QPalette::Active, QPalette::Highlight},        // highlight
-    {QPalette::Active, QPalette::HighlightedText},  // highlight text
-    {QPalette::Active, QPalette::Button},           // button face
-    {QPalette::Active, QPalette::Dark},             // button shadow
-    {QPalette::Disabled, QPalette::Text},           // grey text
-    {QPalette::Active, QPalette::ButtonText},       // button text
-    {QPalette::Inactive, QPalette::WindowText},     // inactive caption text
-    {QPalette::Active, QPalette::Light},            // button highlight
-    {QPalette::Active, QPalette::Shadow},           // 3D dark shadow
-    {QPalette::Active, QPalette::Midlight},         // 3D light
-    {QPalette::Active, QPalette::ToolTipText},      // info text
-    {QPalette::Active, QPalette::ToolTipBase},      // info background
-    {QPalette::Active, QPalette::Window},           // (unused index)
-    {QPalette::Active, QPalette::Link},             // hot light
-    {QPalette::Active, QPalette::Highlight},        // gradient active caption
-    {QPalette::Inactive, QPalette::Mid},            // gradient inactive caption
-    {QPalette::Active, QPalette::Highlight},        // menu highlight
-    {QPalette::Active, QPalette::Window},           // menu bar
+    { QPalette::Active, QPalette::Button }, // scroll bar
+    { QPalette::Active, QPalette::Window }, // desktop background
+    { QPalette::Active, QPalette::Highlight }, // active caption
+    { QPalette::Inactive, QPalette::Mid }, // inactive caption
+    { QPalette::Active, QPalette::Window }, // menu
+    { QPalette::Active, QPalette::Base }, // window
+    { QPalette::Active, QPalette::Shadow }, // window frame
+    { QPalette::Active, QPalette::WindowText }, // menu text
+    { QPalette::Active, QPalette::Text }, // window text
+    { QPalette::Active, QPalette::HighlightedText }, // caption text
+    { QPalette::Active, QPalette::Window }, // active border
+    { QPalette::Inactive, QPalette::Window }, // inactive border
+    { QPalette::Active, QPalette::Dark }, // application workspace
+    { QPalette::Active, QPalette::Highlight }, // highlight
+    { QPalette::Active, QPalette::HighlightedText }, // highlight text
+    { QPalette::Active, QPalette::Button }, // button face
+    { QPalette::Active, QPalette::Dark }, // button shadow
+    { QPalette::Disabled, QPalette::Text }, // grey text
+    { QPalette::Active, QPalette::ButtonText }, // button text
+    { QPalette::Inactive, QPalette::WindowText }, // inactive caption text
+    { QPalette::Active, QPalette::Light }, // button highlight
+    { QPalette::Active, QPalette::Shadow }, // 3D dark shadow
+    { QPalette::Active, QPalette::Midlight }, // 3D light
+    { QPalette::Active, QPalette::ToolTipText }, // info text
+    { QPalette::Active, QPalette::ToolTipBase }, // info background
+    { QPalette::Active, QPalette::Window }, // (unused index)
+    { QPalette::Active, QPalette::Link }, // hot light
+    { QPalette::Active, QPalette::Highlight }, // gradient active caption
+    { QPalette::Inactive, QPalette::Mid }, // gradient inactive caption
+    { QPalette::Active, QPalette::Highlight }, // menu highlight
+    { QPalette::Active, QPalette::Window }, // menu bar
 };
 
 QPalette ApplicationPalette()
@@ -67,7 +67,7 @@ void InstallFaceSubstitutions()
     });
 }
 
-}  // namespace
+} // namespace
 
 QColor ToQColor(TColor colour, QPalette::ColorRole fallback)
 {
@@ -122,4 +122,4 @@ FontRecord FromQFont(const QFont& font, TColor colour, const FontRecord& base)
     return result;
 }
 
-}  // namespace kv
+} // namespace kv

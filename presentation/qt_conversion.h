@@ -24,4 +24,4 @@ QFont ToQFont(const FontRecord& font);
 // A font setting from a Qt font and a colour; the character set is kept from `base`.
 FontRecord FromQFont(const QFont& font, TColor colour, const FontRecord& base = FontRecord());
 
-}  // namespace kv
+} // namespace kv

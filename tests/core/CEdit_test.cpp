@@ -116,14 +116,22 @@ TEST_F(CEditTest, EachTaskListsItsInputAndResultShapes)
     struct Case {
         const char* name;
         std::function<void(CProject&)> set;
-        Lines lines;  // after the input heading, up to the end
+        Lines lines; // after the input heading, up to the end
     };
     const auto path = MakeGraph<CStandartGraph>(3, { { { 1, 2 }, 1 }, { { 2, 3 }, 1 } });
     const Case cases[] = {
-        { "task 1 not run", [&](CProject& p) { p.TaskNumber = 1; p.FirstTask.Graph = path; },
+        { "task 1 not run",
+            [&](CProject& p) {
+                p.TaskNumber = 1;
+                p.FirstTask.Graph = path;
+            },
             { "4. Input:", "0 1 0 ", "1 0 1 ", "0 1 0 ", "5. Result:" } },
         { "task 1 empty graph", [](CProject& p) { p.TaskNumber = 1; }, { "4. Input:", "5. Result:" } },
-        { "task 2 not run", [&](CProject& p) { p.TaskNumber = 2; p.SecondTask.Graph = path; },
+        { "task 2 not run",
+            [&](CProject& p) {
+                p.TaskNumber = 2;
+                p.SecondTask.Graph = path;
+            },
             { "4. Input:", "0 1 0 ", "1 0 1 ", "0 1 0 ", "5. Result:" } },
         { "task 2 supports in order, whatever is shown",
             [&](CProject& p) {
@@ -159,7 +167,8 @@ TEST_F(CEditTest, EachTaskListsItsInputAndResultShapes)
         { "task 4 without joints after run",
             [&](CProject& p) {
                 p.TaskNumber = 4;
-                p.FourthTask.Graph = MakeGraph<CStandartGraph>(3, { { { 1, 2 }, 1 }, { { 2, 3 }, 1 }, { { 1, 3 }, 1 } });
+                p.FourthTask.Graph
+                    = MakeGraph<CStandartGraph>(3, { { { 1, 2 }, 1 }, { { 2, 3 }, 1 }, { { 1, 3 }, 1 } });
                 p.FourthTask.Joints = MakeSet(3, {});
                 p.FourthTask.OutputView = 1;
             },
@@ -171,7 +180,11 @@ TEST_F(CEditTest, EachTaskListsItsInputAndResultShapes)
                 p.FourthTask.Joints = MakeSet(3, { 2 });
             },
             { "4. Input:", "0 1 0 ", "1 0 1 ", "0 1 0 ", "5. Result:", "0 1 0 " } },
-        { "task 4 not run", [&](CProject& p) { p.TaskNumber = 4; p.FourthTask.Graph = path; },
+        { "task 4 not run",
+            [&](CProject& p) {
+                p.TaskNumber = 4;
+                p.FourthTask.Graph = path;
+            },
             { "4. Input:", "0 1 0 ", "1 0 1 ", "0 1 0 ", "5. Result:" } },
     };
     for (const Case& c : cases) {
@@ -215,7 +228,9 @@ TEST_F(CEditTest, SavedReportEndsEveryLineWithCrLf)
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(Edit().Lines.size(), 1u + 2 + 2 + 2 + 4 + 1 + 300);
     // The name is the one text that can leave ASCII; it is written as UTF-8.
-    EXPECT_NE(bytes.find("\r\n\xD0\x93\xD1\x80\xD0\xB0\xD1\x84 \xE2\x84\x96" "1\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n\xD0\x93\xD1\x80\xD0\xB0\xD1\x84 \xE2\x84\x96"
+                         "1\r\n"),
+        std::string::npos);
     EXPECT_NE(bytes.find("\r\n1 0 0 \r\n"), std::string::npos);
 }
 
@@ -251,5 +266,5 @@ TEST_F(CEditTest, AFailedSaveThrowsAndKeepsTheOldFile)
     }
 }
 
-}  // namespace
-}  // namespace kv::test
+} // namespace
+} // namespace kv::test

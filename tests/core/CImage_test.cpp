@@ -19,7 +19,10 @@ constexpr TColor kEdge = RGB(250, 120, 5);
 constexpr TColor kVertex = RGB(10, 200, 30);
 constexpr TColor kText = RGB(200, 210, 255);
 
-QRgb Rgb(TColor c) { return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+QRgb Rgb(TColor c)
+{
+    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
 
 class CImageTest : public ViewsTest {
 protected:
@@ -72,7 +75,7 @@ TEST_F(CImageTest, NothingLoadedIsAUniformSquareOfTheBackground)
     ASSERT_EQ(b.size(), QSize(475, 475));
     EXPECT_EQ(Colours(), std::set<QRgb> { Rgb(kBack) });
     EXPECT_EQ(Window.Picture, b);
-    EXPECT_EQ(Window.PictureCount, 2);  // once at start, once here
+    EXPECT_EQ(Window.PictureCount, 2); // once at start, once here
 }
 
 TEST_F(CImageTest, StartUpPictureIsPlainNavy)
@@ -86,9 +89,20 @@ TEST_F(CImageTest, ViewsWithoutDataArePlainBackground)
 {
     const auto graph = MakeGraph<CStandartGraph>(3, { { { 1, 2 }, 1 } });
     const std::function<void(CProject&)> cases[] = {
-        [&](CProject& p) { p.TaskNumber = 7; p.FirstTask.Graph = graph; },
-        [](CProject& p) { p.TaskNumber = 3; p.ThirdTask.Graph = MakeBipartite(0, 4, {}); },
-        [&](CProject& p) { p.TaskNumber = 4; p.FourthTask.Graph = graph; p.FourthTask.Joints = MakeSet(3, {}); p.FourthTask.OutputView = 1; },
+        [&](CProject& p) {
+            p.TaskNumber = 7;
+            p.FirstTask.Graph = graph;
+        },
+        [](CProject& p) {
+            p.TaskNumber = 3;
+            p.ThirdTask.Graph = MakeBipartite(0, 4, {});
+        },
+        [&](CProject& p) {
+            p.TaskNumber = 4;
+            p.FourthTask.Graph = graph;
+            p.FourthTask.Joints = MakeSet(3, {});
+            p.FourthTask.OutputView = 1;
+        },
     };
     for (const auto& set : cases) {
         set(*Project);
@@ -103,7 +117,7 @@ TEST_F(CImageTest, LayersUseTheirOwnColoursWithoutAntialiasing)
     Image().Draw();
     // Only the four colours of the settings appear: no blended pixels anywhere.
     EXPECT_EQ(Colours(), (std::set<QRgb> { Rgb(kBack), Rgb(kEdge), Rgb(kVertex), Rgb(kText) }));
-    EXPECT_EQ(At(238, 48), Rgb(kVertex));  // the disc is drawn over the edge ends
+    EXPECT_EQ(At(238, 48), Rgb(kVertex)); // the disc is drawn over the edge ends
     EXPECT_EQ(At(5, 5), Rgb(kBack));
     // Vertex 1 is at (238, 48), vertex 3 of three at the lower left: the midpoint of that edge.
     const int x3 = int(237.5 - 190 * 0.8660254), y3 = int(237.5 + 190 * 0.5);
@@ -170,7 +184,8 @@ TEST_F(CImageTest, BipartiteDiscsAndLinesMeetTheColumns)
 
 TEST_F(CImageTest, SupportAndJointViewsDrawNoLines)
 {
-    const auto graph = MakeGraph<CStandartGraph>(4, { { { 1, 2 }, 1 }, { { 2, 3 }, 1 }, { { 3, 4 }, 1 }, { { 1, 3 }, 1 } });
+    const auto graph
+        = MakeGraph<CStandartGraph>(4, { { { 1, 2 }, 1 }, { { 2, 3 }, 1 }, { { 3, 4 }, 1 }, { { 1, 3 }, 1 } });
     Project->SecondTask.Graph = graph;
     Project->SecondTask.Supports = { MakeSet(4, { 1, 3 }) };
     Project->SecondTask.SupportCount = 1;
@@ -183,7 +198,7 @@ TEST_F(CImageTest, SupportAndJointViewsDrawNoLines)
         Image().Draw();
         EXPECT_EQ(Count(Rgb(kEdge)), 0) << int(task);
         EXPECT_EQ(At(238, 48), Rgb(kVertex));
-        EXPECT_EQ(At(428, 238), Rgb(kBack));  // vertex 2 is not a member
+        EXPECT_EQ(At(428, 238), Rgb(kBack)); // vertex 2 is not a member
     }
     Project->TaskNumber = 2;
     Project->SecondTask.Current = 0;
@@ -278,14 +293,14 @@ TEST_F(CImageTest, SavedBitmapIsTheLastPictureAsA24BitBmp)
     EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), Image().Bitmap);
 
     const std::string b = ReadBytes(path);
-    const std::uint32_t stride = 1428;  // 475 * 3 rounded up to whole 4-byte words
+    const std::uint32_t stride = 1428; // 475 * 3 rounded up to whole 4-byte words
     ASSERT_EQ(b.size(), 54 + stride * 475);
     EXPECT_EQ(b.substr(0, 2), "BM");
     EXPECT_EQ(Le(b, 2, 4), b.size());
-    EXPECT_EQ(Le(b, 10, 4), 54u);  // pixels right after the two headers
-    EXPECT_EQ(Le(b, 14, 4), 40u);  // BITMAPINFOHEADER
+    EXPECT_EQ(Le(b, 10, 4), 54u); // pixels right after the two headers
+    EXPECT_EQ(Le(b, 14, 4), 40u); // BITMAPINFOHEADER
     EXPECT_EQ(Le(b, 18, 4), 475u);
-    EXPECT_EQ(Le(b, 22, 4), 475u);  // positive: bottom row first
+    EXPECT_EQ(Le(b, 22, 4), 475u); // positive: bottom row first
     EXPECT_EQ(Le(b, 26, 2), 1u);
     EXPECT_EQ(Le(b, 28, 2), 24u);
     EXPECT_EQ(Le(b, 30, 4), 0u);
@@ -302,7 +317,7 @@ TEST_F(CImageTest, SavingDoesNotRedraw)
     ShowTriangle();
     Image().Draw();
     const QImage drawn = Image().Bitmap;
-    Image().BackColor = clRed;  // not drawn yet
+    Image().BackColor = clRed; // not drawn yet
     Image().SaveToFile(dir.filePath("a.bmp").toStdString());
     EXPECT_EQ(QImage(dir.filePath("a.bmp")).convertToFormat(QImage::Format_RGB32), drawn);
 }
@@ -333,5 +348,5 @@ TEST_F(CImageTest, AFailedSaveLeavesTheOldFileWhole)
     EXPECT_THROW(Image().SaveToFile(dir.filePath("missing/x.bmp").toStdString()), InOutError);
 }
 
-}  // namespace
-}  // namespace kv::test
+} // namespace
+} // namespace kv::test

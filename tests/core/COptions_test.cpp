@@ -135,8 +135,8 @@ TEST_F(COptionsTest, ReadFromDialogCopiesEveryControlToItsSetting)
     EXPECT_EQ(o.Image.BackColor, RGB(4, 4, 4));
     EXPECT_EQ(o.Edit.Font, r.ResultFontDialog);
     EXPECT_EQ(o.Edit.BackColor, RGB(6, 6, 6));
-    EXPECT_EQ((std::vector<int> { o.Edit.ShowName, o.Edit.ShowNumber, o.Edit.ShowDefinition, o.Edit.ShowInput,
-                  o.Edit.ShowResult }),
+    EXPECT_EQ((std::vector<int> {
+                  o.Edit.ShowName, o.Edit.ShowNumber, o.Edit.ShowDefinition, o.Edit.ShowInput, o.Edit.ShowResult }),
         (std::vector<int> { 0, 1, 0, 1, 0 }));
     EXPECT_EQ(o.Status.Font, r.StatusFontDialog);
     EXPECT_EQ(o.Status.BackColor, RGB(8, 8, 8));
@@ -179,7 +179,8 @@ TEST_F(COptionsTest, WriteToDialogBringsOutOfRangeValuesIntoTheControlsOnly)
         int radius, width;
         int expectedRadius, expectedWidth;
     };
-    for (const Case& c : { Case { 3, 5, 4, 4 }, Case { 4, 1, 4, 1 }, Case { 12, 4, 12, 4 }, Case { 255, 255, 12, 4 } }) {
+    for (const Case& c :
+        { Case { 3, 5, 4, 4 }, Case { 4, 1, 4, 1 }, Case { 12, 4, 12, 4 }, Case { 255, 255, 12, 4 } }) {
         Options().Image.VertexRadius = std::uint8_t(c.radius);
         Options().Image.EdgeWidth = std::uint8_t(c.width);
         Options().WriteToDialog(Window);
@@ -222,5 +223,5 @@ TEST_F(COptionsTest, ApplyDrawsStylesThenRebuildsReportAndStatus)
     Project->Window = &Window;
 }
 
-}  // namespace
-}  // namespace kv::test
+} // namespace
+} // namespace kv::test

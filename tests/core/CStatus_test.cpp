@@ -32,16 +32,22 @@ TEST_F(CStatusTest, WithoutAProjectTheNotLoadedTextShowsWhateverTheFlags)
 TEST_F(CStatusTest, ItemsFollowTheTaskAndTheViewShown)
 {
     // 5 vertices, 7 edges, total weight 23.
-    const auto input = MakeGraph<CStandartGraph>(5, { { { 1, 2 }, 1 }, { { 1, 3 }, 2 }, { { 1, 4 }, 3 }, { { 2, 3 }, 4 },
-                                                        { { 3, 4 }, 5 }, { { 4, 5 }, 4 }, { { 2, 5 }, 4 } });
-    const auto tree = MakeGraph<CStandartGraph>(5, { { { 1, 2 }, 1 }, { { 1, 3 }, 2 }, { { 1, 4 }, 3 }, { { 4, 5 }, 4 } });
+    const auto input = MakeGraph<CStandartGraph>(5,
+        { { { 1, 2 }, 1 }, { { 1, 3 }, 2 }, { { 1, 4 }, 3 }, { { 2, 3 }, 4 }, { { 3, 4 }, 5 }, { { 4, 5 }, 4 },
+            { { 2, 5 }, 4 } });
+    const auto tree
+        = MakeGraph<CStandartGraph>(5, { { { 1, 2 }, 1 }, { { 1, 3 }, 2 }, { { 1, 4 }, 3 }, { { 4, 5 }, 4 } });
     struct Case {
         const char* name;
         std::function<void(CProject&)> set;
         std::string text;
     };
     const Case cases[] = {
-        { "task 1 input", [&](CProject& p) { p.TaskNumber = 1; p.FirstTask.Graph = input; },
+        { "task 1 input",
+            [&](CProject& p) {
+                p.TaskNumber = 1;
+                p.FirstTask.Graph = input;
+            },
             "Vertexes: 5; Edges: 7; Weight: 23; " },
         { "task 1 result",
             [&](CProject& p) {
@@ -51,8 +57,18 @@ TEST_F(CStatusTest, ItemsFollowTheTaskAndTheViewShown)
                 p.FirstTask.OutputView = 1;
             },
             "Vertexes: 5; Edges: 4; Weight: 10; " },
-        { "task 1 unknown view", [&](CProject& p) { p.TaskNumber = 1; p.FirstTask.Graph = input; p.FirstTask.OutputView = 2; }, "" },
-        { "task 2 input", [&](CProject& p) { p.TaskNumber = 2; p.SecondTask.Graph = input; },
+        { "task 1 unknown view",
+            [&](CProject& p) {
+                p.TaskNumber = 1;
+                p.FirstTask.Graph = input;
+                p.FirstTask.OutputView = 2;
+            },
+            "" },
+        { "task 2 input",
+            [&](CProject& p) {
+                p.TaskNumber = 2;
+                p.SecondTask.Graph = input;
+            },
             "Vertexes: 5; Edges: 7; Weight: 23; " },
         { "task 2 second support",
             [&](CProject& p) {
@@ -74,7 +90,8 @@ TEST_F(CStatusTest, ItemsFollowTheTaskAndTheViewShown)
             [](CProject& p) {
                 p.TaskNumber = 3;
                 p.ThirdTask.Graph = MakeBipartite(3, 4,
-                    { { { 1, 1 }, 1 }, { { 1, 2 }, 1 }, { { 2, 2 }, 1 }, { { 2, 3 }, 1 }, { { 3, 3 }, 1 }, { { 3, 4 }, 1 } });
+                    { { { 1, 1 }, 1 }, { { 1, 2 }, 1 }, { { 2, 2 }, 1 }, { { 2, 3 }, 1 }, { { 3, 3 }, 1 },
+                        { { 3, 4 }, 1 } });
             },
             "Vertexes: 7 (3/4); Edges: 6; Weight: 6; " },
         { "task 3 result shows the matching's own parts",
@@ -85,7 +102,11 @@ TEST_F(CStatusTest, ItemsFollowTheTaskAndTheViewShown)
                 p.ThirdTask.OutputView = 1;
             },
             "Vertexes: 7 (3/4); Edges: 2; Weight: 2; " },
-        { "task 4 input", [&](CProject& p) { p.TaskNumber = 4; p.FourthTask.Graph = input; },
+        { "task 4 input",
+            [&](CProject& p) {
+                p.TaskNumber = 4;
+                p.FourthTask.Graph = input;
+            },
             "Vertexes: 5; Edges: 7; Weight: 23; " },
         { "task 4 joints",
             [&](CProject& p) {
@@ -103,7 +124,12 @@ TEST_F(CStatusTest, ItemsFollowTheTaskAndTheViewShown)
                 p.FourthTask.OutputView = 1;
             },
             "Vertexes: 0; Edges: 0; Weight: 0; " },
-        { "unknown task", [&](CProject& p) { p.TaskNumber = 9; p.FirstTask.Graph = input; }, "" },
+        { "unknown task",
+            [&](CProject& p) {
+                p.TaskNumber = 9;
+                p.FirstTask.Graph = input;
+            },
+            "" },
     };
     for (const Case& c : cases) {
         CreateProject(InitialProjectName(), &Window, &Window);
@@ -138,5 +164,5 @@ TEST_F(CStatusTest, EachItemFollowsItsFlag)
     }
 }
 
-}  // namespace
-}  // namespace kv::test
+} // namespace
+} // namespace kv::test

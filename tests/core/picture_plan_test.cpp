@@ -188,8 +188,8 @@ TEST_F(PicturePlanTest, BipartiteColumnsFallOnHalvesAndRoundAsAWhole)
     const auto discs = Only(steps, Step::Disc);
     ASSERT_EQ(discs.size(), 5u);
     EXPECT_EQ(discs[0], (Step { Step::Disc, 42, 42, 52, 52, "" }));
-    EXPECT_EQ(discs[1].Y1, 232);  // rnd(237.405 - 5)
-    EXPECT_EQ(discs[2].Y2, 432);  // rnd(427.310 + 5)
+    EXPECT_EQ(discs[1].Y1, 232); // rnd(237.405 - 5)
+    EXPECT_EQ(discs[2].Y2, 432); // rnd(427.310 + 5)
     // The second column's box comes right edge first.
     EXPECT_EQ(discs[3], (Step { Step::Disc, 432, 42, 422, 52, "" }));
     EXPECT_EQ(discs[4].Y1, 422);
@@ -232,7 +232,7 @@ TEST_F(PicturePlanTest, LayersComeInOrderAndOnlyForFlagsEqualToOne)
         for (const Step& s : steps) {
             if (s.What == Step::EdgeLayer || s.What == Step::NumberLayer || s.What == Step::DiscLayer)
                 layers.push_back(current = s.What);
-            else  // every drawing step belongs to the layer step before it
+            else // every drawing step belongs to the layer step before it
                 EXPECT_EQ(int(s.What), int(current) + 1);
         }
         EXPECT_EQ(layers, c.layers) << int(c.edges) << int(c.numbers) << int(c.vertexes);
@@ -243,8 +243,8 @@ TEST_F(PicturePlanTest, EdgesComeFromTheUpperTriangleInRowOrder)
 {
     Project->TaskNumber = 1;
     auto graph = MakeGraph<CStandartGraph>(4, { { { 3, 4 }, 1 }, { { 1, 3 }, 1 }, { { 2, 4 }, 1 } });
-    graph.Matrix[2][2] = 7;  // a loop is never drawn
-    graph.Items[4] = 0;      // membership does not hide edges
+    graph.Matrix[2][2] = 7; // a loop is never drawn
+    graph.Items[4] = 0; // membership does not hide edges
     Project->FirstTask.Graph = graph;
     EXPECT_EQ(Only(Plan(), Step::Line),
         (std::vector<Step> {
@@ -315,15 +315,53 @@ TEST_F(PicturePlanTest, ViewsWithoutDataArePlain)
     const auto loaded = MakeGraph<CStandartGraph>(3, { { { 1, 2 }, 1 } });
     const Case cases[] = {
         { "nothing loaded", [](CProject&) {} },
-        { "unknown task", [&](CProject& p) { p.TaskNumber = 5; p.FirstTask.Graph = loaded; } },
+        { "unknown task",
+            [&](CProject& p) {
+                p.TaskNumber = 5;
+                p.FirstTask.Graph = loaded;
+            } },
         { "task 1 empty graph", [](CProject& p) { p.TaskNumber = 1; } },
-        { "task 1 not run", [&](CProject& p) { p.TaskNumber = 1; p.FirstTask.Graph = loaded; p.FirstTask.OutputView = 1; } },
-        { "task 1 unknown view", [&](CProject& p) { p.TaskNumber = 1; p.FirstTask.Graph = loaded; p.FirstTask.OutputView = 2; } },
-        { "task 2 support past the end", [&](CProject& p) { p.TaskNumber = 2; p.SecondTask.Graph = loaded; p.SecondTask.Current = 1; } },
-        { "task 3 empty first part", [](CProject& p) { p.TaskNumber = 3; p.ThirdTask.Graph = MakeBipartite(0, 3, {}); } },
-        { "task 3 empty second part", [](CProject& p) { p.TaskNumber = 3; p.ThirdTask.Graph = MakeBipartite(2, 0, {}); } },
-        { "task 3 not run", [](CProject& p) { p.TaskNumber = 3; p.ThirdTask.Graph = MakeBipartite(2, 2, {}); p.ThirdTask.OutputView = 1; } },
-        { "task 4 no joints", [&](CProject& p) { p.TaskNumber = 4; p.FourthTask.Graph = loaded; p.FourthTask.Joints = MakeSet(3, {}); p.FourthTask.OutputView = 1; } },
+        { "task 1 not run",
+            [&](CProject& p) {
+                p.TaskNumber = 1;
+                p.FirstTask.Graph = loaded;
+                p.FirstTask.OutputView = 1;
+            } },
+        { "task 1 unknown view",
+            [&](CProject& p) {
+                p.TaskNumber = 1;
+                p.FirstTask.Graph = loaded;
+                p.FirstTask.OutputView = 2;
+            } },
+        { "task 2 support past the end",
+            [&](CProject& p) {
+                p.TaskNumber = 2;
+                p.SecondTask.Graph = loaded;
+                p.SecondTask.Current = 1;
+            } },
+        { "task 3 empty first part",
+            [](CProject& p) {
+                p.TaskNumber = 3;
+                p.ThirdTask.Graph = MakeBipartite(0, 3, {});
+            } },
+        { "task 3 empty second part",
+            [](CProject& p) {
+                p.TaskNumber = 3;
+                p.ThirdTask.Graph = MakeBipartite(2, 0, {});
+            } },
+        { "task 3 not run",
+            [](CProject& p) {
+                p.TaskNumber = 3;
+                p.ThirdTask.Graph = MakeBipartite(2, 2, {});
+                p.ThirdTask.OutputView = 1;
+            } },
+        { "task 4 no joints",
+            [&](CProject& p) {
+                p.TaskNumber = 4;
+                p.FourthTask.Graph = loaded;
+                p.FourthTask.Joints = MakeSet(3, {});
+                p.FourthTask.OutputView = 1;
+            } },
     };
     for (const Case& c : cases) {
         CreateProject(InitialProjectName(), &Window, &Window);
@@ -331,11 +369,12 @@ TEST_F(PicturePlanTest, ViewsWithoutDataArePlain)
         const auto steps = Plan();
         // The joint view of a graph without joints still has its number and disc layers, but
         // nothing in them.
-        EXPECT_TRUE(Only(steps, Step::Text).empty() && Only(steps, Step::Disc).empty() && Only(steps, Step::Line).empty())
+        EXPECT_TRUE(
+            Only(steps, Step::Text).empty() && Only(steps, Step::Disc).empty() && Only(steps, Step::Line).empty())
             << c.name;
     }
 }
 
-}  // namespace
-}  // namespace test
-}  // namespace kv
+} // namespace
+} // namespace test
+} // namespace kv

@@ -40,7 +40,7 @@ TEST(QtConversion, SystemColoursComeFromThePalette)
         { clWindowText, palette.color(QPalette::Active, QPalette::Text) },
         { clBtnText, palette.color(QPalette::Active, QPalette::ButtonText) },
         { 0x8000000D, palette.color(QPalette::Active, QPalette::Highlight) },
-        { 0x800000FF, palette.color(QPalette::Active, QPalette::Base) },  // no such index
+        { 0x800000FF, palette.color(QPalette::Active, QPalette::Base) }, // no such index
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToQColor(c.value), c.colour) << std::hex << c.value;
@@ -71,7 +71,7 @@ TEST(QtConversion, FontStyleAndSizeGoBothWays)
     FontRecord record;
     record.Name = "Courier New";
     record.Height = 0;
-    record.Size = 12;  // as a size alone, in points at 96 pixels per inch
+    record.Size = 12; // as a size alone, in points at 96 pixels per inch
     record.Style = fsBold | fsUnderline;
     record.Charset = RUSSIAN_CHARSET;
     const QFont font = ToQFont(record);
@@ -90,5 +90,5 @@ TEST(QtConversion, FontStyleAndSizeGoBothWays)
     EXPECT_EQ(back.Charset, RUSSIAN_CHARSET);
 }
 
-}  // namespace
-}  // namespace kv
+} // namespace
+} // namespace kv

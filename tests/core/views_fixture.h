@@ -23,8 +23,7 @@ protected:
 };
 
 // A graph of n vertices, all members, with the given weighted edges (mirrored) and its totals.
-template <typename Graph>
-Graph MakeGraph(int n, std::initializer_list<std::pair<std::pair<int, int>, int>> edges)
+template <typename Graph> Graph MakeGraph(int n, std::initializer_list<std::pair<std::pair<int, int>, int>> edges)
 {
     Graph graph;
     graph.Clear();
@@ -94,4 +93,4 @@ private:
     void (*handler_)(int) = nullptr;
 };
 
-}  // namespace kv::test
+} // namespace kv::test
