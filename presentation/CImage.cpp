@@ -83,17 +83,17 @@ void CImage::Draw()
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         const QColor back = ToQColor(BackColor);
-        QColor layerColour = back;
-        auto pen
-            = [&](const QColor& colour) { return QPen(colour, PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+        auto usePen = [&](const QColor& colour) {
+            painter.setPen(QPen(colour, PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setBrush(colour);
+        };
         QFont font = ToQFont(SurfaceFont);
+        QFontMetrics metrics(font, &Bitmap);
         for (const PictureStep& step : PlanPicture(*this, Project, width, height)) {
             switch (step.What) {
             case PictureStep::EdgeLayer:
                 PenWidth = EdgeWidth;
-                layerColour = ToQColor(EdgeColor);
-                painter.setPen(pen(layerColour));
-                painter.setBrush(layerColour);
+                usePen(ToQColor(EdgeColor));
                 break;
             case PictureStep::Line:
                 painter.drawLine(step.X1, step.Y1, step.X2, step.Y2);
@@ -101,22 +101,20 @@ void CImage::Draw()
             case PictureStep::NumberLayer:
                 SurfaceFont = NumberFont;
                 font = ToQFont(SurfaceFont);
+                metrics = QFontMetrics(font, &Bitmap);
                 painter.setFont(font);
+                painter.setPen(ToQColor(SurfaceFont.Color, QPalette::Text));
                 break;
             case PictureStep::Text: {
                 // The number stands on an opaque box of the background colour, its top-left corner
                 // at the step's point.
                 const QString text = QString::fromStdString(step.Label);
-                const QFontMetrics metrics(font, &Bitmap);
                 painter.fillRect(QRect(step.X1, step.Y1, metrics.horizontalAdvance(text), metrics.height()), back);
-                painter.setPen(ToQColor(SurfaceFont.Color, QPalette::Text));
                 painter.drawText(step.X1, step.Y1 + metrics.ascent(), text);
                 break;
             }
             case PictureStep::DiscLayer:
-                layerColour = ToQColor(VertexColor);
-                painter.setPen(pen(layerColour));
-                painter.setBrush(layerColour);
+                usePen(ToQColor(VertexColor));
                 break;
             case PictureStep::Disc: {
                 const int left = std::min(step.X1, step.X2);
