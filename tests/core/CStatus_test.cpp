@@ -70,15 +70,24 @@ TEST_F(CStatusTest, ItemsFollowTheTaskAndTheViewShown)
                 p.SecondTask.Graph = input;
             },
             "Vertexes: 5; Edges: 7; Weight: 23; " },
-        { "task 2 second support",
+        { "task 2 first support",
             [&](CProject& p) {
                 p.TaskNumber = 2;
                 p.SecondTask.Graph = input;
-                p.SecondTask.Supports = { MakeSet(5, { 1, 3, 5 }), MakeSet(5, { 1, 2, 4 }) };
+                p.SecondTask.Supports = { MakeSet(5, { 1, 3, 5 }), MakeSet(5, { 2, 4 }) };
                 p.SecondTask.SupportCount = 2;
                 p.SecondTask.Current = 1;
             },
             "Vertexes: 3; Edges: 0; Weight: 0; " },
+        { "task 2 second support",
+            [&](CProject& p) {
+                p.TaskNumber = 2;
+                p.SecondTask.Graph = input;
+                p.SecondTask.Supports = { MakeSet(5, { 1, 3, 5 }), MakeSet(5, { 2, 4 }) };
+                p.SecondTask.SupportCount = 2;
+                p.SecondTask.Current = 2;
+            },
+            "Vertexes: 2; Edges: 0; Weight: 0; " },
         { "task 2 past the supports",
             [&](CProject& p) {
                 p.TaskNumber = 2;
