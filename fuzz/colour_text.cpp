@@ -1,6 +1,6 @@
 // Converts arbitrary text to a colour and arbitrary colours to text, and reads back what it wrote.
-#include "fuzz/fuzz_check.h"
 #include "platform/colour_text.h"
+#include "fuzz/fuzz_check.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,12 +37,17 @@ void CheckRoundTrip(TColor color)
     CheckWrittenForm(text);
     TColor back = 0;
     bool read = false;
-    OnlyOwnErrors([&] { back = StringToColor(text); read = true; }, [](const RuntimeError&) {});
+    OnlyOwnErrors(
+        [&] {
+            back = StringToColor(text);
+            read = true;
+        },
+        [](const RuntimeError&) {});
     KV_FUZZ_CHECK(read);
     KV_FUZZ_CHECK(back == color);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -8,20 +8,19 @@
 #include <string_view>
 
 // An invariant a bad input must not break: a broken one aborts, so the fuzzer keeps the input.
-#define KV_FUZZ_CHECK(condition)                                                                        \
-    do {                                                                                                \
-        if (!(condition)) {                                                                             \
-            std::fprintf(stderr, "%s:%d: invariant broken: %s\n", __FILE__, __LINE__, #condition);      \
-            std::abort();                                                                               \
-        }                                                                                               \
+#define KV_FUZZ_CHECK(condition)                                                                                       \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "%s:%d: invariant broken: %s\n", __FILE__, __LINE__, #condition);                     \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (false)
 
 namespace kv::fuzz {
 
 // Runs `body`; a kv::RuntimeError is the product's way of refusing a bad input and is passed to
 // `refused`, while any other exception is a fault and aborts.
-template <typename Body, typename Refused>
-void OnlyOwnErrors(Body&& body, Refused&& refused)
+template <typename Body, typename Refused> void OnlyOwnErrors(Body&& body, Refused&& refused)
 {
     try {
         body();
@@ -38,7 +37,7 @@ void OnlyOwnErrors(Body&& body, Refused&& refused)
 
 inline std::string_view AsText(const unsigned char* data, std::size_t size)
 {
-    return {reinterpret_cast<const char*>(data), size};
+    return { reinterpret_cast<const char*>(data), size };
 }
 
-}  // namespace kv::fuzz
+} // namespace kv::fuzz

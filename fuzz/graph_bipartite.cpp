@@ -36,7 +36,12 @@ void CheckMatching(const CSharedGraph& graph)
     task.Reset();
     task.Graph = graph;
     bool solved = false;
-    OnlyOwnErrors([&] { SolveQuietly(task); solved = true; }, [](const RuntimeError&) {});
+    OnlyOwnErrors(
+        [&] {
+            SolveQuietly(task);
+            solved = true;
+        },
+        [](const RuntimeError&) {});
     const CSharedGraph& matching = task.Matching;
     // The main window counts the task as solved only once the matching has the graph's vertices.
     if (!solved || matching.Count != graph.Count)
@@ -59,7 +64,7 @@ void CheckMatching(const CSharedGraph& graph)
     KV_FUZZ_CHECK(matching.EdgeCount <= graph.EdgeCount);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -71,7 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CSharedGraph graph;
     graph.Clear();
     bool loaded = false;
-    OnlyOwnErrors([&] { graph.LoadFromText(AsText(data, size)); loaded = true; }, [](const RuntimeError&) {});
+    OnlyOwnErrors(
+        [&] {
+            graph.LoadFromText(AsText(data, size));
+            loaded = true;
+        },
+        [](const RuntimeError&) {});
 
     // Even a refused file leaves the parts within the model's bounds and no cell outside them.
     CheckParts(graph);

@@ -7,8 +7,7 @@ namespace kv::fuzz {
 
 // Every cell for which `allowed(row, column)` is false must still be 0: a reader or a task that
 // writes outside the vertices it was given stays inside the matrix, where ASan cannot see it.
-template <typename Allowed>
-void CheckCellsOnlyWhere(const CBaseGraph& graph, Allowed&& allowed)
+template <typename Allowed> void CheckCellsOnlyWhere(const CBaseGraph& graph, Allowed&& allowed)
 {
     for (int i = 0; i <= kMaxVertices; ++i)
         for (int j = 0; j <= kMaxVertices; ++j)
@@ -28,4 +27,4 @@ inline void CheckSymmetric(const CBaseGraph& graph)
             KV_FUZZ_CHECK(graph.Matrix[i][j] == graph.Matrix[j][i]);
 }
 
-}  // namespace kv::fuzz
+} // namespace kv::fuzz

@@ -35,7 +35,12 @@ void CheckTree(const CStandartGraph& graph)
     task.Reset();
     task.Graph = graph;
     bool solved = false;
-    OnlyOwnErrors([&] { SolveQuietly(task); solved = true; }, [](const RuntimeError&) {});
+    OnlyOwnErrors(
+        [&] {
+            SolveQuietly(task);
+            solved = true;
+        },
+        [](const RuntimeError&) {});
     if (!solved)
         return;
     const CStandartGraph& tree = task.Tree;
@@ -56,7 +61,12 @@ void CheckJoints(const CStandartGraph& graph)
     task.Reset();
     task.Graph = graph;
     bool solved = false;
-    OnlyOwnErrors([&] { SolveQuietly(task); solved = true; }, [](const RuntimeError&) {});
+    OnlyOwnErrors(
+        [&] {
+            SolveQuietly(task);
+            solved = true;
+        },
+        [](const RuntimeError&) {});
     // The main window counts the task as solved only once the joints speak of every vertex.
     if (!solved || task.Joints.Count != graph.Count)
         return;
@@ -74,7 +84,12 @@ void CheckSupports(const CStandartGraph& graph)
     task.Reset();
     task.Graph = graph;
     bool solved = false;
-    OnlyOwnErrors([&] { SolveQuietly(task); solved = true; }, [](const RuntimeError&) {});
+    OnlyOwnErrors(
+        [&] {
+            SolveQuietly(task);
+            solved = true;
+        },
+        [](const RuntimeError&) {});
     if (!solved)
         return;
     const int n = graph.Count;
@@ -85,7 +100,7 @@ void CheckSupports(const CStandartGraph& graph)
         KV_FUZZ_CHECK(support.Count == n);
         for (int v = 1; v <= n; ++v)
             KV_FUZZ_CHECK(support.Items[v] <= 1);
-        std::array<std::uint8_t, kMaxVertices + 1> members{};
+        std::array<std::uint8_t, kMaxVertices + 1> members {};
         for (int v = 1; v <= n; ++v)
             members[v] = support.Items[v];
         KV_FUZZ_CHECK(seen.insert(members).second);
@@ -104,7 +119,7 @@ void CheckSupports(const CStandartGraph& graph)
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -116,7 +131,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CStandartGraph graph;
     graph.Clear();
     bool loaded = false;
-    OnlyOwnErrors([&] { graph.LoadFromText(AsText(data, size)); loaded = true; }, [](const RuntimeError&) {});
+    OnlyOwnErrors(
+        [&] {
+            graph.LoadFromText(AsText(data, size));
+            loaded = true;
+        },
+        [](const RuntimeError&) {});
 
     // Even a refused file leaves the graph within the model's bounds.
     KV_FUZZ_CHECK(graph.Count <= kMaxVertices);

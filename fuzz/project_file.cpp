@@ -4,7 +4,6 @@
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
 
-#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -45,7 +44,7 @@ void WriteBytes(const std::string& path, const char* data, std::size_t size)
 std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
 // Appends the bytes of plain values and the lengths and bytes of strings, so two states compare
@@ -54,8 +53,7 @@ class StateWriter {
 public:
     std::string Bytes;
 
-    template <typename T>
-    StateWriter& operator<<(const T& value)
+    template <typename T> StateWriter& operator<<(const T& value)
     {
         static_assert(std::is_trivially_copyable_v<T>);
         Bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -87,16 +85,23 @@ public:
         return *this << graph.Count << graph.Items << graph.Matrix << graph.FirstPart << graph.SecondPart
                      << graph.EdgeCount << graph.TotalWeight;
     }
-    StateWriter& operator<<(const QImage& image)
+};
+
+// The pictures are kept as shared copies and compared pixel by pixel only when needed.
+struct State {
+    std::string Fields;
+    QImage Bitmap;
+    QImage Picture;
+
+    bool operator==(const State& other) const
     {
-        const QByteArray bits(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-        return *this << image.width() << image.height() << image.format() << bits.toStdString();
+        return Fields == other.Fields && Bitmap == other.Bitmap && Picture == other.Picture;
     }
 };
 
 // Everything a command could change: the project, its settings and views, and what the window
 // and the Options dialog were last given.
-std::string StateOf(const CProject& project, const WindowRecorder& window)
+State StateOf(const CProject& project, const WindowRecorder& window)
 {
     StateWriter s;
     s << project.Name << project.TaskNumber;
@@ -113,16 +118,15 @@ std::string StateOf(const CProject& project, const WindowRecorder& window)
 
     const CImage& image = project.Options.Image;
     s << image.BackColor << image.ShowVertexes << image.VertexRadius << image.VertexColor << image.ShowEdges
-      << image.EdgeWidth << image.EdgeColor << image.ShowNumbers << image.NumberFont << image.Bitmap
-      << image.PenWidth << image.SurfaceFont;
+      << image.EdgeWidth << image.EdgeColor << image.ShowNumbers << image.NumberFont << image.PenWidth
+      << image.SurfaceFont;
     const CEdit& edit = project.Options.Edit;
     s << edit.BackColor << edit.Font << edit.ShowName << edit.ShowNumber << edit.ShowDefinition << edit.ShowInput
       << edit.ShowResult << edit.Lines;
     const CStatus& status = project.Options.Status;
-    s << status.BackColor << status.Font << status.ShowVertexes << status.ShowEdges << status.ShowWeight
-      << status.Text;
+    s << status.BackColor << status.Font << status.ShowVertexes << status.ShowEdges << status.ShowWeight << status.Text;
 
-    s << window.Picture << window.PictureCount << window.ReportLines << window.StatusCaption << window.ReportFont
+    s << window.PictureCount << window.ReportLines << window.StatusCaption << window.ReportFont
       << window.ReportBackColor << window.StatusFont << window.StatusBackColor;
     const OptionsDialogRecord& d = window.Dialog;
     s << d.VertexCheckBox << d.VertexRadiusEdit << d.VertexColorDialog << d.EdgeCheckBox << d.EdgeWidthEdit
@@ -130,7 +134,7 @@ std::string StateOf(const CProject& project, const WindowRecorder& window)
       << d.ResultColorDialog << d.NameCheckBox << d.NumberCheckBox << d.DefinitionCheckBox << d.InputCheckBox
       << d.OutputCheckBox << d.StatusFontDialog << d.StatusColorDialog << d.VertexesCheckBox2 << d.EdgesCheckBox2
       << d.WeightCheckBox2;
-    return s.Bytes;
+    return { s.Bytes, image.Bitmap, window.Picture };
 }
 
 // The project file as SaveProject writes it, or nothing where saving is refused.
@@ -149,7 +153,12 @@ std::string SavedBytes(const CProject& project, const char* name)
 bool TryLoad(CProject& project, const std::string& path)
 {
     bool loaded = false;
-    OnlyOwnErrors([&] { project.LoadProject(path); loaded = true; }, [](const RuntimeError&) {});
+    OnlyOwnErrors(
+        [&] {
+            project.LoadProject(path);
+            loaded = true;
+        },
+        [](const RuntimeError&) {});
     return loaded;
 }
 
@@ -173,7 +182,7 @@ void StartProjectWithWork(WindowRecorder& window)
     Project->ActiveTask()->Run();
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -181,7 +190,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "fuzz_project_file";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = { name, nullptr };
     static QGuiApplication application(argc, argv);
 
     std::string folder = (std::filesystem::temp_directory_path() / "korvane-fuzz-XXXXXX").string();
@@ -195,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     WindowRecorder window;
     StartProjectWithWork(window);
-    const std::string stateBefore = StateOf(*Project, window);
+    const State stateBefore = StateOf(*Project, window);
     const std::string savedBefore = SavedBytes(*Project, "before.kvp");
 
     WriteBytes(PathOf("input.kvp"), reinterpret_cast<const char*>(data), size);
@@ -218,7 +227,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Project->Redraw();
     bool saved = false;
-    OnlyOwnErrors([&] { Project->SaveProject(PathOf("saved.kvp")); saved = true; }, [](const RuntimeError&) {});
+    OnlyOwnErrors(
+        [&] {
+            Project->SaveProject(PathOf("saved.kvp"));
+            saved = true;
+        },
+        [](const RuntimeError&) {});
     KV_FUZZ_CHECK(saved);
 
     // What the writer wrote, the reader takes back, and writing it again gives the same bytes.
