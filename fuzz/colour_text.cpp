@@ -63,8 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckRoundTrip(color);
         },
         [&](const RuntimeError& error) {
-            // A text that is no colour is refused with the message that quotes it.
-            KV_FUZZ_CHECK(std::string(error.what()) == "'" + text + "' is not a valid integer value");
+            // A text that is no colour is refused with the message that quotes it (as a C string,
+            // so a NUL byte in the text ends the message there).
+            const std::string expected = "'" + text + "' is not a valid integer value";
+            KV_FUZZ_CHECK(std::strcmp(error.what(), expected.c_str()) == 0);
         });
 
     // The first four bytes also serve as a colour value, so every value gets written and read.
