@@ -1,6 +1,37 @@
 #include "model/CFourthTask.h"
 
+#include "model/vertex_mask.h"
+
+#include <algorithm>
+#include <array>
+
 namespace kv {
+
+namespace {
+
+// The number of components of the graph restricted to `allowed`, flooding breadth first from the
+// lowest unreached vertex each time. Only which vertices a flood reaches matters to the count, so
+// a whole frontier is advanced at once.
+int CountComponents(const std::array<VertexMask, kMaxVertices + 1>& next, VertexMask allowed)
+{
+    int components = 0;
+    VertexMask reached = 0;
+    while ((allowed & ~reached) != 0) {
+        ++components;
+        VertexMask frontier = VertexBit(LowestVertex(allowed & ~reached));
+        reached |= frontier;
+        while (frontier != 0) {
+            VertexMask grown = 0;
+            for (VertexMask rest = frontier; rest != 0; rest &= rest - 1)
+                grown |= next[LowestVertex(rest)];
+            frontier = grown & allowed & ~reached;
+            reached |= frontier;
+        }
+    }
+    return components;
+}
+
+}  // namespace
 
 void CFourthTask::Reset()
 {
@@ -11,8 +42,31 @@ void CFourthTask::Reset()
     OutputView = 0;
 }
 
+void CFourthTask::Solve()
+{
+    Joints.Reset();
+    std::fill(Joints.Items.begin() + 1, Joints.Items.end(), std::uint8_t{0});
+    const int n = std::min<int>(Graph.Count, kMaxVertices);
+
+    // next[u]: the vertices a flood steps to from u, read from u's row.
+    std::array<VertexMask, kMaxVertices + 1> next{};
+    for (int u = 1; u <= n; ++u)
+        for (int v = 1; v <= n; ++v)
+            if (Graph.Matrix[u][v] != 0)
+                next[u] |= VertexBit(v);
+
+    const VertexMask all = FirstVertices(n);
+    const int base = CountComponents(next, all);
+    for (int r = 1; r <= n; ++r)
+        if (CountComponents(next, all & ~VertexBit(r)) > base)
+            Joints.Items[r] = 1;
+    OutputView = 1;
+    Joints.Count = Graph.Count;
+}
+
 void CFourthTask::Run()
 {
+    Solve();
     NotifyChanged();
 }
 

@@ -17,6 +17,9 @@ public:
 
     void Reset() override;
     void Run() override;
+
+    // The joints of Run without notifying the owner; for the algorithms' own users.
+    void Solve();
 };
 
 }  // namespace kv

@@ -1,6 +1,168 @@
 #include "model/CSecondTask.h"
 
+#include "model/vertex_mask.h"
+
+#include <algorithm>
+
 namespace kv {
+
+namespace {
+
+// The ordered search for maximal independent sets. It decides the vertices in ascending order,
+// "not chosen" before "chosen", so the sets come out in ascending subset code. A branch is entered
+// only with a witness, a completion of it that the acceptance test accepts, so no branch entered
+// is a dead end; the branch that agrees with the parent's witness reuses it.
+class SupportSearch {
+public:
+    SupportSearch(const CStandartGraph& graph, int n, CSecondTask& task)
+        : n_(n)
+        , task_(task)
+    {
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) {
+                if (i == j || graph.Matrix[i][j] == 0)
+                    continue;
+                // Any stored cell forbids choosing both ends; domination reads the unchosen
+                // vertex's own row, as the acceptance test does.
+                conflicts_[i] |= VertexBit(j);
+                conflicts_[j] |= VertexBit(i);
+                dominators_[i] |= VertexBit(j);
+                dominatedBy_[j] |= VertexBit(i);
+            }
+        for (int v = 1; v <= n; ++v) {
+            if (graph.Matrix[v][v] != 0)
+                root_.needy |= VertexBit(v);
+            else
+                root_.open |= VertexBit(v);
+        }
+    }
+
+    void Run()
+    {
+        VertexMask witness = 0;
+        if (Complete(root_, witness))
+            Descend(root_, witness);
+    }
+
+private:
+    struct Branch {
+        VertexMask chosen = 0;
+        // Undecided vertices that can still be chosen.
+        VertexMask open = 0;
+        // Vertices with a chosen neighbour.
+        VertexMask dominated = 0;
+        // Vertices that will not be chosen and have no chosen neighbour yet.
+        VertexMask needy = 0;
+    };
+
+    Branch Choose(Branch b, int v) const
+    {
+        b.chosen |= VertexBit(v);
+        b.dominated |= dominatedBy_[v];
+        const VertexMask shut = b.open & conflicts_[v];
+        b.open &= ~(conflicts_[v] | VertexBit(v));
+        b.needy = (b.needy | shut) & ~b.dominated;
+        return b;
+    }
+
+    static Branch Exclude(Branch b, int v)
+    {
+        b.open &= ~VertexBit(v);
+        b.needy |= VertexBit(v) & ~b.dominated;
+        return b;
+    }
+
+    // The exact witness test: finds a set of open vertices that completes `b` into a maximal
+    // independent set, and stores the whole set in `witness`.
+    bool Complete(const Branch& b, VertexMask& witness) const
+    {
+        if (b.needy != 0) {
+            // The needy vertex with the fewest possible dominators decides the branching.
+            int best = 0;
+            int bestTotal = kMaxVertices + 1;
+            for (VertexMask rest = b.needy; rest != 0; rest &= rest - 1) {
+                const int u = LowestVertex(rest);
+                const int total = VertexTotal(dominators_[u] & b.open);
+                if (total == 0)
+                    return false;
+                if (total < bestTotal) {
+                    best = u;
+                    bestTotal = total;
+                    if (total == 1)
+                        break;
+                }
+            }
+            // Either the first candidate is chosen, or it stays unchosen and a later one is tried.
+            Branch rest = b;
+            for (VertexMask candidates = dominators_[best] & b.open; candidates != 0; candidates &= candidates - 1) {
+                const int j = LowestVertex(candidates);
+                if (Complete(Choose(rest, j), witness))
+                    return true;
+                rest = Exclude(rest, j);
+            }
+            return false;
+        }
+        if (b.open == 0) {
+            witness = b.chosen;
+            return true;
+        }
+        // Nothing is needy: on a symmetric matrix choosing the lowest open vertex always succeeds,
+        // because every vertex it shuts out is its neighbour.
+        const int a = LowestVertex(b.open);
+        return Complete(Choose(b, a), witness) || Complete(Exclude(b, a), witness);
+    }
+
+    void Descend(const Branch& b, VertexMask witness)
+    {
+        if (stopped_)
+            return;
+        if (b.open == 0) {
+            Emit(b.chosen);
+            return;
+        }
+        const int k = LowestVertex(b.open);
+        const Branch without = Exclude(b, k);
+        const Branch with = Choose(b, k);
+        VertexMask other = 0;
+        if (HasVertex(witness, k)) {
+            if (Complete(without, other))
+                Descend(without, other);
+            Descend(with, witness);
+        } else {
+            Descend(without, witness);
+            if (!stopped_ && Complete(with, other))
+                Descend(with, other);
+        }
+    }
+
+    void Emit(VertexMask chosen)
+    {
+        if (task_.SupportCount == CSecondTask::MaxSupports) {
+            task_.Capped = true;
+            stopped_ = true;
+            return;
+        }
+        CSet support;
+        support.Reset();
+        support.Count = static_cast<std::uint8_t>(n_);
+        for (VertexMask rest = chosen; rest != 0; rest &= rest - 1)
+            support.Items[LowestVertex(rest)] = 0;
+        task_.Supports.push_back(support);
+        ++task_.SupportCount;
+    }
+
+    int n_;
+    CSecondTask& task_;
+    std::array<VertexMask, kMaxVertices + 1> conflicts_{};
+    // dominators_[u]: the vertices whose choice gives u a chosen neighbour.
+    std::array<VertexMask, kMaxVertices + 1> dominators_{};
+    // dominatedBy_[j]: the vertices that choosing j gives a chosen neighbour.
+    std::array<VertexMask, kMaxVertices + 1> dominatedBy_{};
+    Branch root_;
+    bool stopped_ = false;
+};
+
+}  // namespace
 
 void CSecondTask::Reset()
 {
@@ -10,11 +172,47 @@ void CSecondTask::Reset()
     Supports.clear();
     SupportCount = 0;
     Current = 0;
+    Capped = false;
+}
+
+bool CSecondTask::IsMaximalIndependent(const ChosenFlags& chosen) const
+{
+    const int n = std::min<int>(Graph.Count, kMaxVertices);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            if (chosen[i] != 0 && chosen[j] != 0 && Graph.Matrix[i][j] != 0)
+                return false;
+    for (int i = 1; i <= n; ++i) {
+        if (chosen[i] != 0)
+            continue;
+        bool found = false;
+        for (int j = 1; j <= n && !found; ++j)
+            found = chosen[j] != 0 && Graph.Matrix[i][j] != 0;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+void CSecondTask::Solve()
+{
+    Supports.clear();
+    SupportCount = 0;
+    Current = 0;
+    Capped = false;
+    // With no vertex there is no non-empty subset to try, so the list stays empty.
+    const int n = std::min<int>(Graph.Count, kMaxVertices);
+    if (n > 0) {
+        SupportSearch search(Graph, n, *this);
+        search.Run();
+    }
+    if (SupportCount > 0)
+        Current = 1;
 }
 
 void CSecondTask::Run()
 {
-    // The search comes with the tasks issue.
+    Solve();
     NotifyChanged();
 }
 

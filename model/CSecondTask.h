@@ -4,21 +4,46 @@
 #include "model/CSet.h"
 #include "model/CStandartGraph.h"
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace kv {
 
-// Task 2.1: every minimal support (inclusion-minimal vertex cover) of a graph.
+// Task 2.1: every minimal support (inclusion-minimal vertex cover) of a graph, listed as the
+// complements of the maximal independent sets in ascending order of their subset code, vertex 1
+// being the most significant bit.
 class CSecondTask : public CBaseTask {
 public:
+    // The list holds at most this many supports, since SupportCount and Current are 16-bit.
+    static constexpr std::uint16_t MaxSupports = 65535;
+    // What the window and the command-line companion say when Capped is set.
+    static constexpr std::string_view CappedNotice = "Only the first 65535 minimal supports are listed.";
+
     CStandartGraph Graph;
     std::vector<CSet> Supports;
     std::uint16_t Current = 0;
     std::uint16_t SupportCount = 0;
+    // True when the last Run stopped at MaxSupports while the graph has more supports.
+    bool Capped = false;
 
     void Reset() override;
     void Run() override;
+
+    // The list of Run without notifying the owner; for the algorithms' own users.
+    void Solve();
+
+private:
+    // Lets the tests and the benchmarks walk every subset against the acceptance test.
+    friend struct CSecondTaskAccess;
+
+    using ChosenFlags = std::array<std::uint8_t, kMaxVertices + 1>;
+
+    // The acceptance test that defines the list: the chosen vertices 1..Graph.Count are
+    // independent (a chosen vertex with a loop fails) and every unchosen vertex, looped or not,
+    // has a chosen neighbour. The search in Solve lists exactly the sets this accepts.
+    bool IsMaximalIndependent(const ChosenFlags& chosen) const;
 };
 
 }  // namespace kv

@@ -16,6 +16,9 @@ public:
 
     void Reset() override;
     void Run() override;
+
+    // The matching of Run without notifying the owner; for the algorithms' own users.
+    void Solve();
 };
 
 }  // namespace kv
