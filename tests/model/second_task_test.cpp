@@ -1,0 +1,266 @@
+#include "model/CSecondTask.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kv {
+
+// The tests' way to the acceptance test that defines the list.
+struct CSecondTaskAccess {
+    using ChosenFlags = CSecondTask::ChosenFlags;
+
+    static bool Accepts(const CSecondTask& task, const ChosenFlags& chosen)
+    {
+        return task.IsMaximalIndependent(chosen);
+    }
+};
+
+namespace {
+
+using Edges = std::vector<std::pair<int, int>>;
+
+CSecondTask TaskOn(int n, const Edges& edges, const std::vector<int>& loops = {})
+{
+    CSecondTask task;
+    task.Reset();
+    task.Graph.Count = static_cast<std::uint8_t>(n);
+    for (const auto& [i, j] : edges)
+        task.Graph.Matrix[i][j] = task.Graph.Matrix[j][i] = 1;
+    for (int v : loops)
+        task.Graph.Matrix[v][v] = 1;
+    task.Graph.UpdateTotals();
+    return task;
+}
+
+// A support's flags as a row of 0s and 1s, the way the report prints it.
+std::string Row(const CSet& set)
+{
+    std::string row;
+    for (int k = 1; k <= set.Count; ++k)
+        row += set.Items[k] != 0 ? '1' : '0';
+    return row;
+}
+
+std::vector<std::string> Rows(const CSecondTask& task)
+{
+    std::vector<std::string> rows;
+    for (const CSet& s : task.Supports)
+        rows.push_back(Row(s));
+    return rows;
+}
+
+// Every subset code from 1 to 2^n - 1 in ascending order, vertex 1 the highest bit, each kept
+// when the acceptance test passes it: the list as its definition reads.
+std::vector<std::string> SubsetWalk(const CSecondTask& task)
+{
+    const int n = task.Graph.Count;
+    std::vector<std::string> rows;
+    for (std::uint32_t code = 1; n > 0 && code < (std::uint32_t{1} << n); ++code) {
+        CSecondTaskAccess::ChosenFlags chosen{};
+        for (int k = 1; k <= n; ++k)
+            chosen[k] = (code >> (n - k)) & 1;
+        if (!CSecondTaskAccess::Accepts(task, chosen))
+            continue;
+        std::string row;
+        for (int k = 1; k <= n; ++k)
+            row += chosen[k] != 0 ? '0' : '1';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(SecondTask, ResetSetsTheTaskTextsAndEmptiesTheList)
+{
+    CSecondTask task = TaskOn(3, {{1, 2}, {2, 3}});
+    task.Run();
+    task.Reset();
+    EXPECT_EQ(task.Number, "2.1");
+    EXPECT_EQ(task.Definition, "Find all minimal supports of graph");
+    EXPECT_TRUE(task.Supports.empty());
+    EXPECT_EQ(task.SupportCount, 0);
+    EXPECT_EQ(task.Current, 0);
+    EXPECT_FALSE(task.Capped);
+    EXPECT_EQ(task.Graph.Count, 0);
+}
+
+TEST(SecondTask, ListsOfTheWorkedExamples)
+{
+    const struct {
+        const char* name;
+        int n;
+        Edges edges;
+        std::vector<int> loops;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"no vertex", 0, {}, {}, {}},
+        {"path 1-2-3: {1,3} from code 2, then {2} from code 5", 3, {{1, 2}, {2, 3}}, {}, {"101", "010"}},
+        {"no edges: the empty support", 4, {}, {}, {"0000"}},
+        {"one vertex", 1, {}, {}, {"0"}},
+        {"one vertex with a loop", 1, {}, {1}, {}},
+        {"complete graph: missing n first, missing 1 last", 4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}, {},
+         {"1110", "1101", "1011", "0111"}},
+        {"looped vertex 1 beside an isolated vertex 2", 2, {}, {1}, {}},
+        {"a looped vertex is never chosen but can be dominated", 3, {{1, 2}, {2, 3}}, {2}, {"010"}},
+        {"a looped centre needs a chosen leaf", 3, {{1, 2}, {1, 3}}, {1}, {"100"}},
+        {"two disjoint edges", 4, {{1, 2}, {3, 4}}, {}, {"1010", "1001", "0110", "0101"}},
+    };
+    for (const auto& c : cases) {
+        CSecondTask task = TaskOn(c.n, c.edges, c.loops);
+        task.Run();
+        EXPECT_EQ(Rows(task), c.rows) << c.name;
+        EXPECT_EQ(task.SupportCount, c.rows.size()) << c.name;
+        EXPECT_EQ(task.Current, c.rows.empty() ? 0 : 1) << c.name;
+        EXPECT_FALSE(task.Capped) << c.name;
+        for (const CSet& s : task.Supports) {
+            EXPECT_EQ(s.Count, c.n) << c.name;
+            for (int k = c.n + 1; k <= kMaxVertices; ++k)
+                ASSERT_EQ(s.Items[k], 1) << c.name << ": a new set is reset before it is filled";
+        }
+    }
+}
+
+TEST(SecondTask, RunNotifiesOnceAndRunningAgainGivesTheSameListFromTheFirstSupport)
+{
+    CSecondTask task = TaskOn(5, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}});
+    int calls = 0;
+    task.Changed = [&] { ++calls; };
+    task.Run();
+    const auto first = Rows(task);
+    task.Current = 3;
+    task.Run();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(Rows(task), first);
+    EXPECT_EQ(task.SupportCount, first.size());
+    EXPECT_EQ(task.Current, 1);
+}
+
+TEST(SecondTask, AgreesWithTheSubsetWalkOnRandomGraphs)
+{
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 rng(seed);
+        const int n = std::uniform_int_distribution<int>(0, 16)(rng);
+        const double p = std::uniform_real_distribution<double>(0.05, 0.8)(rng);
+        const double loopChance = std::uniform_real_distribution<double>(0.0, 0.3)(rng);
+        // Every third graph keeps a one-sided matrix, which the definition reads cell by cell.
+        const bool oneSided = seed % 3 == 0;
+        CSecondTask task;
+        task.Reset();
+        task.Graph.Count = static_cast<std::uint8_t>(n);
+        for (int i = 1; i <= n; ++i)
+            for (int j = oneSided ? 1 : i + 1; j <= n; ++j)
+                if (i != j && std::bernoulli_distribution(oneSided ? p / 2 : p)(rng)) {
+                    task.Graph.Matrix[i][j] = 1;
+                    if (!oneSided)
+                        task.Graph.Matrix[j][i] = 1;
+                }
+        for (int v = 1; v <= n; ++v)
+            if (std::bernoulli_distribution(loopChance)(rng))
+                task.Graph.Matrix[v][v] = 7;
+        task.Solve();
+        ASSERT_EQ(Rows(task), SubsetWalk(task)) << "seed " << seed << ", n " << n;
+    }
+}
+
+TEST(SecondTask, GraphsOfMoreThanThirtyVerticesGetTheirSupports)
+{
+    // Paths have Padovan-many maximal independent sets: 5842 for 31 vertices, 73396 for 40.
+    Edges path;
+    for (int v = 1; v < 31; ++v)
+        path.emplace_back(v, v + 1);
+    CSecondTask task = TaskOn(31, path);
+    task.Run();
+    EXPECT_EQ(task.SupportCount, 5842);
+    EXPECT_EQ(task.Supports.size(), 5842u);
+    EXPECT_FALSE(task.Capped);
+    EXPECT_EQ(task.Current, 1);
+    // The smallest code chooses 2, 5, 8, ..., 29 and then 31, the largest 1, 3, ..., 31.
+    EXPECT_EQ(Row(task.Supports.front()), "1011011011011011011011011011010");
+    EXPECT_EQ(Row(task.Supports.back()), "0101010101010101010101010101010");
+
+    CSecondTask full = TaskOn(100, {});
+    full.Run();
+    ASSERT_EQ(full.SupportCount, 1);
+    EXPECT_EQ(Row(full.Supports[0]), std::string(100, '0'));
+}
+
+// Joins every vertex of a block to every vertex of the next: the maximal independent sets of a
+// join are those of either side, so their numbers add, while disjoint blocks multiply.
+void AddJoin(CSecondTask& task, int firstStart, int firstEnd, int secondStart, int secondEnd)
+{
+    for (int i = firstStart; i <= firstEnd; ++i)
+        for (int j = secondStart; j <= secondEnd; ++j)
+            task.Graph.Matrix[i][j] = task.Graph.Matrix[j][i] = 1;
+}
+
+TEST(SecondTask, TheListStopsAtTheCapWithTheNoticeOnlyWhenMoreSupportsExist)
+{
+    EXPECT_EQ(CSecondTask::CappedNotice, "Only the first 65535 minimal supports are listed.");
+
+    // 3 * 5 * 17 * 257 = 65535 sets: a triangle, then for 4, 16 and 256 disjoint edges each joined
+    // with one more vertex.
+    CSecondTask exact = TaskOn(3, {{1, 2}, {2, 3}, {1, 3}});
+    int next = 4;
+    for (int pairs : {2, 4, 8}) {
+        const int start = next;
+        for (int k = 0; k < pairs; ++k, next += 2)
+            exact.Graph.Matrix[next][next + 1] = exact.Graph.Matrix[next + 1][next] = 1;
+        AddJoin(exact, start, next - 1, next, next);
+        ++next;
+    }
+    exact.Graph.Count = static_cast<std::uint8_t>(next - 1);
+    exact.Run();
+    EXPECT_EQ(exact.SupportCount, 65535);
+    EXPECT_FALSE(exact.Capped);
+
+    // 16 disjoint edges have 65536 sets; the last one, every odd vertex chosen, is left out.
+    Edges pairs;
+    for (int v = 1; v < 32; v += 2)
+        pairs.emplace_back(v, v + 1);
+    CSecondTask capped = TaskOn(32, pairs);
+    capped.Run();
+    EXPECT_TRUE(capped.Capped);
+    ASSERT_EQ(capped.SupportCount, 65535);
+    EXPECT_EQ(capped.Supports.size(), 65535u);
+    EXPECT_EQ(capped.Current, 1);
+    // The k-th set (from 0) chooses the odd vertex of pair i exactly when bit i of k, pair 1 the
+    // highest, is set.
+    for (std::uint32_t k : {0u, 1u, 0x8000u, 0xABCDu, 0xFFFEu}) {
+        std::string row;
+        for (int pair = 1; pair <= 16; ++pair)
+            row += ((k >> (16 - pair)) & 1) != 0 ? "01" : "10";
+        EXPECT_EQ(Row(capped.Supports[k]), row) << k;
+    }
+
+    capped.Reset();
+    EXPECT_FALSE(capped.Capped);
+}
+
+TEST(SecondTask, ADeadEndBehindManyFreeChoicesIsSeenAtOnce)
+{
+    // 47 disjoint edges give 2^47 ways to start, and every one dies at vertices 95..98: looped 97
+    // needs 95, looped 98 needs 96, and 95-96 is an edge. Found only by trying those starts, this
+    // test would never end.
+    Edges edges;
+    for (int v = 1; v < 95; v += 2)
+        edges.emplace_back(v, v + 1);
+    edges.insert(edges.end(), {{95, 96}, {95, 97}, {96, 98}});
+    CSecondTask task = TaskOn(98, edges, {97, 98});
+    task.Run();
+    EXPECT_EQ(task.SupportCount, 0);
+    EXPECT_EQ(task.Current, 0);
+
+    // With 98 also reachable from 99, which is free to take, every start leads somewhere.
+    CSecondTask open = TaskOn(99, edges, {97, 98});
+    open.Graph.Matrix[98][99] = open.Graph.Matrix[99][98] = 1;
+    open.Run();
+    EXPECT_TRUE(open.Capped);
+    EXPECT_EQ(open.SupportCount, 65535);
+}
+
+}  // namespace
+}  // namespace kv
