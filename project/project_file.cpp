@@ -1,0 +1,337 @@
+// The project file (.kvp): the name, the task number, every display setting and the input graph
+// of the active task, one value a line, every line ended with CR LF.
+#include "project/CProject.h"
+
+#include "platform/colour_text.h"
+#include "platform/errors.h"
+#include "platform/text_file.h"
+#include "presentation/window_ports.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+namespace {
+
+// The upper half of the Cyrillic Windows code page, 0x80..0xBF; 0xC0..0xFF run from U+0410 to
+// U+044F. 0x98 has no character and keeps its own code, as Windows does.
+constexpr std::array<char16_t, 64> kWindows1251High { {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, //
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, //
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, //
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, //
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, //
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, //
+} };
+
+bool IsValidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t code = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and code points beyond U+10FFFF are not UTF-8.
+        if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10FFFF))
+            || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+void AppendUtf8(std::string& out, char32_t code)
+{
+    if (code < 0x80) {
+        out += char(code);
+    } else if (code < 0x800) {
+        out += char(0xC0 | (code >> 6));
+        out += char(0x80 | (code & 0x3F));
+    } else {
+        out += char(0xE0 | (code >> 12));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    }
+}
+
+std::string Windows1251ToUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            out += c;
+        else if (byte < 0xC0)
+            AppendUtf8(out, kWindows1251High[byte - 0x80]);
+        else
+            AppendUtf8(out, char32_t(0x0410 + (byte - 0xC0)));
+    }
+    return out;
+}
+
+// A text line, taken whole. Files written before names were kept as UTF-8 hold them in the
+// Cyrillic Windows code page; such a line is not valid UTF-8 and is converted from that page.
+std::string ReadTextLine(TextReader& reader)
+{
+    std::string line = reader.ReadLine();
+    if (IsValidUtf8(line))
+        return line;
+    return Windows1251ToUtf8(line);
+}
+
+// A numeric line is read as the input graph files are: one number, the rest of the line skipped.
+std::int32_t ReadInteger(TextReader& reader)
+{
+    const std::int32_t value = reader.ReadNumber();
+    reader.SkipLine();
+    return value;
+}
+
+// An 8-bit setting keeps the low 8 bits of its number.
+std::uint8_t ReadByte(TextReader& reader)
+{
+    return static_cast<std::uint8_t>(ReadInteger(reader));
+}
+
+TColor ReadColor(TextReader& reader)
+{
+    return StringToColor(ReadTextLine(reader));
+}
+
+// Only the face name, the size in points and the colour of a font are stored; its other
+// attributes stay as they are.
+void ReadFont(TextReader& reader, FontRecord& font)
+{
+    font.Name = ReadTextLine(reader);
+    font.SetSize(ReadInteger(reader));
+    font.Color = ReadColor(reader);
+}
+
+void WriteFont(CrLfWriter& out, const FontRecord& font)
+{
+    out.Line(font.Name);
+    out.Line(std::to_string(font.Size));
+    out.Line(ColorToString(font.Color));
+}
+
+void WriteFlag(CrLfWriter& out, std::uint8_t value)
+{
+    out.Line(std::to_string(unsigned(value)));
+}
+
+void WriteGraph(CrLfWriter& out, const CStandartGraph& graph)
+{
+    out.Line(std::to_string(unsigned(graph.Count)));
+    for (int i = 1; i <= graph.Count; ++i) {
+        std::string row;
+        for (int j = 1; j <= graph.Count; ++j)
+            row += std::to_string(unsigned(graph.Matrix[i][j])) + " ";
+        out.Line(row);
+    }
+    out.Line(std::to_string(unsigned(graph.EdgeCount)));
+    out.Line(std::to_string(graph.TotalWeight));
+}
+
+void WriteGraph(CrLfWriter& out, const CSharedGraph& graph)
+{
+    out.Line(std::to_string(unsigned(graph.FirstPart)) + " " + std::to_string(unsigned(graph.SecondPart)));
+    for (int i = 1; i <= graph.FirstPart; ++i) {
+        std::string row;
+        for (int j = graph.FirstPart + 1; j <= graph.Count; ++j)
+            row += std::to_string(unsigned(graph.Matrix[i][j])) + " ";
+        out.Line(row);
+    }
+    out.Line(std::to_string(unsigned(graph.EdgeCount)));
+    out.Line(std::to_string(graph.TotalWeight));
+}
+
+// Everything a project file holds, read in full before any of it reaches the project, so that a
+// file refused half-way leaves the open project as it was.
+struct ProjectFileContents {
+    std::string Name;
+    std::uint8_t TaskNumber = 0;
+    COptions Options;
+    CStandartGraph Graph;
+    CSharedGraph SharedGraph;
+};
+
+void ReadSettings(TextReader& reader, COptions& options)
+{
+    CImage& image = options.Image;
+    image.BackColor = ReadColor(reader);
+    image.ShowVertexes = ReadByte(reader);
+    image.VertexRadius = ReadByte(reader);
+    image.VertexColor = ReadColor(reader);
+    image.ShowEdges = ReadByte(reader);
+    image.EdgeWidth = ReadByte(reader);
+    image.EdgeColor = ReadColor(reader);
+    image.ShowNumbers = ReadByte(reader);
+    ReadFont(reader, image.NumberFont);
+
+    CEdit& edit = options.Edit;
+    edit.BackColor = ReadColor(reader);
+    ReadFont(reader, edit.Font);
+    edit.ShowName = ReadByte(reader);
+    edit.ShowNumber = ReadByte(reader);
+    edit.ShowDefinition = ReadByte(reader);
+    edit.ShowInput = ReadByte(reader);
+    edit.ShowResult = ReadByte(reader);
+
+    CStatus& status = options.Status;
+    status.BackColor = ReadColor(reader);
+    ReadFont(reader, status.Font);
+    status.ShowVertexes = ReadByte(reader);
+    status.ShowEdges = ReadByte(reader);
+    status.ShowWeight = ReadByte(reader);
+}
+
+// The stored totals are read past and then recomputed from the matrix, so they never survive.
+template <typename Graph> void ReadTotals(TextReader& reader, Graph& graph)
+{
+    graph.EdgeCount = static_cast<std::uint16_t>(ReadInteger(reader));
+    graph.TotalWeight = static_cast<std::uint32_t>(ReadInteger(reader));
+    graph.UpdateTotals();
+}
+
+} // namespace
+
+void CProject::SaveProject(const std::string& fileName) const
+{
+    CrLfWriter out;
+    out.Line(Name);
+    WriteFlag(out, TaskNumber);
+
+    const CImage& image = Options.Image;
+    out.Line(ColorToString(image.BackColor));
+    WriteFlag(out, image.ShowVertexes);
+    WriteFlag(out, image.VertexRadius);
+    out.Line(ColorToString(image.VertexColor));
+    WriteFlag(out, image.ShowEdges);
+    WriteFlag(out, image.EdgeWidth);
+    out.Line(ColorToString(image.EdgeColor));
+    WriteFlag(out, image.ShowNumbers);
+    WriteFont(out, image.NumberFont);
+
+    const CEdit& edit = Options.Edit;
+    out.Line(ColorToString(edit.BackColor));
+    WriteFont(out, edit.Font);
+    WriteFlag(out, edit.ShowName);
+    WriteFlag(out, edit.ShowNumber);
+    WriteFlag(out, edit.ShowDefinition);
+    WriteFlag(out, edit.ShowInput);
+    WriteFlag(out, edit.ShowResult);
+
+    const CStatus& status = Options.Status;
+    out.Line(ColorToString(status.BackColor));
+    WriteFont(out, status.Font);
+    WriteFlag(out, status.ShowVertexes);
+    WriteFlag(out, status.ShowEdges);
+    WriteFlag(out, status.ShowWeight);
+
+    switch (TaskNumber) {
+    case 1:
+        WriteGraph(out, FirstTask.Graph);
+        break;
+    case 2:
+        WriteGraph(out, SecondTask.Graph);
+        break;
+    case 3:
+        WriteGraph(out, ThirdTask.Graph);
+        break;
+    case 4:
+        WriteGraph(out, FourthTask.Graph);
+        break;
+    default:
+        break;
+    }
+    // A failed save leaves the old file whole.
+    out.SaveTo(fileName);
+}
+
+void CProject::LoadProject(const std::string& fileName)
+{
+    const std::string text = ReadWholeFile(fileName);
+    TextReader reader(text);
+
+    ProjectFileContents file;
+    file.Name = ReadTextLine(reader);
+    file.TaskNumber = ReadByte(reader);
+    file.Options = Options;
+    ReadSettings(reader, file.Options);
+    if (file.TaskNumber == 1 || file.TaskNumber == 2 || file.TaskNumber == 4) {
+        // A hand-edited matrix that is not symmetric is kept as it is.
+        file.Graph.Clear();
+        file.Graph.ReadFrom(reader);
+        ReadTotals(reader, file.Graph);
+    } else if (file.TaskNumber == 3) {
+        // Only the upper-right block is stored; its mirror is rebuilt.
+        file.SharedGraph.Clear();
+        file.SharedGraph.ReadFrom(reader);
+        file.SharedGraph.Symmetrize();
+        ReadTotals(reader, file.SharedGraph);
+    }
+
+    Name = std::move(file.Name);
+    TaskNumber = file.TaskNumber;
+    Options = std::move(file.Options);
+    switch (TaskNumber) {
+    case 1:
+        FirstTask.Reset();
+        FirstTask.Graph = file.Graph;
+        FirstTask.OutputView = 0;
+        break;
+    case 2:
+        SecondTask.Reset();
+        SecondTask.Graph = file.Graph;
+        SecondTask.Current = 0;
+        break;
+    case 3:
+        ThirdTask.Reset();
+        ThirdTask.Graph = file.SharedGraph;
+        ThirdTask.OutputView = 0;
+        break;
+    case 4:
+        FourthTask.Reset();
+        FourthTask.Graph = file.Graph;
+        FourthTask.OutputView = 0;
+        break;
+    default:
+        break;
+    }
+
+    if (Dialog)
+        Options.WriteToDialog(*Dialog);
+    Options.Apply();
+    Redraw();
+}
+
+} // namespace kv
