@@ -31,7 +31,7 @@ int CountComponents(const std::array<VertexMask, kMaxVertices + 1>& next, Vertex
     return components;
 }
 
-}  // namespace
+} // namespace
 
 void CFourthTask::Reset()
 {
@@ -45,11 +45,11 @@ void CFourthTask::Reset()
 void CFourthTask::Solve()
 {
     Joints.Reset();
-    std::fill(Joints.Items.begin() + 1, Joints.Items.end(), std::uint8_t{0});
+    std::fill(Joints.Items.begin() + 1, Joints.Items.end(), std::uint8_t { 0 });
     const int n = std::min<int>(Graph.Count, kMaxVertices);
 
     // next[u]: the vertices a flood steps to from u, read from u's row.
-    std::array<VertexMask, kMaxVertices + 1> next{};
+    std::array<VertexMask, kMaxVertices + 1> next {};
     for (int u = 1; u <= n; ++u)
         for (int v = 1; v <= n; ++v)
             if (Graph.Matrix[u][v] != 0)
@@ -70,4 +70,4 @@ void CFourthTask::Run()
     NotifyChanged();
 }
 
-}  // namespace kv
+} // namespace kv

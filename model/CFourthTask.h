@@ -22,4 +22,4 @@ public:
     void Solve();
 };
 
-}  // namespace kv
+} // namespace kv

@@ -153,16 +153,16 @@ private:
 
     int n_;
     CSecondTask& task_;
-    std::array<VertexMask, kMaxVertices + 1> conflicts_{};
+    std::array<VertexMask, kMaxVertices + 1> conflicts_ {};
     // dominators_[u]: the vertices whose choice gives u a chosen neighbour.
-    std::array<VertexMask, kMaxVertices + 1> dominators_{};
+    std::array<VertexMask, kMaxVertices + 1> dominators_ {};
     // dominatedBy_[j]: the vertices that choosing j gives a chosen neighbour.
-    std::array<VertexMask, kMaxVertices + 1> dominatedBy_{};
+    std::array<VertexMask, kMaxVertices + 1> dominatedBy_ {};
     Branch root_;
     bool stopped_ = false;
 };
 
-}  // namespace
+} // namespace
 
 void CSecondTask::Reset()
 {
@@ -216,4 +216,4 @@ void CSecondTask::Run()
     NotifyChanged();
 }
 
-}  // namespace kv
+} // namespace kv

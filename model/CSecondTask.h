@@ -46,4 +46,4 @@ private:
     bool IsMaximalIndependent(const ChosenFlags& chosen) const;
 };
 
-}  // namespace kv
+} // namespace kv

@@ -13,7 +13,7 @@ constexpr int kNodes = kMaxVertices + 2;
 using NodeTable = std::array<std::array<std::uint8_t, kNodes>, kNodes>;
 using NodeRow = std::array<std::uint8_t, kNodes>;
 
-}  // namespace
+} // namespace
 
 void CThirdTask::Reset()
 {
@@ -31,11 +31,11 @@ void CThirdTask::Solve()
     const int first = std::min<int>(Graph.FirstPart, n);
     const int sink = n + 1;
 
-    NodeTable arc{};
-    NodeTable blocked{};
-    NodeRow label{};
-    NodeRow path{};
-    NodeRow matched{};
+    NodeTable arc {};
+    NodeTable blocked {};
+    NodeRow label {};
+    NodeRow path {};
+    NodeRow matched {};
 
     for (int i = 1; i <= n; ++i)
         for (int j = i + 1; j <= n; ++j) {
@@ -133,4 +133,4 @@ void CThirdTask::Run()
     NotifyChanged();
 }
 
-}  // namespace kv
+} // namespace kv

@@ -21,4 +21,4 @@ public:
     void Solve();
 };
 
-}  // namespace kv
+} // namespace kv

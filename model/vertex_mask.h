@@ -10,7 +10,7 @@ __extension__ typedef unsigned __int128 VertexMask;
 
 constexpr VertexMask VertexBit(int v)
 {
-    return VertexMask{1} << v;
+    return VertexMask { 1 } << v;
 }
 
 constexpr bool HasVertex(VertexMask mask, int v)
@@ -41,4 +41,4 @@ constexpr VertexMask FirstVertices(int n)
     return all;
 }
 
-}  // namespace kv
+} // namespace kv

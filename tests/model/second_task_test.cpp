@@ -60,8 +60,8 @@ std::vector<std::string> SubsetWalk(const CSecondTask& task)
 {
     const int n = task.Graph.Count;
     std::vector<std::string> rows;
-    for (std::uint32_t code = 1; n > 0 && code < (std::uint32_t{1} << n); ++code) {
-        CSecondTaskAccess::ChosenFlags chosen{};
+    for (std::uint32_t code = 1; n > 0 && code < (std::uint32_t { 1 } << n); ++code) {
+        CSecondTaskAccess::ChosenFlags chosen {};
         for (int k = 1; k <= n; ++k)
             chosen[k] = (code >> (n - k)) & 1;
         if (!CSecondTaskAccess::Accepts(task, chosen))
@@ -76,7 +76,7 @@ std::vector<std::string> SubsetWalk(const CSecondTask& task)
 
 TEST(SecondTask, ResetSetsTheTaskTextsAndEmptiesTheList)
 {
-    CSecondTask task = TaskOn(3, {{1, 2}, {2, 3}});
+    CSecondTask task = TaskOn(3, { { 1, 2 }, { 2, 3 } });
     task.Run();
     task.Reset();
     EXPECT_EQ(task.Number, "2.1");
@@ -97,17 +97,17 @@ TEST(SecondTask, ListsOfTheWorkedExamples)
         std::vector<int> loops;
         std::vector<std::string> rows;
     } cases[] = {
-        {"no vertex", 0, {}, {}, {}},
-        {"path 1-2-3: {1,3} from code 2, then {2} from code 5", 3, {{1, 2}, {2, 3}}, {}, {"101", "010"}},
-        {"no edges: the empty support", 4, {}, {}, {"0000"}},
-        {"one vertex", 1, {}, {}, {"0"}},
-        {"one vertex with a loop", 1, {}, {1}, {}},
-        {"complete graph: missing n first, missing 1 last", 4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}, {},
-         {"1110", "1101", "1011", "0111"}},
-        {"looped vertex 1 beside an isolated vertex 2", 2, {}, {1}, {}},
-        {"a looped vertex is never chosen but can be dominated", 3, {{1, 2}, {2, 3}}, {2}, {"010"}},
-        {"a looped centre needs a chosen leaf", 3, {{1, 2}, {1, 3}}, {1}, {"100"}},
-        {"two disjoint edges", 4, {{1, 2}, {3, 4}}, {}, {"1010", "1001", "0110", "0101"}},
+        { "no vertex", 0, {}, {}, {} },
+        { "path 1-2-3: {1,3} from code 2, then {2} from code 5", 3, { { 1, 2 }, { 2, 3 } }, {}, { "101", "010" } },
+        { "no edges: the empty support", 4, {}, {}, { "0000" } },
+        { "one vertex", 1, {}, {}, { "0" } },
+        { "one vertex with a loop", 1, {}, { 1 }, {} },
+        { "complete graph: missing n first, missing 1 last", 4,
+            { { 1, 2 }, { 1, 3 }, { 1, 4 }, { 2, 3 }, { 2, 4 }, { 3, 4 } }, {}, { "1110", "1101", "1011", "0111" } },
+        { "looped vertex 1 beside an isolated vertex 2", 2, {}, { 1 }, {} },
+        { "a looped vertex is never chosen but can be dominated", 3, { { 1, 2 }, { 2, 3 } }, { 2 }, { "010" } },
+        { "a looped centre needs a chosen leaf", 3, { { 1, 2 }, { 1, 3 } }, { 1 }, { "100" } },
+        { "two disjoint edges", 4, { { 1, 2 }, { 3, 4 } }, {}, { "1010", "1001", "0110", "0101" } },
     };
     for (const auto& c : cases) {
         CSecondTask task = TaskOn(c.n, c.edges, c.loops);
@@ -126,7 +126,7 @@ TEST(SecondTask, ListsOfTheWorkedExamples)
 
 TEST(SecondTask, RunNotifiesOnceAndRunningAgainGivesTheSameListFromTheFirstSupport)
 {
-    CSecondTask task = TaskOn(5, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}});
+    CSecondTask task = TaskOn(5, { { 1, 2 }, { 2, 3 }, { 3, 4 }, { 4, 5 }, { 5, 1 } });
     int calls = 0;
     task.Changed = [&] { ++calls; };
     task.Run();
@@ -203,9 +203,9 @@ TEST(SecondTask, TheListStopsAtTheCapWithTheNoticeOnlyWhenMoreSupportsExist)
 
     // 3 * 5 * 17 * 257 = 65535 sets: a triangle, then for 4, 16 and 256 disjoint edges each joined
     // with one more vertex.
-    CSecondTask exact = TaskOn(3, {{1, 2}, {2, 3}, {1, 3}});
+    CSecondTask exact = TaskOn(3, { { 1, 2 }, { 2, 3 }, { 1, 3 } });
     int next = 4;
-    for (int pairs : {2, 4, 8}) {
+    for (int pairs : { 2, 4, 8 }) {
         const int start = next;
         for (int k = 0; k < pairs; ++k, next += 2)
             exact.Graph.Matrix[next][next + 1] = exact.Graph.Matrix[next + 1][next] = 1;
@@ -229,7 +229,7 @@ TEST(SecondTask, TheListStopsAtTheCapWithTheNoticeOnlyWhenMoreSupportsExist)
     EXPECT_EQ(capped.Current, 1);
     // The k-th set (from 0) chooses the odd vertex of pair i exactly when bit i of k, pair 1 the
     // highest, is set.
-    for (std::uint32_t k : {0u, 1u, 0x8000u, 0xABCDu, 0xFFFEu}) {
+    for (std::uint32_t k : { 0u, 1u, 0x8000u, 0xABCDu, 0xFFFEu }) {
         std::string row;
         for (int pair = 1; pair <= 16; ++pair)
             row += ((k >> (16 - pair)) & 1) != 0 ? "01" : "10";
@@ -248,19 +248,19 @@ TEST(SecondTask, ADeadEndBehindManyFreeChoicesIsSeenAtOnce)
     Edges edges;
     for (int v = 1; v < 95; v += 2)
         edges.emplace_back(v, v + 1);
-    edges.insert(edges.end(), {{95, 96}, {95, 97}, {96, 98}});
-    CSecondTask task = TaskOn(98, edges, {97, 98});
+    edges.insert(edges.end(), { { 95, 96 }, { 95, 97 }, { 96, 98 } });
+    CSecondTask task = TaskOn(98, edges, { 97, 98 });
     task.Run();
     EXPECT_EQ(task.SupportCount, 0);
     EXPECT_EQ(task.Current, 0);
 
     // With 98 also reachable from 99, which is free to take, every start leads somewhere.
-    CSecondTask open = TaskOn(99, edges, {97, 98});
+    CSecondTask open = TaskOn(99, edges, { 97, 98 });
     open.Graph.Matrix[98][99] = open.Graph.Matrix[99][98] = 1;
     open.Run();
     EXPECT_TRUE(open.Capped);
     EXPECT_EQ(open.SupportCount, 65535);
 }
 
-}  // namespace
-}  // namespace kv
+} // namespace
+} // namespace kv

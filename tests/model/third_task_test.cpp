@@ -1,0 +1,167 @@
+#include "model/CThirdTask.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kv {
+namespace {
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+CThirdTask TaskOn(const std::string& text)
+{
+    CThirdTask task;
+    task.Reset();
+    task.Graph.LoadFromText(text);
+    task.Graph.Symmetrize();
+    task.Graph.UpdateTotals();
+    return task;
+}
+
+// The matched pairs (first-part vertex, second-part vertex), checking that each is an edge kept
+// with its weight in both directions.
+Pairs Matched(const CThirdTask& task)
+{
+    const CSharedGraph& m = task.Matching;
+    Pairs pairs;
+    for (int i = 1; i <= m.FirstPart; ++i)
+        for (int j = m.FirstPart + 1; j <= m.Count; ++j) {
+            EXPECT_EQ(m.Matrix[j][i], m.Matrix[i][j]) << i << "-" << j << " is stored both ways";
+            if (m.Matrix[i][j] != 0) {
+                EXPECT_EQ(m.Matrix[i][j], task.Graph.Matrix[i][j]) << i << "-" << j << " keeps its weight";
+                pairs.emplace_back(i, j);
+            }
+        }
+    return pairs;
+}
+
+TEST(ThirdTask, ResetSetsTheTaskTextsAndShowsTheInput)
+{
+    CThirdTask task = TaskOn("1 1\n1\n");
+    task.Run();
+    task.Reset();
+    EXPECT_EQ(task.Number, "3.4");
+    EXPECT_EQ(task.Definition, "Find biggest paircombination of graph using the algorithm of Ford&Falcerson");
+    EXPECT_EQ(task.OutputView, 0);
+    EXPECT_EQ(task.Matching.Count, 0);
+    EXPECT_EQ(task.Graph.Count, 0);
+}
+
+TEST(ThirdTask, MatchingsOfTheWorkedExamples)
+{
+    const struct {
+        const char* name;
+        std::string graph;
+        Pairs pairs;
+        unsigned weight;
+    } cases[] = {
+        // Greedy 1-3, then the path source, 2, 3, 1, 4, sink.
+        { "one augmenting path re-pairs vertex 1", "2 2\n1 1\n1 0\n", { { 1, 4 }, { 2, 3 } }, 2 },
+        // Greedy 1-5 and 3-7, then source, 2, 5, 1, 6, sink and source, 4, 7, 3, 8, sink.
+        { "two augmenting paths", "4 4\n1 1 0 0\n1 0 0 0\n0 0 1 1\n0 0 1 0\n",
+            { { 1, 6 }, { 2, 5 }, { 3, 8 }, { 4, 7 } }, 4 },
+        { "complete with equal parts: the greedy pass pairs i with F + i", "3 3\n1 1 1\n1 1 1\n1 1 1\n",
+            { { 1, 4 }, { 2, 5 }, { 3, 6 } }, 3 },
+        { "weights are kept and summed", "2 2\n200 9\n90 0\n", { { 1, 4 }, { 2, 3 } }, 99 },
+        { "a first-part vertex without edges stays free", "3 2\n0 0\n1 1\n1 0\n", { { 2, 5 }, { 3, 4 } }, 2 },
+        { "the lowest free first-part vertex is served first", "2 1\n1\n1\n", { { 1, 3 } }, 1 },
+        { "no first part", "0 3\n", {}, 0 },
+        { "no second part", "3 0\n\n\n\n", {}, 0 },
+        { "no vertex", "0 0\n", {}, 0 },
+        { "no edge", "2 2\n0 0\n0 0\n", {}, 0 },
+    };
+    for (const auto& c : cases) {
+        CThirdTask task = TaskOn(c.graph);
+        task.Run();
+        EXPECT_EQ(Matched(task), c.pairs) << c.name;
+        EXPECT_EQ(task.OutputView, 1) << c.name;
+        EXPECT_EQ(task.Matching.Count, task.Graph.Count) << c.name;
+        EXPECT_EQ(task.Matching.FirstPart, task.Graph.FirstPart) << c.name;
+        EXPECT_EQ(task.Matching.SecondPart, task.Graph.SecondPart) << c.name;
+        EXPECT_EQ(task.Matching.EdgeCount, c.pairs.size()) << c.name;
+        EXPECT_EQ(task.Matching.TotalWeight, c.weight) << c.name;
+    }
+}
+
+TEST(ThirdTask, RunNotifiesOnceAndRunningAgainGivesTheSameMatching)
+{
+    CThirdTask task = TaskOn("4 4\n1 1 0 0\n1 0 0 0\n0 0 1 1\n0 0 1 0\n");
+    int calls = 0;
+    task.Changed = [&] { ++calls; };
+    task.Run();
+    const auto first = task.Matching.Matrix;
+    task.Run();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(task.Matching.Matrix, first);
+}
+
+// König's theorem as the certificate: the vertices reachable from the free first-part vertices
+// along alternating paths give a vertex cover, (first part outside them) plus (second part inside
+// them), whose size equals the matching's exactly when the matching is a largest one.
+TEST(ThirdTask, MatchingIsLargestByKoenigOnRandomGraphs)
+{
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 rng(seed);
+        const int first = std::uniform_int_distribution<int>(0, 50)(rng);
+        const int second = std::uniform_int_distribution<int>(0, 50)(rng);
+        const double p = std::uniform_real_distribution<double>(0.01, 0.4)(rng);
+        CThirdTask task;
+        task.Reset();
+        task.Graph.FirstPart = static_cast<std::uint8_t>(first);
+        task.Graph.SecondPart = static_cast<std::uint8_t>(second);
+        task.Graph.Count = static_cast<std::uint8_t>(first + second);
+        const int n = first + second;
+        for (int i = 1; i <= first; ++i)
+            for (int j = first + 1; j <= n; ++j)
+                if (std::bernoulli_distribution(p)(rng))
+                    task.Graph.Matrix[i][j] = task.Graph.Matrix[j][i]
+                        = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(1, 255)(rng));
+        task.Run();
+
+        std::vector<int> partner(n + 1, 0);
+        for (const auto& [i, j] : Matched(task)) {
+            ASSERT_EQ(partner[i], 0) << "seed " << seed << ": " << i << " matched twice";
+            ASSERT_EQ(partner[j], 0) << "seed " << seed << ": " << j << " matched twice";
+            partner[i] = j;
+            partner[j] = i;
+        }
+        std::vector<char> reached(n + 1, 0);
+        std::vector<int> queue;
+        for (int i = 1; i <= first; ++i)
+            if (partner[i] == 0) {
+                reached[i] = 1;
+                queue.push_back(i);
+            }
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const int i = queue[head];
+            for (int j = first + 1; j <= n; ++j)
+                if (task.Graph.Matrix[i][j] != 0 && !reached[j]) {
+                    reached[j] = 1;
+                    if (partner[j] != 0 && !reached[partner[j]]) {
+                        reached[partner[j]] = 1;
+                        queue.push_back(partner[j]);
+                    }
+                }
+        }
+        std::vector<char> cover(n + 1, 0);
+        int coverSize = 0;
+        for (int v = 1; v <= n; ++v) {
+            cover[v] = v <= first ? !reached[v] : reached[v];
+            coverSize += cover[v];
+        }
+        for (int i = 1; i <= first; ++i)
+            for (int j = first + 1; j <= n; ++j)
+                if (task.Graph.Matrix[i][j] != 0) {
+                    ASSERT_TRUE(cover[i] || cover[j]) << "seed " << seed << ": " << i << "-" << j << " uncovered";
+                }
+        ASSERT_EQ(task.Matching.EdgeCount, coverSize) << "seed " << seed;
+    }
+}
+
+} // namespace
+} // namespace kv
