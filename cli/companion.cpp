@@ -116,6 +116,8 @@ void Solve(const Arguments& args, CompanionOutput& output)
         if (!task)
             throw RuntimeError("The project has not been loaded yet!");
         task->Run();
+        if (project.TaskNumber == 2 && project.SecondTask.Capped)
+            output.Notices += std::string(CSecondTask::CappedNotice) + "\n";
     }
 
     SwitchView(project, args.View);
