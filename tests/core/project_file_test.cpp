@@ -235,6 +235,23 @@ TEST_F(ProjectFileTest, ATask1ProjectIsWrittenLineForLineWithoutItsResult)
     EXPECT_EQ(window.PictureCount, pictures + 1) << "saving draws nothing";
 }
 
+TEST_F(ProjectFileTest, TheTotalsOfTheLargestGraphAreWrittenExactly)
+{
+    std::string text = "100\n";
+    for (int i = 1; i <= 100; ++i) {
+        for (int j = 1; j <= 100; ++j)
+            text += i == j ? "0 " : "255 ";
+        text += "\n";
+    }
+    Project->NewProject("Complete", 2, Input("complete100.txt", text));
+    const auto lines = LinesOf(Saved());
+    ASSERT_EQ(lines.size(), 29u + 1 + 100 + 2);
+    EXPECT_EQ(lines[29], "100");
+    EXPECT_EQ(lines[30].size(), 4u * 99 + 2);
+    EXPECT_EQ(lines[130], "4950");
+    EXPECT_EQ(lines[131], "1262250");
+}
+
 TEST_F(ProjectFileTest, ATask3ProjectStoresThePartSizesAndTheUpperRightBlock)
 {
     Project->NewProject("Bipartite 2x3", 3, Fixture("bipartite_2x3.txt"));
