@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -200,30 +201,73 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+namespace {
+
+// The project with work in it and what it looked like; a refused file leaves it as it was, so it
+// is built again only after a file was accepted.
+struct Before {
+    WindowRecorder Window;
+    State Looks;
+    std::string Saved;
+};
+
+std::unique_ptr<Before> Prepared;
+
+void Prepare()
+{
+    if (Prepared)
+        return;
+    Prepared = std::make_unique<Before>();
+    StartProjectWithWork(Prepared->Window);
+    Prepared->Looks = StateOf(*Project, Prepared->Window);
+    Prepared->Saved = SavedBytes(*Project, "before.kvp");
+}
+
+void Discard()
+{
+    DestroyProject();
+    Prepared.reset();
+}
+
+// A loaded project shows the input of its task and holds no result for it.
+void CheckShowsInput(const CProject& project)
+{
+    switch (project.TaskNumber) {
+    case 1:
+        KV_FUZZ_CHECK(project.FirstTask.OutputView == 0 && project.FirstTask.Tree.Count == 0);
+        break;
+    case 2:
+        KV_FUZZ_CHECK(project.SecondTask.Current == 0 && project.SecondTask.Supports.empty());
+        break;
+    case 3:
+        KV_FUZZ_CHECK(project.ThirdTask.OutputView == 0 && project.ThirdTask.Matching.Count == 0);
+        break;
+    case 4:
+        KV_FUZZ_CHECK(project.FourthTask.OutputView == 0 && project.FourthTask.Joints.Count == 0);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    WindowRecorder window;
-    StartProjectWithWork(window);
-    const State stateBefore = StateOf(*Project, window);
-    const std::string savedBefore = SavedBytes(*Project, "before.kvp");
-
+    Prepare();
+    WindowRecorder& window = Prepared->Window;
     WriteBytes(PathOf("input.kvp"), reinterpret_cast<const char*>(data), size);
     const int picturesBefore = window.PictureCount;
     if (!TryLoad(*Project, PathOf("input.kvp"))) {
         // A refused file leaves the project, its views and the dialog exactly as they were.
-        KV_FUZZ_CHECK(StateOf(*Project, window) == stateBefore);
-        KV_FUZZ_CHECK(SavedBytes(*Project, "after.kvp") == savedBefore);
-        DestroyProject();
+        KV_FUZZ_CHECK(StateOf(*Project, window) == Prepared->Looks);
+        KV_FUZZ_CHECK(SavedBytes(*Project, "after.kvp") == Prepared->Saved);
         return 0;
     }
 
     CheckGraphsWithinBounds(*Project);
     KV_FUZZ_CHECK(window.PictureCount > picturesBefore);
-    // A loaded project shows its input and holds no result.
-    KV_FUZZ_CHECK(Project->FirstTask.OutputView == 0 || Project->TaskNumber != 1);
-    KV_FUZZ_CHECK(Project->SecondTask.Current == 0 || Project->TaskNumber != 2);
-    KV_FUZZ_CHECK(Project->ThirdTask.OutputView == 0 || Project->TaskNumber != 3);
-    KV_FUZZ_CHECK(Project->FourthTask.OutputView == 0 || Project->TaskNumber != 4);
+    CheckShowsInput(*Project);
 
     Project->Redraw();
     bool saved = false;
@@ -239,6 +283,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string savedOnce = ReadBytes(PathOf("saved.kvp"));
     KV_FUZZ_CHECK(TryLoad(*Project, PathOf("saved.kvp")));
     KV_FUZZ_CHECK(SavedBytes(*Project, "again.kvp") == savedOnce);
-    DestroyProject();
+    Discard();
     return 0;
 }
