@@ -66,11 +66,11 @@ void SwitchView(CProject& project, const ViewRequest& request)
         else
             SetOutputView(project, 0);
     } else {
-        if (!Solved(project))
-            throw UsageError("the problem has not been solved yet, so it has no result view");
         if (request.View == Kind::Support && !supports)
             throw UsageError(
                 "task " + std::to_string(project.TaskNumber) + " has no support views; --view takes input or result");
+        if (!Solved(project))
+            throw UsageError("the problem has not been solved yet, so it has no result view");
         if (supports) {
             const std::uint32_t count = project.SecondTask.SupportCount;
             const std::uint32_t k = request.View == Kind::Support ? request.Support : 1;

@@ -127,6 +127,7 @@ TEST(CliSolve, ViewChoosesWhatPictureAndStatusShowAndLeavesTheReport)
         { "1", { "--no-run", "--view", "input" }, 0, Tasks()[0].inputStatus },
         { "1", { "--no-run", "--view", "result" }, 2, notSolved },
         { "1", { "--view", "1" }, 2, "task 1 has no support views; --view takes input or result" },
+        { "1", { "--no-run", "--view", "2" }, 2, "task 1 has no support views; --view takes input or result" },
         { "2", { "--view", "input" }, 0, Tasks()[1].inputStatus },
         { "2", { "--view", "result" }, 0, Tasks()[1].resultStatus },
         { "2", { "--view", "1" }, 0, Tasks()[1].resultStatus },
