@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/task_description_form.h"
+
+namespace kv {
+
+// What Task 3 computes, how, from which input and with which result.
+class TAboutTask3Form : public TTaskDescriptionForm {
+    Q_OBJECT
+public:
+    TAboutTask3Form();
+};
+
+extern TAboutTask3Form* AboutTask3Form;
+
+} // namespace kv

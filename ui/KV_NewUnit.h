@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kv {
+
+// The New-project dialog: a name, a task and an input graph file; OK starts the project.
+class TNewForm : public QDialog {
+    Q_OBJECT
+public:
+    QLabel* Label1;
+    QLineEdit* NameEdit;
+    QLabel* Label4;
+    QComboBox* TaskComboBox;
+    QPushButton* AboutTaskButton;
+    QLabel* Label3;
+    QLineEdit* FileEdit;
+    QPushButton* BrowseButton;
+    QFrame* Bevel1;
+    QPushButton* CancelButton;
+    QPushButton* OkButton;
+
+    TNewForm();
+    void OkButtonClick();
+    void CancelButtonClick();
+    void BrowseButtonClick();
+    void AboutTaskButtonClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TNewForm* NewForm;
+
+} // namespace kv

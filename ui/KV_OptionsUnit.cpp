@@ -1,0 +1,285 @@
+#include "ui/KV_OptionsUnit.h"
+
+#include "presentation/qt_conversion.h"
+#include "project/CProject.h"
+#include "ui/guarded.h"
+#include "ui/spin_edit.h"
+#include "ui/user_prompts.h"
+#include "ui/window_fonts.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace kv {
+
+TOptionsForm* OptionsForm = nullptr;
+
+namespace {
+
+template <typename Widget> Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QGroupBox* Group(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
+{
+    return Place(new QGroupBox(QString::fromLatin1(caption), parent), name, left, top, width, height);
+}
+
+QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
+{
+    auto* box = Place(new QCheckBox(QString::fromLatin1(caption), parent), name, left, top, width, height);
+    box->setChecked(true);
+    return box;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
+{
+    auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, left, top, width, height);
+    button->setAutoDefault(false);
+    return button;
+}
+
+TSpinEdit* Spin(QWidget* parent, const char* name, int left, int top, int minimum, int maximum, int value)
+{
+    auto* spin = Place(new TSpinEdit(parent), name, left, top, 41, 22);
+    spin->setRange(minimum, maximum);
+    spin->setValue(value);
+    return spin;
+}
+
+} // namespace
+
+TOptionsForm::TOptionsForm()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("OptionsForm"));
+    setWindowTitle(QStringLiteral("Options..."));
+    setFixedSize(233, 237);
+    setFont(WindowFont());
+    setModal(true);
+
+    CancelButton = Button(this, "CancelButton", "Cancel", 4, 212, 109, 21);
+    OkButton = Button(this, "OkButton", "OK", 120, 212, 109, 21);
+    OptionsPageControl = Place(new QTabWidget(this), "OptionsPageControl", 4, 4, 225, 201);
+    OptionsPageControl->setUsesScrollButtons(false);
+
+    ResultTabSheet = new QWidget;
+    ResultTabSheet->setObjectName(QStringLiteral("ResultTabSheet"));
+    OutputGroupBox = Group(ResultTabSheet, "OutputGroupBox", "Output", 4, 4, 101, 121);
+    NameCheckBox = Check(OutputGroupBox, "NameCheckBox", "Name", 8, 16, 85, 17);
+    NumberCheckBox = Check(OutputGroupBox, "NumberCheckBox", "Number", 8, 36, 85, 17);
+    DefinitionCheckBox = Check(OutputGroupBox, "DefinitionCheckBox", "Definition", 8, 56, 85, 17);
+    InputCheckBox = Check(OutputGroupBox, "InputCheckBox", "Input", 8, 76, 85, 17);
+    OutputCheckBox = Check(OutputGroupBox, "OutputCheckBox", "Result", 8, 96, 85, 17);
+    EditorGroupBox = Group(ResultTabSheet, "EditorGroupBox", "Editor", 112, 4, 101, 73);
+    EditorFontButton = Button(EditorGroupBox, "EditorFontButton", "Font...", 8, 16, 85, 21);
+    EditorBackButton = Button(EditorGroupBox, "EditorBackButton", "Background...", 8, 44, 85, 21);
+    OptionsPageControl->addTab(ResultTabSheet, QStringLiteral("Editor"));
+
+    GraphTabSheet = new QWidget;
+    GraphTabSheet->setObjectName(QStringLiteral("GraphTabSheet"));
+    VertexGroupBox = Group(GraphTabSheet, "VertexGroupBox", "Vertexes", 4, 4, 101, 93);
+    VertexCheckBox = Check(VertexGroupBox, "VertexCheckBox", "Vertexes", 8, 16, 81, 17);
+    Label2 = Place(new QLabel(QStringLiteral("Radius:"), VertexGroupBox), "Label2", 9, 40, 36, 13);
+    VertexRadiusEdit = Spin(VertexGroupBox, "VertexRadiusEdit", 52, 36, 4, 12, 8);
+    VertexButton = Button(VertexGroupBox, "VertexButton", "Color...", 8, 64, 85, 21);
+    EdgeGroupBox = Group(GraphTabSheet, "EdgeGroupBox", "Edges", 112, 4, 101, 93);
+    EdgeCheckBox = Check(EdgeGroupBox, "EdgeCheckBox", "Edges", 8, 16, 81, 17);
+    Label1 = Place(new QLabel(QStringLiteral("Width:"), EdgeGroupBox), "Label1", 8, 40, 31, 13);
+    EdgeWidthEdit = Spin(EdgeGroupBox, "EdgeWidthEdit", 52, 36, 1, 4, 2);
+    EdgeButton = Button(EdgeGroupBox, "EdgeButton", "Color...", 8, 64, 85, 21);
+    NumberGroupBox = Group(GraphTabSheet, "NumberGroupBox", "Numbers", 4, 100, 101, 69);
+    NumbersCheckBox = Check(NumberGroupBox, "NumbersCheckBox", "Numbers", 8, 16, 69, 17);
+    NumberFontButton = Button(NumberGroupBox, "NumberFontButton", "Font...", 8, 40, 85, 21);
+    BackGroupBox = Group(GraphTabSheet, "BackGroupBox", "Background", 112, 100, 101, 69);
+    GraphBackButton = Button(BackGroupBox, "GraphBackButton", "Color...", 8, 40, 85, 21);
+    OptionsPageControl->addTab(GraphTabSheet, QStringLiteral("Image"));
+
+    StatusTabSheet = new QWidget;
+    StatusTabSheet->setObjectName(QStringLiteral("StatusTabSheet"));
+    OutputGroupBox2 = Group(StatusTabSheet, "OutputGroupBox2", "Output", 4, 4, 101, 81);
+    VertexesCheckBox2 = Check(OutputGroupBox2, "VertexesCheckBox2", "Vertexes", 8, 16, 85, 17);
+    EdgesCheckBox2 = Check(OutputGroupBox2, "EdgesCheckBox2", "Edges", 8, 36, 85, 17);
+    WeightCheckBox2 = Check(OutputGroupBox2, "WeightCheckBox2", "Weight", 8, 56, 85, 17);
+    StatusGroupBox = Group(StatusTabSheet, "StatusGroupBox", "Status", 112, 4, 101, 73);
+    StatusFontButton = Button(StatusGroupBox, "StatusFontButton", "Font...", 8, 16, 85, 21);
+    StatusBackButton = Button(StatusGroupBox, "StatusBackButton", "Background...", 8, 44, 85, 21);
+    OptionsPageControl->addTab(StatusTabSheet, QStringLiteral("Status"));
+    OptionsPageControl->setCurrentIndex(0);
+
+    setTabOrder(CancelButton, OkButton);
+    setTabOrder(OkButton, OptionsPageControl);
+
+    const OptionsDialogRecord initial = InitialOptionsDialogRecord();
+    ResultFontDialog = initial.ResultFontDialog;
+    NumberFontDialog = initial.NumberFontDialog;
+    StatusFontDialog = initial.StatusFontDialog;
+    WriteControls(initial);
+
+    auto bind = [this](QPushButton* button, void (TOptionsForm::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+            [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); });
+    };
+    bind(OkButton, &TOptionsForm::OkButtonClick);
+    bind(CancelButton, &TOptionsForm::CancelButtonClick);
+    bind(EditorFontButton, &TOptionsForm::EditorFontButtonClick);
+    bind(EditorBackButton, &TOptionsForm::EditorBackButtonClick);
+    bind(VertexButton, &TOptionsForm::VertexButtonClick);
+    bind(EdgeButton, &TOptionsForm::EdgeButtonClick);
+    bind(GraphBackButton, &TOptionsForm::GraphBackButtonClick);
+    bind(NumberFontButton, &TOptionsForm::NumberFontButtonClick);
+    bind(StatusFontButton, &TOptionsForm::StatusFontButtonClick);
+    bind(StatusBackButton, &TOptionsForm::StatusBackButtonClick);
+}
+
+OptionsDialogRecord TOptionsForm::ReadControls() const
+{
+    OptionsDialogRecord r;
+    r.VertexCheckBox = VertexCheckBox->isChecked();
+    r.VertexRadiusEdit = VertexRadiusEdit->value();
+    r.VertexColorDialog = VertexColorDialog;
+    r.EdgeCheckBox = EdgeCheckBox->isChecked();
+    r.EdgeWidthEdit = EdgeWidthEdit->value();
+    r.EdgeColorDialog = EdgeColorDialog;
+    r.NumbersCheckBox = NumbersCheckBox->isChecked();
+    r.NumberFontDialog = NumberFontDialog;
+    r.BackColorDialog = BackColorDialog;
+    r.ResultFontDialog = ResultFontDialog;
+    r.ResultColorDialog = ResultColorDialog;
+    r.NameCheckBox = NameCheckBox->isChecked();
+    r.NumberCheckBox = NumberCheckBox->isChecked();
+    r.DefinitionCheckBox = DefinitionCheckBox->isChecked();
+    r.InputCheckBox = InputCheckBox->isChecked();
+    r.OutputCheckBox = OutputCheckBox->isChecked();
+    r.StatusFontDialog = StatusFontDialog;
+    r.StatusColorDialog = StatusColorDialog;
+    r.VertexesCheckBox2 = VertexesCheckBox2->isChecked();
+    r.EdgesCheckBox2 = EdgesCheckBox2->isChecked();
+    r.WeightCheckBox2 = WeightCheckBox2->isChecked();
+    return r;
+}
+
+void TOptionsForm::WriteControls(const OptionsDialogRecord& r)
+{
+    VertexCheckBox->setChecked(r.VertexCheckBox);
+    VertexRadiusEdit->setValue(r.VertexRadiusEdit);
+    VertexColorDialog = r.VertexColorDialog;
+    EdgeCheckBox->setChecked(r.EdgeCheckBox);
+    EdgeWidthEdit->setValue(r.EdgeWidthEdit);
+    EdgeColorDialog = r.EdgeColorDialog;
+    NumbersCheckBox->setChecked(r.NumbersCheckBox);
+    NumberFontDialog = r.NumberFontDialog;
+    BackColorDialog = r.BackColorDialog;
+    ResultFontDialog = r.ResultFontDialog;
+    ResultColorDialog = r.ResultColorDialog;
+    NameCheckBox->setChecked(r.NameCheckBox);
+    NumberCheckBox->setChecked(r.NumberCheckBox);
+    DefinitionCheckBox->setChecked(r.DefinitionCheckBox);
+    InputCheckBox->setChecked(r.InputCheckBox);
+    OutputCheckBox->setChecked(r.OutputCheckBox);
+    StatusFontDialog = r.StatusFontDialog;
+    StatusColorDialog = r.StatusColorDialog;
+    VertexesCheckBox2->setChecked(r.VertexesCheckBox2);
+    EdgesCheckBox2->setChecked(r.EdgesCheckBox2);
+    WeightCheckBox2->setChecked(r.WeightCheckBox2);
+}
+
+namespace {
+
+void RunColourDialog(QWidget* parent, TColor& colour)
+{
+    if (auto chosen = Prompts().Colour(parent, ToQColor(colour)))
+        colour = FromQColor(*chosen);
+}
+
+void RunFontDialog(QWidget* parent, FontRecord& font, const FontChoice& choice)
+{
+    if (auto chosen = Prompts().Font(parent, ToQFont(font), ToQColor(font.Color), choice))
+        font = FromQFont(chosen->first, FromQColor(chosen->second), font);
+}
+
+} // namespace
+
+void TOptionsForm::OkButtonClick()
+{
+    // A number still being typed counts as entered, brought into its range.
+    VertexRadiusEdit->interpretText();
+    EdgeWidthEdit->interpretText();
+    if (Project) {
+        Project->Options.ReadFromDialog(*this);
+        Project->Options.Apply();
+    }
+    accept();
+}
+
+void TOptionsForm::CancelButtonClick()
+{
+    if (Project)
+        Project->Options.WriteToDialog(*this);
+    reject();
+}
+
+void TOptionsForm::EditorFontButtonClick()
+{
+    RunFontDialog(this, ResultFontDialog, FontChoice { 8, 14, false });
+}
+
+void TOptionsForm::EditorBackButtonClick()
+{
+    RunColourDialog(this, ResultColorDialog);
+}
+
+void TOptionsForm::VertexButtonClick()
+{
+    RunColourDialog(this, VertexColorDialog);
+}
+
+void TOptionsForm::EdgeButtonClick()
+{
+    RunColourDialog(this, EdgeColorDialog);
+}
+
+void TOptionsForm::GraphBackButtonClick()
+{
+    RunColourDialog(this, BackColorDialog);
+}
+
+void TOptionsForm::NumberFontButtonClick()
+{
+    RunFontDialog(this, NumberFontDialog, FontChoice { 10, 16, true });
+}
+
+void TOptionsForm::StatusFontButtonClick()
+{
+    RunFontDialog(this, StatusFontDialog, FontChoice { 8, 14, false });
+}
+
+void TOptionsForm::StatusBackButtonClick()
+{
+    RunColourDialog(this, StatusColorDialog);
+}
+
+void TOptionsForm::showEvent(QShowEvent* event)
+{
+    CentreOnScreen(*this);
+    QDialog::showEvent(event);
+}
+
+void TOptionsForm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the keyboard's Cancel: the controls go back to the settings in force.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Guarded(this, [this] { CancelButtonClick(); });
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace kv

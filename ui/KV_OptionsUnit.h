@@ -1,0 +1,97 @@
+#pragma once
+
+#include "presentation/window_ports.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace kv {
+
+class TSpinEdit;
+
+// The Options dialog: the working copy of the display settings. OK takes its controls over into
+// the settings and applies them; Cancel puts the settings back into the controls.
+class TOptionsForm : public QDialog, public OptionsDialogPort {
+    Q_OBJECT
+public:
+    QTabWidget* OptionsPageControl;
+    QPushButton* CancelButton;
+    QPushButton* OkButton;
+    // Page "Editor"
+    QWidget* ResultTabSheet;
+    QGroupBox* OutputGroupBox;
+    QCheckBox* NameCheckBox;
+    QCheckBox* NumberCheckBox;
+    QCheckBox* DefinitionCheckBox;
+    QCheckBox* InputCheckBox;
+    QCheckBox* OutputCheckBox;
+    QGroupBox* EditorGroupBox;
+    QPushButton* EditorFontButton;
+    QPushButton* EditorBackButton;
+    // Page "Image"
+    QWidget* GraphTabSheet;
+    QGroupBox* VertexGroupBox;
+    QCheckBox* VertexCheckBox;
+    QLabel* Label2;
+    TSpinEdit* VertexRadiusEdit;
+    QPushButton* VertexButton;
+    QGroupBox* EdgeGroupBox;
+    QCheckBox* EdgeCheckBox;
+    QLabel* Label1;
+    TSpinEdit* EdgeWidthEdit;
+    QPushButton* EdgeButton;
+    QGroupBox* NumberGroupBox;
+    QCheckBox* NumbersCheckBox;
+    QPushButton* NumberFontButton;
+    QGroupBox* BackGroupBox;
+    QPushButton* GraphBackButton;
+    // Page "Status"
+    QWidget* StatusTabSheet;
+    QGroupBox* OutputGroupBox2;
+    QCheckBox* VertexesCheckBox2;
+    QCheckBox* EdgesCheckBox2;
+    QCheckBox* WeightCheckBox2;
+    QGroupBox* StatusGroupBox;
+    QPushButton* StatusFontButton;
+    QPushButton* StatusBackButton;
+
+    // The colours and fonts the choosers hold between openings.
+    FontRecord ResultFontDialog;
+    FontRecord NumberFontDialog;
+    FontRecord StatusFontDialog;
+    TColor ResultColorDialog = clNavy;
+    TColor VertexColorDialog = clRed;
+    TColor EdgeColorDialog = clYellow;
+    TColor BackColorDialog = clNavy;
+    TColor StatusColorDialog = clNavy;
+
+    TOptionsForm();
+
+    OptionsDialogRecord ReadControls() const override;
+    void WriteControls(const OptionsDialogRecord& record) override;
+
+    void OkButtonClick();
+    void CancelButtonClick();
+    void EditorFontButtonClick();
+    void EditorBackButtonClick();
+    void VertexButtonClick();
+    void EdgeButtonClick();
+    void GraphBackButtonClick();
+    void NumberFontButtonClick();
+    void StatusFontButtonClick();
+    void StatusBackButtonClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+extern TOptionsForm* OptionsForm;
+
+} // namespace kv
