@@ -22,6 +22,9 @@ namespace {
 using namespace kv;
 using namespace kv::fuzz;
 
+// Task 2 tries vertex subsets, so it only runs where one input stays fast.
+constexpr int kSupportsLimit = 20;
+
 std::filesystem::path WorkFolder;
 
 void RemoveWorkFolder()
@@ -283,6 +286,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string savedOnce = ReadBytes(PathOf("saved.kvp"));
     KV_FUZZ_CHECK(TryLoad(*Project, PathOf("saved.kvp")));
     KV_FUZZ_CHECK(SavedBytes(*Project, "again.kvp") == savedOnce);
+
+    // The user's next step: run the task and see its result drawn with the settings read.
+    CBaseTask* task = Project->ActiveTask();
+    if (task && (Project->TaskNumber != 2 || Project->SecondTask.Graph.Count <= kSupportsLimit)) {
+        const int picturesBeforeRun = window.PictureCount;
+        OnlyOwnErrors([&] { task->Run(); }, [](const RuntimeError&) {});
+        KV_FUZZ_CHECK(window.PictureCount > picturesBeforeRun);
+    }
     Discard();
     return 0;
 }
