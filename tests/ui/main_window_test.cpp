@@ -1,0 +1,306 @@
+#include "windows_fixture.h"
+
+#include "platform/text_file.h"
+#include "ui/KV_NewUnit.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace kv::test {
+namespace {
+
+using MainWindow = WindowsTest;
+
+const QString kNotLoaded = QStringLiteral("The project has not been loaded yet!");
+const QString kNotSolved = QStringLiteral("The problem has not been solved yet!");
+
+TEST_F(MainWindow, StartsWithTheUntitledProjectAndTheNotLoadedViews)
+{
+    ASSERT_NE(Project, nullptr);
+    EXPECT_EQ(Project->Name, "Untitled");
+    EXPECT_EQ(Project->TaskNumber, 0);
+    EXPECT_EQ(Project->Window, MainForm);
+    EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Korvane v.3.8 beta"));
+    EXPECT_EQ(MainForm->size(), QSize(784, 538));
+    EXPECT_EQ(ReportLines(), QStringList({ "Korvane v.3.8 beta", "Project has not been loaded yet..." }));
+    EXPECT_EQ(StatusCaption(), QStringLiteral("The project has not been loaded yet..."));
+    ASSERT_NE(MainForm->GraphImage->pixmap().isNull(), true);
+    EXPECT_EQ(MainForm->GraphImage->pixmap().size(), QSize(475, 475));
+    const QStringList captions
+        = { MainForm->NewButton->text(), MainForm->OpenButton->text(), MainForm->SaveButton->text(),
+              MainForm->RunButton->text(), MainForm->OptionButton->text(), MainForm->AboutButton->text() };
+    EXPECT_EQ(captions, QStringList({ "New", "Open", "Save", "Run", " Options ", "About" }));
+    for (QToolButton* button : MainForm->ToolBar->findChildren<QToolButton*>())
+        EXPECT_FALSE(button->icon().pixmap(32, 32).isNull()) << button->objectName().toStdString();
+}
+
+TEST_F(MainWindow, CommandsThatNeedAProjectRefuseBeforeOne)
+{
+    QAbstractButton* buttons[]
+        = { MainForm->RunButton, MainForm->SaveButton, MainForm->ViewInputButton, MainForm->ViewOutputButton };
+    for (QAbstractButton* button : buttons) {
+        prompts.Messages.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(prompts.Messages, std::vector<QString>({ kNotLoaded })) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(prompts.FileAsks.empty());
+    EXPECT_EQ(Project->TaskNumber, 0);
+    EXPECT_EQ(StatusCaption(), QStringLiteral("The project has not been loaded yet..."));
+}
+
+TEST_F(MainWindow, ViewOutputRefusesUntilRunThenShowsTheTree)
+{
+    StartProject(1, Fixture("triangle.txt"));
+    ASSERT_EQ(Project->TaskNumber, 1);
+    const QString inputStatus = StatusCaption();
+
+    QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
+    EXPECT_EQ(prompts.Messages, std::vector<QString>({ kNotSolved }));
+    EXPECT_EQ(Project->FirstTask.OutputView, 0);
+
+    QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
+    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+    EXPECT_EQ(Project->FirstTask.Tree.Count, 3);
+    const QString resultStatus = StatusCaption();
+    EXPECT_NE(resultStatus, inputStatus);
+    const QStringList reportAfterRun = ReportLines();
+
+    QTest::mouseClick(MainForm->ViewInputButton, Qt::LeftButton);
+    EXPECT_EQ(Project->FirstTask.OutputView, 0);
+    EXPECT_EQ(StatusCaption(), inputStatus);
+    // The report holds input and result together, whatever is shown.
+    EXPECT_EQ(ReportLines(), reportAfterRun);
+
+    QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
+    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+    EXPECT_EQ(StatusCaption(), resultStatus);
+    EXPECT_EQ(prompts.Messages.size(), 1u);
+}
+
+TEST_F(MainWindow, AnEmptyInputCountsAsSolvedAtOnce)
+{
+    StartProject(1, Fixture("empty.txt"));
+    ASSERT_EQ(Project->TaskNumber, 1);
+    QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+}
+
+TEST_F(MainWindow, ViewOutputStepsThroughTheSupportsOfTask2)
+{
+    StartProject(2, Fixture("triangle.txt"));
+    ASSERT_EQ(Project->TaskNumber, 2);
+    QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
+    EXPECT_EQ(prompts.Messages, std::vector<QString>({ kNotSolved }));
+
+    QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
+    ASSERT_EQ(Project->SecondTask.SupportCount, 3);
+    EXPECT_EQ(Project->SecondTask.Current, 1);
+    std::vector<int> shown;
+    QStringList captions;
+    for (int press = 0; press < 4; ++press) {
+        QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
+        shown.push_back(Project->SecondTask.Current);
+        captions << StatusCaption();
+    }
+    EXPECT_EQ(shown, std::vector<int>({ 2, 3, 1, 2 }));
+    EXPECT_EQ(captions[0], captions[3]);
+
+    QTest::mouseClick(MainForm->ViewInputButton, Qt::LeftButton);
+    EXPECT_EQ(Project->SecondTask.Current, 0);
+    std::vector<int> fromInput;
+    for (int press = 0; press < 4; ++press) {
+        QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
+        fromInput.push_back(Project->SecondTask.Current);
+    }
+    EXPECT_EQ(fromInput, std::vector<int>({ 1, 2, 3, 1 }));
+    EXPECT_EQ(prompts.Messages.size(), 1u);
+}
+
+TEST_F(MainWindow, RunAndViewReachTasks3And4)
+{
+    StartProject(3, Fixture("bipartite_2x3.txt"));
+    ASSERT_EQ(Project->TaskNumber, 3);
+    QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
+    EXPECT_EQ(prompts.Messages, std::vector<QString>({ kNotSolved }));
+    QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
+    EXPECT_EQ(Project->ThirdTask.OutputView, 1);
+    QTest::mouseClick(MainForm->ViewInputButton, Qt::LeftButton);
+    EXPECT_EQ(Project->ThirdTask.OutputView, 0);
+    QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
+    EXPECT_EQ(Project->ThirdTask.OutputView, 1);
+
+    StartProject(4, Fixture("triangle.txt"));
+    ASSERT_EQ(Project->TaskNumber, 4);
+    QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
+    EXPECT_EQ(prompts.Messages.size(), 2u);
+    QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
+    EXPECT_EQ(Project->FourthTask.OutputView, 1);
+    QTest::mouseClick(MainForm->ViewInputButton, Qt::LeftButton);
+    EXPECT_EQ(Project->FourthTask.OutputView, 0);
+    EXPECT_EQ(prompts.Messages.size(), 2u);
+}
+
+TEST_F(MainWindow, SaveAndOpenRoundTripAProject)
+{
+    StartProject(1, Fixture("triangle.txt"), QStringLiteral("Lab 1"));
+    const std::string saved = InFolder("Lab 1");
+    prompts.FileAnswers.push_back(QString::fromStdString(saved));
+    QTest::mouseClick(MainForm->SaveButton, Qt::LeftButton);
+    ASSERT_EQ(prompts.FileAsks.size(), 1u);
+    EXPECT_TRUE(prompts.FileAsks[0].Save);
+    EXPECT_EQ(prompts.FileAsks[0].Title, QStringLiteral("Save project..."));
+    EXPECT_EQ(prompts.FileAsks[0].Filter, QStringLiteral("Korvane Project (*.kvp)"));
+    EXPECT_EQ(prompts.FileAsks[0].Proposed, QStringLiteral("Lab 1"));
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(saved + ".kvp")));
+    const QStringList savedReport = ReportLines();
+
+    StartProject(2, Fixture("bipartite_2x3.txt"), QStringLiteral("Other"));
+    ASSERT_EQ(Project->TaskNumber, 2);
+    prompts.FileAnswers.push_back(QString::fromStdString(saved + ".kvp"));
+    QTest::mouseClick(MainForm->OpenButton, Qt::LeftButton);
+    ASSERT_EQ(prompts.FileAsks.size(), 2u);
+    EXPECT_FALSE(prompts.FileAsks[1].Save);
+    EXPECT_EQ(prompts.FileAsks[1].Title, QStringLiteral("Open project..."));
+    EXPECT_EQ(prompts.FileAsks[1].Filter, QStringLiteral("Korvane Project (*.kvp)"));
+    EXPECT_TRUE(prompts.Errors.empty());
+    EXPECT_EQ(Project->Name, "Lab 1");
+    EXPECT_EQ(Project->TaskNumber, 1);
+    EXPECT_EQ(ReportLines(), savedReport);
+}
+
+TEST_F(MainWindow, CancelledFileDialogsChangeNothing)
+{
+    StartProject(1, Fixture("triangle.txt"));
+    QAbstractButton* buttons[]
+        = { MainForm->SaveButton, MainForm->OpenButton, MainForm->SaveOutputButton, MainForm->SaveImageButton };
+    for (QAbstractButton* button : buttons)
+        QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(prompts.FileAsks.size(), 4u);
+    EXPECT_TRUE(prompts.Errors.empty());
+    EXPECT_EQ(Project->TaskNumber, 1);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(MainWindow, SaveResultAndSaveImageProposeNamesAndCompleteTheExtension)
+{
+    struct Case {
+        QAbstractButton* Button;
+        const char* Title;
+        const char* Filter;
+        const char* Proposed;
+        const char* Answer;
+        const char* Written;
+    };
+    // Before any project both save the empty project's views.
+    const Case cases[] = {
+        { MainForm->SaveOutputButton, "Save log...", "Text (*.txt)", "Untitled_log", "Untitled_log",
+            "Untitled_log.txt" },
+        { MainForm->SaveOutputButton, "Save log...", "Text (*.txt)", "Untitled_log", "report.TXT", "report.TXT.txt" },
+        { MainForm->SaveOutputButton, "Save log...", "Text (*.txt)", "Untitled_log", "kept.txt", "kept.txt" },
+        { MainForm->SaveImageButton, "Save image...", "Bitmap (*.bmp)", "Untitled_img", "Untitled_img",
+            "Untitled_img.bmp" },
+        { MainForm->SaveImageButton, "Save image...", "Bitmap (*.bmp)", "Untitled_img", "x.bmp/a.bmp", "x.bmp/a.bmp" },
+    };
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("x.bmp")));
+    for (const Case& c : cases) {
+        prompts.FileAsks.clear();
+        prompts.FileAnswers.push_back(QString::fromStdString(InFolder(c.Answer)));
+        QTest::mouseClick(c.Button, Qt::LeftButton);
+        ASSERT_EQ(prompts.FileAsks.size(), 1u) << c.Answer;
+        EXPECT_TRUE(prompts.FileAsks[0].Save);
+        EXPECT_EQ(prompts.FileAsks[0].Title, QString::fromLatin1(c.Title));
+        EXPECT_EQ(prompts.FileAsks[0].Filter, QString::fromLatin1(c.Filter));
+        EXPECT_EQ(prompts.FileAsks[0].Proposed, QString::fromLatin1(c.Proposed));
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(InFolder(c.Written)))) << c.Written;
+    }
+    EXPECT_TRUE(prompts.Errors.empty());
+    EXPECT_EQ(
+        ReadWholeFile(InFolder("Untitled_log.txt")), "Korvane v.3.8 beta\r\nProject has not been loaded yet...\r\n");
+    EXPECT_EQ(ReadWholeFile(InFolder("Untitled_img.bmp")).substr(0, 2), "BM");
+}
+
+TEST_F(MainWindow, SaveProposesTheProjectNameAndAddsKvp)
+{
+    StartProject(1, Fixture("triangle.txt"));
+    const char* answers[] = { "Untitled", "a.kvp", "a.KVP" };
+    for (const char* answer : answers)
+        prompts.FileAnswers.push_back(QString::fromStdString(InFolder(answer)));
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(MainForm->SaveButton, Qt::LeftButton);
+    QStringList written = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(written, QStringList({ "Untitled.kvp", "a.KVP.kvp", "a.kvp" }));
+    EXPECT_EQ(prompts.FileAsks.at(0).Proposed, QStringLiteral("Untitled"));
+}
+
+TEST_F(MainWindow, AFailedCommandShowsTheErrorBoxAndTheWindowKeepsWorking)
+{
+    StartProject(1, Fixture("triangle.txt"));
+    prompts.FileAnswers.push_back(QString::fromStdString(InFolder("no such folder/x")));
+    QTest::mouseClick(MainForm->SaveOutputButton, Qt::LeftButton);
+    prompts.FileAnswers.push_back(QString::fromStdString(Fixture("bad_token.txt")));
+    QTest::mouseClick(MainForm->OpenButton, Qt::LeftButton);
+    ASSERT_EQ(prompts.Errors.size(), 2u);
+    // The messages come with the full stop the error box adds.
+    for (const QString& error : prompts.Errors)
+        EXPECT_TRUE(error.endsWith(QLatin1Char('.'))) << error.toStdString();
+    EXPECT_EQ(Project->TaskNumber, 1);
+    QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
+    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+}
+
+TEST_F(MainWindow, RunOfACappedTask2TellsTheListIsCut)
+{
+    StartProject(2, Fixture("eleven_triangles.txt"));
+    ASSERT_EQ(Project->TaskNumber, 2);
+    QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
+    EXPECT_EQ(Project->SecondTask.SupportCount, 65535);
+    EXPECT_EQ(prompts.Messages, std::vector<QString>({ "Only the first 65535 minimal supports are listed." }));
+
+    prompts.Messages.clear();
+    StartProject(2, Fixture("triangle.txt"));
+    QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+TEST_F(MainWindow, ClosingEndsWithNothingAskedAndReleasesTheProject)
+{
+    StartProject(1, Fixture("triangle.txt"));
+    MainForm->close();
+    EXPECT_EQ(Project, nullptr);
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_TRUE(prompts.FileAsks.empty());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(MainWindow, TheUnboundCommandsRunTask1AndPrintEveryReportLine)
+{
+    MainForm->RunButton1Click();
+    EXPECT_TRUE(prompts.Messages.empty());
+    StartProject(1, Fixture("triangle.txt"));
+    MainForm->RunButton1Click();
+    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 150; ++i)
+        lines.push_back("line " + std::to_string(i));
+    MainForm->SetReportLines(lines);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    printer.setOutputFileName(pdf);
+    MainForm->PrintReport(printer);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // 150 lines do not fit one page: the job ran on to further pages.
+    EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+}
+
+} // namespace
+} // namespace kv::test
