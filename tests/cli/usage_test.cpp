@@ -73,6 +73,17 @@ TEST(CliUsage, HelpNamesEveryOptionOnStandardOutput)
     EXPECT_EQ(RunCli({ "--help", "--task", "7" }).Out, result.Out);
 }
 
+TEST(CliUsage, TheManualPageDescribesWhatHelpLists)
+{
+    std::string page = ReadFile(std::string(KORVANE_FIXTURES) + "/../../cli/korvane-cli.1");
+    ASSERT_FALSE(page.empty());
+    for (std::size_t at; (at = page.find("\\-")) != std::string::npos;)
+        page.replace(at, 2, "-");
+    for (const char* option : { "--task", "--name", "--project", "--no-run", "--report", "--status", "--view input",
+             "--image", "--save-project", "--help", "--version" })
+        EXPECT_NE(page.find(option), std::string::npos) << option;
+}
+
 TEST(CliUsage, VersionIsOneLine)
 {
     const auto result = RunCli({ "--version" });

@@ -1,0 +1,30 @@
+# Installs the build into a fresh prefix and checks that everything a user gets is in place and
+# that the installed companion starts. Run as: cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+
+foreach(file bin/korvane bin/korvane-cli share/applications/korvane.desktop
+             share/icons/hicolor/48x48/apps/korvane.png share/icons/hicolor/128x128/apps/korvane.png
+             share/man/man1/korvane-cli.1.gz)
+  if(NOT EXISTS "${PREFIX}/${file}")
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+
+file(STRINGS "${PREFIX}/share/applications/korvane.desktop" entry)
+foreach(line "Exec=korvane" "Icon=korvane" "Type=Application")
+  if(NOT line IN_LIST entry)
+    message(FATAL_ERROR "the desktop entry lacks ${line}")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${PREFIX}/bin/korvane-cli" --version OUTPUT_VARIABLE version RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT version MATCHES "^korvane-cli [0-9.]+ beta\n$")
+  message(FATAL_ERROR "the installed korvane-cli did not start: ${status} '${version}'")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
