@@ -77,19 +77,27 @@ private:
     bool Complete(const Branch& b, VertexMask& witness) const
     {
         if (b.needy != 0) {
-            // The needy vertex with the fewest possible dominators decides the branching.
+            // A needy vertex nobody can dominate any more ends the branch; one with a single
+            // possible dominator forces it. Only otherwise is the branching vertex the one with
+            // the fewest possible dominators.
             int best = 0;
-            int bestTotal = kMaxVertices + 1;
             for (VertexMask rest = b.needy; rest != 0; rest &= rest - 1) {
                 const int u = LowestVertex(rest);
-                const int total = VertexTotal(dominators_[u] & b.open);
-                if (total == 0)
+                const VertexMask candidates = dominators_[u] & b.open;
+                if (candidates == 0)
                     return false;
-                if (total < bestTotal) {
+                if (best == 0 && (candidates & (candidates - 1)) == 0)
                     best = u;
-                    bestTotal = total;
-                    if (total == 1)
-                        break;
+            }
+            if (best == 0) {
+                int bestTotal = kMaxVertices + 1;
+                for (VertexMask rest = b.needy; rest != 0; rest &= rest - 1) {
+                    const int u = LowestVertex(rest);
+                    const int total = VertexTotal(dominators_[u] & b.open);
+                    if (total < bestTotal) {
+                        best = u;
+                        bestTotal = total;
+                    }
                 }
             }
             // Either the first candidate is chosen, or it stays unchosen and a later one is tried.
@@ -112,26 +120,34 @@ private:
         return Complete(Choose(b, a), witness) || Complete(Exclude(b, a), witness);
     }
 
-    void Descend(const Branch& b, VertexMask witness)
+    // Lists every set below `b` in order. The branch agreeing with the witness goes on in the loop;
+    // the other is entered, by recursion or by the loop, only when it has a witness of its own.
+    void Descend(Branch b, VertexMask witness)
     {
-        if (stopped_)
-            return;
-        if (b.open == 0) {
-            Emit(b.chosen);
-            return;
-        }
-        const int k = LowestVertex(b.open);
-        const Branch without = Exclude(b, k);
-        const Branch with = Choose(b, k);
-        VertexMask other = 0;
-        if (HasVertex(witness, k)) {
-            if (Complete(without, other))
-                Descend(without, other);
-            Descend(with, witness);
-        } else {
-            Descend(without, witness);
-            if (!stopped_ && Complete(with, other))
-                Descend(with, other);
+        for (;;) {
+            if (stopped_)
+                return;
+            if (b.open == 0) {
+                Emit(b.chosen);
+                return;
+            }
+            const int k = LowestVertex(b.open);
+            const Branch without = Exclude(b, k);
+            const Branch with = Choose(b, k);
+            VertexMask other = 0;
+            if (HasVertex(witness, k)) {
+                // Most refusals are k itself left with nobody to dominate it; that needs no search.
+                const bool stranded = !HasVertex(b.dominated, k) && (dominators_[k] & without.open) == 0;
+                if (!stranded && Complete(without, other))
+                    Descend(without, other);
+                b = with;
+            } else {
+                Descend(without, witness);
+                if (stopped_ || !Complete(with, other))
+                    return;
+                b = with;
+                witness = other;
+            }
         }
     }
 

@@ -27,9 +27,19 @@ constexpr int LowestVertex(VertexMask mask)
     return 64 + std::countr_zero(static_cast<std::uint64_t>(mask >> 64));
 }
 
+// Counted by bit arithmetic in place: without a population-count instruction in the target,
+// std::popcount becomes a library call, which the supports search would spend most of its time in.
+constexpr int BitTotal(std::uint64_t x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 constexpr int VertexTotal(VertexMask mask)
 {
-    return std::popcount(static_cast<std::uint64_t>(mask)) + std::popcount(static_cast<std::uint64_t>(mask >> 64));
+    return BitTotal(static_cast<std::uint64_t>(mask)) + BitTotal(static_cast<std::uint64_t>(mask >> 64));
 }
 
 // Vertices 1..n.
