@@ -149,32 +149,24 @@ const char* UsageHint()
 
 const char* HelpText()
 {
-    return R"(Usage: korvane-cli --task N GRAPH [--name NAME] [options]
-       korvane-cli --project FILE [options]
-Solves one project as the window would, without a window: start a task-N project from an
-input graph file, or open a project file; run the task; then write the report, the picture
-and the project file.
-
-  --task N GRAPH        start a task-N project (1..4) from the input graph file GRAPH
-  --name NAME           the project's name with --task (default "Untitled")
-  --project FILE        open a project file
+    return R"(Usage:
+korvane-cli --task N GRAPH [--name NAME] [options]    start a task-N project (1..4) from an input graph file
+korvane-cli --project FILE [options]                   open a project file
+options:
   --no-run              keep the input unsolved (default: run the task)
   --report FILE         write the report to FILE as "Save result..." does (CR LF lines);
                         without it the report goes to standard output with LF line ends
-  --status              print the status line of the shown view as the last line of
-                        standard output
-  --view input|result|K the view the picture and the status line show (K = the K-th
-                        support, Task 2; result = the first support there); default: the
-                        view the task shows after the command
-  --image FILE          save the picture as the 475 x 475 BMP "Save image..." writes;
-                        as PNG when FILE ends in .png
+  --status              print the status line of the shown view as the last line of standard output
+  --view input|result|K the view the picture and the status line show (K = the K-th support, Task 2);
+                        default: the view the task shows after the command
+  --image FILE          save the picture as the 475 x 475 BMP "Save image..." writes; as PNG when FILE ends in .png
   --save-project FILE   save the project file as "Save" writes it (FILE used as given)
-  --help                show this help and exit
-  --version             show the version and exit
+  --help, --version
 
+--name defaults to "Untitled"; with Task 2, --view result shows the first support.
+Display settings are the Options dialog's defaults, or the project file's.
 Tasks: 1 minimum spanning tree, 2 minimal supports, 3 largest bipartite matching,
-4 articulation points. Display settings are the Options dialog's defaults, or the
-project file's.
+4 articulation points. The steps are the window's: New or Open, Run, the view, the saves.
 Exit status: 0 success; 1 run-time error, its message on standard error; 2 usage error.
 )";
 }
