@@ -79,6 +79,8 @@ void TNewForm::OkButtonClick()
         ShowMessage(this, "Fill all fields!");
         return;
     }
+    if (!Project)
+        return;
     // A failure here leaves the dialog open with its fields, so the user can mend the file name.
     Project->NewProject(
         NameEdit->text().toStdString(), std::uint8_t(TaskComboBox->currentIndex() + 1), FileEdit->text().toStdString());

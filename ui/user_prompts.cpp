@@ -128,6 +128,7 @@ std::optional<std::pair<QFont, QColor>> UserPrompts::Font(
         options |= QFontDialog::MonospacedFonts;
     chooser->setOptions(options);
     chooser->setWindowFlags(Qt::Widget);
+    chooser->setSizeGripEnabled(false);
     chooser->setCurrentFont(start);
     layout->addWidget(chooser);
 
