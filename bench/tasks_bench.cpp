@@ -192,6 +192,12 @@ BENCHMARK(Task2)
     ->ArgNames({ "n", "p%" })
     ->ArgsProduct({ { 20, 30, 40, 50, 60, 70, 80, 90, 100 }, { 10, 20, 30, 40, 50 } })
     ->Unit(benchmark::kMillisecond);
+// Sparse graphs have the longest supports and the most forced choices, the search's slowest case.
+BENCHMARK(Task2)
+    ->Name("Task2Sparse")
+    ->ArgNames({ "n", "p%" })
+    ->ArgsProduct({ { 60, 80, 100 }, { 2, 3, 5 } })
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Task2Triangles)->ArgName("n")->DenseRange(3, 30, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Task1)->ArgName("p%")->Arg(2)->Arg(10)->Arg(30)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Task3)->ArgName("p%")->Arg(2)->Arg(5)->Arg(10)->Arg(30)->Arg(50)->Unit(benchmark::kMicrosecond);
