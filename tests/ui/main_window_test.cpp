@@ -35,6 +35,9 @@ TEST_F(MainWindow, StartsWithTheUntitledProjectAndTheNotLoadedViews)
         = { MainForm->NewButton->text(), MainForm->OpenButton->text(), MainForm->SaveButton->text(),
               MainForm->RunButton->text(), MainForm->OptionButton->text(), MainForm->AboutButton->text() };
     EXPECT_EQ(captions, QStringList({ "New", "Open", "Save", "Run", " Options ", "About" }));
+    // The report first, then its button, then the picture's buttons; the tool bar takes no focus.
+    EXPECT_EQ(TabOrder(MainForm->ResultEdit),
+        QStringList({ "ResultEdit", "SaveOutputButton", "SaveImageButton", "ViewInputButton", "ViewOutputButton" }));
     for (QToolButton* button : MainForm->ToolBar->findChildren<QToolButton*>())
         EXPECT_FALSE(button->icon().pixmap(32, 32).isNull()) << button->objectName().toStdString();
 }

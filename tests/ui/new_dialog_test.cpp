@@ -44,6 +44,9 @@ TEST_F(NewDialog, FirstOpeningShowsItsInitialFields)
         EXPECT_EQ(NewForm->TaskComboBox->count(), 4);
         EXPECT_TRUE(NewForm->FileEdit->text().isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), NewForm->NameEdit);
+        EXPECT_EQ(TabOrder(NewForm->NameEdit),
+            QStringList({ "NameEdit", "TaskComboBox", "AboutTaskButton", "FileEdit", "BrowseButton", "CancelButton",
+                "OkButton" }));
     });
 }
 

@@ -41,6 +41,8 @@ TEST_F(OptionsDialog, FirstOpeningShowsTheEditorPageAndTheInitialSettings)
             EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
         EXPECT_EQ(OptionsForm->VertexRadiusEdit->value(), 8);
         EXPECT_EQ(OptionsForm->EdgeWidthEdit->value(), 2);
+        const QStringList order = TabOrder(OptionsForm->CancelButton);
+        EXPECT_EQ(order.mid(0, 3), QStringList({ "CancelButton", "OkButton", "OptionsPageControl" }));
         QTest::mouseClick(OptionsForm->CancelButton, Qt::LeftButton);
     });
     EXPECT_EQ(OptionsForm->ReadControls(), InitialOptionsDialogRecord());

@@ -114,6 +114,19 @@ inline void WhenShown(QDialog* dialog, std::function<void()> action)
     poll->start();
 }
 
+// The object names of the controls Tab visits from `first` on, once round.
+inline QStringList TabOrder(QWidget* first)
+{
+    QStringList names;
+    QWidget* widget = first;
+    do {
+        if (widget->isEnabled() && widget->isVisibleTo(first->window()) && (widget->focusPolicy() & Qt::TabFocus))
+            names << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    return names;
+}
+
 // The eight windows of the program, the main window shown (which creates the project).
 class WindowsTest : public ::testing::Test {
 protected:
