@@ -1,5 +1,6 @@
 #include "model/CFirstTask.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kv {
@@ -15,29 +16,55 @@ void CFirstTask::Reset()
 
 void CFirstTask::Solve()
 {
+    // Each pass takes the crossing pair (i < j, one end in the tree, Matrix[i][j] != 0) that is
+    // lightest, ties going to the first in row order: the least (weight, i, j). Keeping that least
+    // pair for every vertex outside the tree finds the same pair as rescanning all pairs, in
+    // O(n^2) in all instead of per pass.
     Tree.Clear();
     const int n = Graph.Count;
-    std::array<bool, kMaxVertices + 1> inTree{};
-    inTree[1] = true;
+    struct Candidate {
+        int weight = 0; // 0: no crossing pair reaches the vertex yet
+        int i = 0;
+        int j = 0;
+        bool Before(const Candidate& other) const
+        {
+            if (other.weight == 0)
+                return weight != 0;
+            if (weight == 0)
+                return false;
+            if (weight != other.weight)
+                return weight < other.weight;
+            return i != other.i ? i < other.i : j < other.j;
+        }
+    };
+    std::array<bool, kMaxVertices + 1> inTree {};
+    std::array<Candidate, kMaxVertices + 1> best {};
+    auto join = [&](int t) {
+        inTree[t] = true;
+        for (int u = 1; u <= n; ++u) {
+            if (inTree[u])
+                continue;
+            const int i = std::min(t, u);
+            const int j = std::max(t, u);
+            const Candidate pair { Graph.Matrix[i][j], i, j };
+            if (pair.Before(best[u]))
+                best[u] = pair;
+        }
+    };
+    if (n >= 1)
+        join(1);
     for (int pass = 1; pass < n; ++pass) {
-        int a = 0;
-        int b = 0;
-        for (int i = 1; i < n; ++i)
-            for (int j = i + 1; j <= n; ++j) {
-                const std::uint8_t w = Graph.Matrix[i][j];
-                if (w == 0 || inTree[i] == inTree[j])
-                    continue;
-                if (a == 0 || w < Graph.Matrix[a][b]) {
-                    a = i;
-                    b = j;
-                }
-            }
-        if (a == 0)
-            continue;
-        inTree[a] = true;
-        inTree[b] = true;
+        int chosen = 0;
+        for (int u = 2; u <= n; ++u)
+            if (!inTree[u] && best[u].weight != 0 && (chosen == 0 || best[u].Before(best[chosen])))
+                chosen = u;
+        if (chosen == 0)
+            break;
+        const int a = best[chosen].i;
+        const int b = best[chosen].j;
         Tree.Matrix[a][b] = Graph.Matrix[a][b];
         Tree.Matrix[b][a] = Graph.Matrix[b][a];
+        join(chosen);
     }
     OutputView = 1;
     Tree.Count = Graph.Count;
@@ -50,4 +77,4 @@ void CFirstTask::Run()
     NotifyChanged();
 }
 
-}  // namespace kv
+} // namespace kv

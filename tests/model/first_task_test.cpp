@@ -54,15 +54,16 @@ TEST(FirstTask, TreesOfTheWorkedExamples)
         Edges edges;
         unsigned weight;
     } cases[] = {
-        {"no vertex", "0\n", {}, 0},
-        {"one vertex with a loop", "1\n4\n", {}, 0},
-        {"one edge", "2\n0 7\n7 0\n", {{1, 2}}, 7},
-        {"equal complete graph gives the star of vertex 1", "4\n0 2 2 2\n2 0 2 2\n2 2 0 2\n2 2 2 0\n",
-         {{1, 2}, {1, 3}, {1, 4}}, 6},
-        {"first of equal lightest crossing edges wins", "3\n0 5 5\n5 0 1\n5 1 0\n", {{1, 2}, {2, 3}}, 6},
-        {"disconnected: only the component of vertex 1", "4\n0 3 0 0\n3 0 0 0\n0 0 0 1\n0 0 1 0\n", {{1, 2}}, 3},
-        {"loops never enter", "3\n9 4 0\n4 9 2\n0 2 9\n", {{1, 2}, {2, 3}}, 6},
-        {"heavy edges compare as unsigned bytes", "3\n0 200 255\n200 0 100\n255 100 0\n", {{1, 2}, {2, 3}}, 300},
+        { "no vertex", "0\n", {}, 0 },
+        { "one vertex with a loop", "1\n4\n", {}, 0 },
+        { "one edge", "2\n0 7\n7 0\n", { { 1, 2 } }, 7 },
+        { "equal complete graph gives the star of vertex 1", "4\n0 2 2 2\n2 0 2 2\n2 2 0 2\n2 2 2 0\n",
+            { { 1, 2 }, { 1, 3 }, { 1, 4 } }, 6 },
+        { "first of equal lightest crossing edges wins", "3\n0 5 5\n5 0 1\n5 1 0\n", { { 1, 2 }, { 2, 3 } }, 6 },
+        { "disconnected: only the component of vertex 1", "4\n0 3 0 0\n3 0 0 0\n0 0 0 1\n0 0 1 0\n", { { 1, 2 } }, 3 },
+        { "loops never enter", "3\n9 4 0\n4 9 2\n0 2 9\n", { { 1, 2 }, { 2, 3 } }, 6 },
+        { "heavy edges compare as unsigned bytes", "3\n0 200 255\n200 0 100\n255 100 0\n", { { 1, 2 }, { 2, 3 } },
+            300 },
     };
     for (const auto& c : cases) {
         CFirstTask task = TaskOn(c.graph);
@@ -97,7 +98,7 @@ unsigned KruskalWeight(const CStandartGraph& g, int& edges)
     for (int i = 1; i <= g.Count; ++i)
         for (int j = i + 1; j <= g.Count; ++j)
             if (g.Matrix[i][j] != 0)
-                all.push_back({g.Matrix[i][j], i, j});
+                all.push_back({ g.Matrix[i][j], i, j });
     std::stable_sort(all.begin(), all.end(), [](const Edge& a, const Edge& b) { return a.w < b.w; });
     std::vector<int> parent(g.Count + 1);
     std::iota(parent.begin(), parent.end(), 0);
@@ -108,7 +109,7 @@ unsigned KruskalWeight(const CStandartGraph& g, int& edges)
     };
     // Only the component of vertex 1 is spanned.
     std::vector<char> reach(g.Count + 1, 0);
-    std::vector<int> stack{1};
+    std::vector<int> stack { 1 };
     if (g.Count >= 1)
         reach[1] = 1;
     while (!stack.empty() && g.Count >= 1) {
@@ -148,8 +149,8 @@ TEST(FirstTask, WeightAgreesWithKruskalOnRandomGraphs)
         for (int i = 1; i <= n; ++i)
             for (int j = i + 1; j <= n; ++j)
                 if (std::bernoulli_distribution(p)(rng))
-                    task.Graph.Matrix[i][j] = task.Graph.Matrix[j][i] =
-                        static_cast<std::uint8_t>(std::uniform_int_distribution<int>(1, 255)(rng));
+                    task.Graph.Matrix[i][j] = task.Graph.Matrix[j][i]
+                        = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(1, 255)(rng));
         task.Run();
         int edges = 0;
         const unsigned expected = KruskalWeight(task.Graph, edges);
@@ -158,5 +159,54 @@ TEST(FirstTask, WeightAgreesWithKruskalOnRandomGraphs)
     }
 }
 
-}  // namespace
-}  // namespace kv
+// The pass-by-pass rescan of every pair, as the method is taught, for comparing whole trees.
+CStandartGraph LiteralTree(const CStandartGraph& graph)
+{
+    CStandartGraph tree;
+    tree.Clear();
+    const int n = graph.Count;
+    std::vector<bool> marked(n + 1, false);
+    if (n >= 1)
+        marked[1] = true;
+    for (int pass = 1; pass < n; ++pass) {
+        int a = 0, b = 0;
+        for (int i = 1; i < n; ++i)
+            for (int j = i + 1; j <= n; ++j)
+                if (graph.Matrix[i][j] != 0 && marked[i] != marked[j]
+                    && (a == 0 || graph.Matrix[i][j] < graph.Matrix[a][b])) {
+                    a = i;
+                    b = j;
+                }
+        if (a != 0) {
+            marked[a] = marked[b] = true;
+            tree.Matrix[a][b] = graph.Matrix[a][b];
+            tree.Matrix[b][a] = graph.Matrix[b][a];
+        }
+    }
+    return tree;
+}
+
+TEST(FirstTask, SameTreeAsTheLiteralRescanWithTiesAndOneSidedCells)
+{
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 rng(seed);
+        const int n = std::uniform_int_distribution<int>(0, 100)(rng);
+        const double p = std::uniform_real_distribution<double>(0.02, 1.0)(rng);
+        const int maxWeight = seed % 3 == 0 ? 2 : 255; // few distinct weights: many ties
+        CFirstTask task;
+        task.Reset();
+        task.Graph.Count = static_cast<std::uint8_t>(n);
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (std::bernoulli_distribution(p)(rng))
+                    task.Graph.Matrix[i][j]
+                        = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(1, maxWeight)(rng));
+        if (seed % 2 == 0)
+            task.Graph.Symmetrize();
+        task.Run();
+        ASSERT_EQ(task.Tree.Matrix, LiteralTree(task.Graph).Matrix) << "seed " << seed;
+    }
+}
+
+} // namespace
+} // namespace kv
