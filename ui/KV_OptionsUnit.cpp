@@ -7,11 +7,14 @@
 #include "ui/user_prompts.h"
 #include "ui/window_fonts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 
 namespace kv {
@@ -27,9 +30,26 @@ template <typename Widget> Widget* Place(Widget* widget, const char* name, int l
     return widget;
 }
 
+// The classic look for the group frames: the caption sits on the frame line, so the first
+// control of a group clears both. Only the frames take it; the controls inside keep the
+// application's style.
+QStyle* GroupStyle()
+{
+    static QStyle* style = [] {
+        QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
+        if (classic)
+            classic->setParent(qApp);
+        return classic;
+    }();
+    return style;
+}
+
 QGroupBox* Group(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
 {
-    return Place(new QGroupBox(QString::fromLatin1(caption), parent), name, left, top, width, height);
+    auto* group = Place(new QGroupBox(QString::fromLatin1(caption), parent), name, left, top, width, height);
+    if (QStyle* style = GroupStyle())
+        group->setStyle(style);
+    return group;
 }
 
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
@@ -64,7 +84,6 @@ TOptionsForm::TOptionsForm()
     setFixedSize(233, 237);
     setFont(WindowFont());
     setModal(true);
-
     CancelButton = Button(this, "CancelButton", "Cancel", 4, 212, 109, 21);
     OkButton = Button(this, "OkButton", "OK", 120, 212, 109, 21);
     OptionsPageControl = Place(new QTabWidget(this), "OptionsPageControl", 4, 4, 225, 201);
