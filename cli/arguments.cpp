@@ -46,6 +46,16 @@ private:
     std::size_t next_ = 0;
 };
 
+// A file the command writes: an empty name would quietly drop the file (the report would even
+// go to standard output instead), so it is refused like a missing one.
+const std::string& OutputFile(ArgumentCursor& cursor, const std::string& option)
+{
+    const std::string& file = cursor.Value(option);
+    if (file.empty())
+        throw UsageError("option " + option + " needs a file name, not an empty one");
+    return file;
+}
+
 void Once(bool& seen, const std::string& option)
 {
     if (seen)
@@ -107,6 +117,10 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
         } else if (option == "--name") {
             Once(name, option);
             parsed.Name = cursor.Value(option);
+            // The name is one line of the project file; a line break in it would make a saved
+            // project that no longer opens.
+            if (parsed.Name.find_first_of("\r\n") != std::string::npos)
+                throw UsageError("--name takes a name on one line");
         } else if (option == "--no-run") {
             Once(noRun, option);
             parsed.Run = false;
@@ -118,13 +132,13 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
             parsed.View = ParseView(cursor.Value(option));
         } else if (option == "--report") {
             Once(report, option);
-            parsed.ReportFile = cursor.Value(option);
+            parsed.ReportFile = OutputFile(cursor, option);
         } else if (option == "--image") {
             Once(image, option);
-            parsed.ImageFile = cursor.Value(option);
+            parsed.ImageFile = OutputFile(cursor, option);
         } else if (option == "--save-project") {
             Once(saveProject, option);
-            parsed.SaveProjectFile = cursor.Value(option);
+            parsed.SaveProjectFile = OutputFile(cursor, option);
         } else if (option.size() > 1 && option[0] == '-') {
             throw UsageError("unknown option '" + option + "'");
         } else {

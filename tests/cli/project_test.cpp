@@ -62,6 +62,23 @@ TEST(CliProject, ASavedProjectOpensToTheSameReportAndSavesToTheSameBytes)
     }
 }
 
+TEST(CliProject, TheProjectFileHasTheBytesTheWindowsSaveWrites)
+{
+    // The golden files are the ones the window's Save is checked against.
+    TempFolder folder;
+    const auto started = RunCli(
+        { "--task", "1", Fixture("triangle.txt"), "--name", "Lab 1", "--save-project", folder.File("lab1.kvp") });
+    ASSERT_EQ(started.ExitStatus, 0) << started.Err;
+    EXPECT_EQ(ReadFile(folder.File("lab1.kvp")), ReadFile(Fixture("task1_triangle.kvp")));
+
+    // Settings of every kind, a radius out of the dialog's range and a part-size line survive
+    // opening, running and saving.
+    const std::string custom = Fixture("task3_bipartite_custom_settings.kvp");
+    const auto reopened = RunCli({ "--project", custom, "--save-project", folder.File("custom.kvp") });
+    ASSERT_EQ(reopened.ExitStatus, 0) << reopened.Err;
+    EXPECT_EQ(ReadFile(folder.File("custom.kvp")), ReadFile(custom));
+}
+
 TEST(CliProject, SaveProjectUsesTheNameAsGiven)
 {
     TempFolder folder;

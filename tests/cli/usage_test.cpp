@@ -40,6 +40,14 @@ TEST(CliUsage, MalformedCommandLinesExitTwoWithTheProblemAndOneHintLine)
             "give either --task or --project, not both" },
         { "name with project", { "--project", "a.kvp", "--name", "X" },
             "--name goes with --task; a project file keeps its own name" },
+        { "empty report name", { "--task", "1", graph, "--report", "" },
+            "option --report needs a file name, not an empty one" },
+        { "empty image name", { "--task", "1", graph, "--image", "" },
+            "option --image needs a file name, not an empty one" },
+        { "empty project name", { "--task", "1", graph, "--save-project", "" },
+            "option --save-project needs a file name, not an empty one" },
+        { "name over two lines", { "--task", "1", graph, "--name", "Lab\n2" }, "--name takes a name on one line" },
+        { "name ending in CR", { "--task", "1", graph, "--name", "Lab 2\r" }, "--name takes a name on one line" },
         { "option twice", { "--task", "1", graph, "--report", "a.txt", "--report", "b.txt" },
             "option --report given twice" },
     };
@@ -71,6 +79,29 @@ TEST(CliUsage, HelpNamesEveryOptionOnStandardOutput)
     // Options are read in order: --help ends the reading, but an error before it comes first.
     EXPECT_EQ(RunCli({ "--task", "7", "--help" }).ExitStatus, 2);
     EXPECT_EQ(RunCli({ "--help", "--task", "7" }).Out, result.Out);
+}
+
+TEST(CliUsage, HelpStartsWithTheInterfaceBlockLineForLine)
+{
+    // Scripts and course material quote this block; it changes only together with them.
+    const std::string block
+        = "Usage:\n"
+          "korvane-cli --task N GRAPH [--name NAME] [options]    start a task-N project (1..4) from an input graph "
+          "file\n"
+          "korvane-cli --project FILE [options]                   open a project file\n"
+          "options:\n"
+          "  --no-run              keep the input unsolved (default: run the task)\n"
+          "  --report FILE         write the report to FILE as \"Save result...\" does (CR LF lines);\n"
+          "                        without it the report goes to standard output with LF line ends\n"
+          "  --status              print the status line of the shown view as the last line of standard output\n"
+          "  --view input|result|K the view the picture and the status line show (K = the K-th support, Task 2);\n"
+          "                        default: the view the task shows after the command\n"
+          "  --image FILE          save the picture as the 475 x 475 BMP \"Save image...\" writes; as PNG when FILE "
+          "ends in .png\n"
+          "  --save-project FILE   save the project file as \"Save\" writes it (FILE used as given)\n"
+          "  --help, --version\n"
+          "\n";
+    EXPECT_EQ(RunCli({ "--help" }).Out.substr(0, block.size()), block);
 }
 
 TEST(CliUsage, TheManualPageDescribesWhatHelpLists)
