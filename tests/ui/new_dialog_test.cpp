@@ -43,7 +43,9 @@ TEST_F(NewDialog, FirstOpeningShowsItsInitialFields)
         EXPECT_EQ(NewForm->TaskComboBox->currentText(), QStringLiteral("Task 1"));
         EXPECT_EQ(NewForm->TaskComboBox->count(), 4);
         EXPECT_TRUE(NewForm->FileEdit->text().isEmpty());
-        EXPECT_EQ(QApplication::focusWidget(), NewForm->NameEdit);
+        // The dialog's own focus, which the name box holds as soon as the dialog shows; the
+        // application's focus follows only once the window system has activated the dialog.
+        EXPECT_EQ(NewForm->focusWidget(), NewForm->NameEdit);
         EXPECT_EQ(TabOrder(NewForm->NameEdit),
             QStringList({ "NameEdit", "TaskComboBox", "AboutTaskButton", "FileEdit", "BrowseButton", "CancelButton",
                 "OkButton" }));
