@@ -36,23 +36,11 @@ void CheckRoundTrip(TColor color)
     const std::string text = ColorToString(color);
     CheckWrittenForm(text);
     TColor back = 0;
-    bool read = false;
-    OnlyOwnErrors(
-        [&] {
-            back = StringToColor(text);
-            read = true;
-        },
-        [](const RuntimeError&) {});
-    KV_FUZZ_CHECK(read);
+    KV_FUZZ_CHECK(Accepted([&] { back = StringToColor(text); }));
     KV_FUZZ_CHECK(back == color);
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

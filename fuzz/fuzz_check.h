@@ -35,6 +35,20 @@ template <typename Body, typename Refused> void OnlyOwnErrors(Body&& body, Refus
     }
 }
 
+// Runs `body`; true when it ran to its end, false when the product refused the input with one of
+// its own errors (any other exception aborts, as above).
+template <typename Body> bool Accepted(Body&& body)
+{
+    bool done = false;
+    OnlyOwnErrors(
+        [&] {
+            body();
+            done = true;
+        },
+        [](const RuntimeError&) {});
+    return done;
+}
+
 inline std::string_view AsText(const unsigned char* data, std::size_t size)
 {
     return { reinterpret_cast<const char*>(data), size };

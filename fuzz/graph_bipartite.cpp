@@ -24,24 +24,10 @@ bool InEitherBlock(const CSharedGraph& graph, int i, int j)
     return InUpperBlock(graph, i, j) || InUpperBlock(graph, j, i);
 }
 
-void CheckParts(const CSharedGraph& graph)
-{
-    KV_FUZZ_CHECK(graph.FirstPart + graph.SecondPart <= kMaxVertices);
-    KV_FUZZ_CHECK(graph.Count == graph.FirstPart + graph.SecondPart);
-}
-
 void CheckMatching(const CSharedGraph& graph)
 {
     CThirdTask task;
-    task.Reset();
-    task.Graph = graph;
-    bool solved = false;
-    OnlyOwnErrors(
-        [&] {
-            SolveQuietly(task);
-            solved = true;
-        },
-        [](const RuntimeError&) {});
+    const bool solved = SolvedOn(task, graph);
     const CSharedGraph& matching = task.Matching;
     // The main window counts the task as solved only once the matching has the graph's vertices.
     if (!solved || matching.Count != graph.Count)
@@ -66,22 +52,10 @@ void CheckMatching(const CSharedGraph& graph)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CSharedGraph graph;
-    graph.Clear();
-    bool loaded = false;
-    OnlyOwnErrors(
-        [&] {
-            graph.LoadFromText(AsText(data, size));
-            loaded = true;
-        },
-        [](const RuntimeError&) {});
+    const bool loaded = LoadedFromBytes(graph, data, size);
 
     // Even a refused file leaves the parts within the model's bounds and no cell outside them.
     CheckParts(graph);

@@ -2,6 +2,10 @@
 
 #include "fuzz/fuzz_check.h"
 #include "model/CBaseGraph.h"
+#include "model/CSharedGraph.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace kv::fuzz {
 
@@ -18,6 +22,20 @@ template <typename Allowed> void CheckCellsOnlyWhere(const CBaseGraph& graph, Al
 inline bool InSquare(int i, int j, int count)
 {
     return i >= 1 && j >= 1 && i <= count && j <= count;
+}
+
+// The two parts fit the model and make up the vertices, whatever the file said.
+inline void CheckParts(const CSharedGraph& graph)
+{
+    KV_FUZZ_CHECK(graph.FirstPart + graph.SecondPart <= kMaxVertices);
+    KV_FUZZ_CHECK(graph.Count == graph.FirstPart + graph.SecondPart);
+}
+
+// Reads the bytes as an input graph file into a cleared graph; false when the reader refused them.
+template <typename Graph> bool LoadedFromBytes(Graph& graph, const std::uint8_t* data, std::size_t size)
+{
+    graph.Clear();
+    return Accepted([&] { graph.LoadFromText(AsText(data, size)); });
 }
 
 inline void CheckSymmetric(const CBaseGraph& graph)

@@ -17,9 +17,6 @@ namespace {
 using namespace kv;
 using namespace kv::fuzz;
 
-// Task 2 tries vertex subsets, so it only runs where one input stays fast.
-constexpr int kSupportsLimit = 20;
-
 int Degree(const CStandartGraph& graph, int v)
 {
     int degree = 0;
@@ -32,16 +29,7 @@ int Degree(const CStandartGraph& graph, int v)
 void CheckTree(const CStandartGraph& graph)
 {
     CFirstTask task;
-    task.Reset();
-    task.Graph = graph;
-    bool solved = false;
-    OnlyOwnErrors(
-        [&] {
-            SolveQuietly(task);
-            solved = true;
-        },
-        [](const RuntimeError&) {});
-    if (!solved)
+    if (!SolvedOn(task, graph))
         return;
     const CStandartGraph& tree = task.Tree;
     KV_FUZZ_CHECK(tree.Count == graph.Count);
@@ -58,15 +46,7 @@ void CheckTree(const CStandartGraph& graph)
 void CheckJoints(const CStandartGraph& graph)
 {
     CFourthTask task;
-    task.Reset();
-    task.Graph = graph;
-    bool solved = false;
-    OnlyOwnErrors(
-        [&] {
-            SolveQuietly(task);
-            solved = true;
-        },
-        [](const RuntimeError&) {});
+    const bool solved = SolvedOn(task, graph);
     // The main window counts the task as solved only once the joints speak of every vertex.
     if (!solved || task.Joints.Count != graph.Count)
         return;
@@ -81,16 +61,7 @@ void CheckJoints(const CStandartGraph& graph)
 void CheckSupports(const CStandartGraph& graph)
 {
     CSecondTask task;
-    task.Reset();
-    task.Graph = graph;
-    bool solved = false;
-    OnlyOwnErrors(
-        [&] {
-            SolveQuietly(task);
-            solved = true;
-        },
-        [](const RuntimeError&) {});
-    if (!solved)
+    if (!SolvedOn(task, graph))
         return;
     const int n = graph.Count;
     KV_FUZZ_CHECK(task.SupportCount == task.Supports.size());
@@ -121,22 +92,10 @@ void CheckSupports(const CStandartGraph& graph)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CStandartGraph graph;
-    graph.Clear();
-    bool loaded = false;
-    OnlyOwnErrors(
-        [&] {
-            graph.LoadFromText(AsText(data, size));
-            loaded = true;
-        },
-        [](const RuntimeError&) {});
+    const bool loaded = LoadedFromBytes(graph, data, size);
 
     // Even a refused file leaves the graph within the model's bounds.
     KV_FUZZ_CHECK(graph.Count <= kMaxVertices);

@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the project-file reader over a project that already holds work, then
 // redraws and saves what it accepted.
 #include "fuzz/fuzz_check.h"
+#include "fuzz/graph_checks.h"
+#include "fuzz/task_solver.h"
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
 
@@ -21,9 +23,6 @@ namespace {
 
 using namespace kv;
 using namespace kv::fuzz;
-
-// Task 2 tries vertex subsets, so it only runs where one input stays fast.
-constexpr int kSupportsLimit = 20;
 
 std::filesystem::path WorkFolder;
 
@@ -145,25 +144,16 @@ State StateOf(const CProject& project, const WindowRecorder& window)
 std::string SavedBytes(const CProject& project, const char* name)
 {
     std::string bytes;
-    OnlyOwnErrors(
-        [&] {
-            project.SaveProject(PathOf(name));
-            bytes = ReadBytes(PathOf(name));
-        },
-        [](const RuntimeError&) {});
+    Accepted([&] {
+        project.SaveProject(PathOf(name));
+        bytes = ReadBytes(PathOf(name));
+    });
     return bytes;
 }
 
 bool TryLoad(CProject& project, const std::string& path)
 {
-    bool loaded = false;
-    OnlyOwnErrors(
-        [&] {
-            project.LoadProject(path);
-            loaded = true;
-        },
-        [](const RuntimeError&) {});
-    return loaded;
+    return Accepted([&] { project.LoadProject(path); });
 }
 
 void CheckGraphsWithinBounds(const CProject& project)
@@ -171,9 +161,7 @@ void CheckGraphsWithinBounds(const CProject& project)
     KV_FUZZ_CHECK(project.FirstTask.Graph.Count <= kMaxVertices);
     KV_FUZZ_CHECK(project.SecondTask.Graph.Count <= kMaxVertices);
     KV_FUZZ_CHECK(project.FourthTask.Graph.Count <= kMaxVertices);
-    const CSharedGraph& bipartite = project.ThirdTask.Graph;
-    KV_FUZZ_CHECK(bipartite.FirstPart + bipartite.SecondPart <= kMaxVertices);
-    KV_FUZZ_CHECK(bipartite.Count == bipartite.FirstPart + bipartite.SecondPart);
+    CheckParts(project.ThirdTask.Graph);
 }
 
 // A solved Task 1 project over a small weighted graph: the state a failed load must leave alone.
@@ -273,14 +261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckShowsInput(*Project);
 
     Project->Redraw();
-    bool saved = false;
-    OnlyOwnErrors(
-        [&] {
-            Project->SaveProject(PathOf("saved.kvp"));
-            saved = true;
-        },
-        [](const RuntimeError&) {});
-    KV_FUZZ_CHECK(saved);
+    KV_FUZZ_CHECK(Accepted([&] { Project->SaveProject(PathOf("saved.kvp")); }));
 
     // What the writer wrote, the reader takes back, and writing it again gives the same bytes.
     const std::string savedOnce = ReadBytes(PathOf("saved.kvp"));
@@ -291,7 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CBaseTask* task = Project->ActiveTask();
     if (task && (Project->TaskNumber != 2 || Project->SecondTask.Graph.Count <= kSupportsLimit)) {
         const int picturesBeforeRun = window.PictureCount;
-        OnlyOwnErrors([&] { task->Run(); }, [](const RuntimeError&) {});
+        Accepted([&] { task->Run(); });
         KV_FUZZ_CHECK(window.PictureCount > picturesBeforeRun);
     }
     Discard();

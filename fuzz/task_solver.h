@@ -1,6 +1,11 @@
 #pragma once
 
+#include "fuzz/fuzz_check.h"
+
 namespace kv::fuzz {
+
+// Task 2 tries vertex subsets, so it only runs where one input stays fast.
+constexpr int kSupportsLimit = 20;
 
 // Solves a task without touching any view: through its Solve() where the task has one, otherwise
 // through Run(), which with no Changed hook installed only computes the result.
@@ -10,6 +15,14 @@ template <typename Task> void SolveQuietly(Task& task)
         task.Solve();
     else
         task.Run();
+}
+
+// Gives a fresh `task` a copy of `graph` and solves it; false when the task refused the graph.
+template <typename Task, typename Graph> bool SolvedOn(Task& task, const Graph& graph)
+{
+    task.Reset();
+    task.Graph = graph;
+    return Accepted([&] { SolveQuietly(task); });
 }
 
 } // namespace kv::fuzz
