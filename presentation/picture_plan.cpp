@@ -12,6 +12,14 @@ namespace kv {
 
 namespace {
 
+// A label corner so far outside the picture that its text cannot show stays there, at a distance
+// the drawing code can still add a text's extent to.
+int Far(std::int64_t coordinate)
+{
+    constexpr std::int64_t limit = std::int64_t(1) << 24;
+    return int(std::clamp(coordinate, -limit, limit));
+}
+
 // How far a circle label is lifted above its anchor. The input views of tasks 2 and 4 lift by three
 // quarters of the size, the other circle views by 0.72 of it.
 enum class Lift { Fraction072, ThreeQuarters };
@@ -46,16 +54,16 @@ public:
                         Add(PictureStep::Line, cx(a), cy(a), cx(b), cy(b));
         }
         if (image_.ShowNumbers == 1) {
-            const long double d = lift == Lift::ThreeQuarters ? rnd((3 * S) / 4.0L) : rnd(S * 0.72L);
+            const std::int64_t d = lift == Lift::ThreeQuarters ? rnd((3 * S) / 4.0L) : rnd(S * 0.72L);
             Add(PictureStep::NumberLayer);
             for (int a = 1; a <= n; ++a) {
                 if (members.Items[a] == 0)
                     continue;
                 const std::string text = std::to_string(a);
                 const int L = int(text.size());
-                const long double x = rnd(W / 2.0L + (W / 2.5L + 24) * std::sin(angle(a))) - L * rnd(S / 2.0L);
-                const long double y = rnd(H / 2.0L - (H / 2.5L + 24) * std::cos(angle(a))) - d;
-                Add(PictureStep::Text, int(x), int(y), 0, 0, text);
+                const std::int64_t x = rnd(W / 2.0L + (W / 2.5L + 24) * std::sin(angle(a))) - L * rnd(S / 2.0L);
+                const std::int64_t y = rnd(H / 2.0L - (H / 2.5L + 24) * std::cos(angle(a))) - d;
+                Add(PictureStep::Text, Far(x), Far(y), 0, 0, text);
             }
         }
         if (image_.ShowVertexes == 1) {
@@ -96,13 +104,13 @@ public:
                     continue;
                 const std::string text = std::to_string(a);
                 const int L = int(text.size());
-                Add(PictureStep::Text, int(rnd((W / 10.0L - 20) - (L * S) * 0.8L)), int(rnd(row(a, n1) - S * 0.72L)), 0,
+                Add(PictureStep::Text, Far(rnd((W / 10.0L - 20) - (L * S) * 0.8L)), Far(rnd(row(a, n1) - S * 0.72L)), 0,
                     0, text);
             }
             for (int b = 1; b <= n2; ++b) {
                 if (graph.Items[n1 + b] == 0)
                     continue;
-                Add(PictureStep::Text, int(rnd((W - W / 10.0L) + 20)), int(rnd(row(b, n2) - S * 0.72L)), 0, 0,
+                Add(PictureStep::Text, int(rnd((W - W / 10.0L) + 20)), Far(rnd(row(b, n2) - S * 0.72L)), 0, 0,
                     std::to_string(n1 + b));
             }
         }
@@ -137,7 +145,9 @@ private:
     const int W;
     const int H;
     const int R;
-    const int S;
+    // The number size may be any 32-bit value a project file holds, so its products are formed
+    // in 64 bits.
+    const std::int64_t S;
 };
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 
 namespace kv {
@@ -94,11 +97,12 @@ QFont ToQFont(const FontRecord& font)
 {
     InstallFaceSubstitutions();
     QFont result(QString::fromStdString(font.Name));
-    int pixels = std::abs(font.Height);
+    // A height of any sign is a size; taken in 64 bits, since a project file may hold the lowest int.
+    std::int64_t pixels = std::llabs(std::int64_t(font.Height));
     if (pixels == 0)
         pixels = FontRecord::MulDiv(font.Size, kPixelsPerInch, 72);
     if (pixels > 0)
-        result.setPixelSize(pixels);
+        result.setPixelSize(int(std::min<std::int64_t>(pixels, std::numeric_limits<int>::max())));
     result.setBold(font.Style & fsBold);
     result.setItalic(font.Style & fsItalic);
     result.setUnderline(font.Style & fsUnderline);

@@ -3,6 +3,7 @@
 #include "views_fixture.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace kv {
@@ -163,6 +164,34 @@ TEST_F(PicturePlanTest, LongerLabelsShiftLeftByTheirLength)
     // Angle of vertex 100 is 2*pi*99/100: x = rnd(237.5 - 214*sin(2*pi/100)) = rnd(224.06...) = 224.
     EXPECT_EQ(hundred->X1, 224 - 3 * 4);
     EXPECT_EQ(one->X1, 238 - 4);
+}
+
+TEST_F(PicturePlanTest, NumberSizesOfAnyThirtyTwoBitValueLeaveLabelsOutsideAndDiscsInPlace)
+{
+    // A project file may give the number font any 32-bit size; the labels then stand far off the
+    // picture while the discs keep their places.
+    Project->Options.Image.VertexRadius = 5;
+    const int sizes[] = { std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 1610612736, -1000000 };
+    for (int size : sizes) {
+        Project->Options.Image.NumberFont.Size = size;
+        Project->TaskNumber = 1;
+        Project->FirstTask.Graph = MakeGraph<CStandartGraph>(100, {});
+        auto steps = Plan();
+        const auto circleLabel = TextOf(steps, "100");
+        ASSERT_TRUE(circleLabel) << size;
+        EXPECT_TRUE(
+            circleLabel->X1 < -475 || circleLabel->X1 > 2 * 475 || circleLabel->Y1 < -475 || circleLabel->Y1 > 2 * 475)
+            << size;
+        EXPECT_EQ(Only(steps, Step::Disc)[0], (Step { Step::Disc, 233, 43, 243, 53, "" })) << size;
+
+        Project->TaskNumber = 3;
+        Project->ThirdTask.Graph = MakeBipartite(50, 50, {});
+        steps = Plan();
+        const auto columnLabel = TextOf(steps, "1");
+        ASSERT_TRUE(columnLabel) << size;
+        EXPECT_TRUE(columnLabel->X1 < -475 || columnLabel->X1 > 2 * 475) << size;
+        EXPECT_EQ(Only(steps, Step::Disc)[0], (Step { Step::Disc, 42, 42, 52, 52, "" })) << size;
+    }
 }
 
 TEST_F(PicturePlanTest, BipartiteColumnsFallOnHalvesAndRoundAsAWhole)

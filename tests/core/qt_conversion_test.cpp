@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kv {
 namespace {
 
@@ -88,6 +90,24 @@ TEST(QtConversion, FontStyleAndSizeGoBothWays)
     EXPECT_EQ(back.Color, clAqua);
     EXPECT_EQ(back.Style, fsBold | fsUnderline);
     EXPECT_EQ(back.Charset, RUSSIAN_CHARSET);
+}
+
+TEST(QtConversion, AnyHeightAProjectFileLeavesGivesAPositivePixelSize)
+{
+    // A project file stores the size in points as any 32-bit number; the pixel height derived
+    // from it may wrap to any int, the lowest included.
+    struct Case {
+        int height;
+        int pixels;
+    };
+    for (const Case& c : { Case { std::numeric_limits<int>::min(), std::numeric_limits<int>::max() }, Case { -16, 16 },
+             Case { std::numeric_limits<int>::max(), std::numeric_limits<int>::max() } }) {
+        FontRecord record;
+        record.Name = "Courier New";
+        record.Height = c.height;
+        record.Size = 12;
+        EXPECT_EQ(ToQFont(record).pixelSize(), c.pixels) << c.height;
+    }
 }
 
 } // namespace
