@@ -75,8 +75,16 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
     if (path.empty() || path.back() == '/')
         ThrowErrno(ENOENT, "");
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
         ThrowErrno(EISDIR, path);
+    // Renaming over a device or a pipe would put a plain file in its place, so, as for reading,
+    // only a plain file is replaced.
+    if (exists && !S_ISREG(st.st_mode))
+        ThrowErrno(EACCES, path);
+    // A file that could not be overwritten in place (read-only) is not replaced behind its back.
+    if (exists && ::access(path.c_str(), W_OK) != 0)
+        ThrowErrno(errno, path);
     std::string temp = path + ".XXXXXX";
     FileDescriptor fd(::mkstemp(temp.data()));
     if (fd.get() < 0)
@@ -85,10 +93,15 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
         ::unlink(temp.c_str());
         ThrowErrno(err, path);
     };
-    // mkstemp creates the file private; give it the permissions a plain new file would get.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd.get(), 0666 & ~mask);
+    // mkstemp creates the file private; give it the old file's permissions, or those a plain new
+    // file would get.
+    mode_t mode = st.st_mode & 07777;
+    if (!exists) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd.get(), mode);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::write(fd.get(), bytes.data() + done, bytes.size() - done);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kv {
@@ -76,6 +78,8 @@ TEST_F(TempDir, OpeningFailuresGiveTheirMessages)
     EXPECT_EQ(MessageOf([&] { ReadWholeFile(Path("nofolder/missing.txt")); }), "Invalid filename");
     EXPECT_EQ(MessageOf([&] { ReadWholeFile(""); }), "Invalid filename");
     EXPECT_EQ(MessageOf([&] { ReadWholeFile(Path("folder")); }), "File access denied");
+    EXPECT_EQ(MessageOf([&] { ReadWholeFile(Path("locked.txt/graph.txt")); }), "Invalid filename")
+        << "a file where a folder is wanted";
     if (::geteuid() != 0) {  // root reads any file
         EXPECT_EQ(MessageOf([&] { ReadWholeFile(Path("locked.txt")); }), "File access denied");
     }
@@ -98,14 +102,36 @@ TEST_F(TempDir, FailedAtomicWriteKeepsTheOldFile)
     fs::create_directory(dir / "target");
     EXPECT_EQ(MessageOf([&] { WriteFileAtomically(Path("target"), "x"); }), "File access denied");
     EXPECT_EQ(MessageOf([&] { WriteFileAtomically(Path("nofolder/out.txt"), "x"); }), "Invalid filename");
-    if (::geteuid() != 0) {
+    // A pipe (like a device) is not swapped for a plain file.
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(MessageOf([&] { WriteFileAtomically(Path("pipe"), "x"); }), "File access denied");
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+    if (::geteuid() != 0) {  // root writes anywhere
         const std::string path = Path("kept.txt");
         WriteFileAtomically(path, "old");
         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_EQ(MessageOf([&] { WriteFileAtomically(path, "new"); }), "File access denied");
         fs::permissions(dir, fs::perms::owner_all);
         EXPECT_EQ(ReadWholeFile(path), "old");
+
+        const std::string readOnly = Path("read_only.txt");
+        WriteFileAtomically(readOnly, "old");
+        fs::permissions(readOnly, fs::perms::owner_read);
+        EXPECT_EQ(MessageOf([&] { WriteFileAtomically(readOnly, "new"); }), "File access denied");
+        fs::permissions(readOnly, fs::perms::owner_all);
+        EXPECT_EQ(ReadWholeFile(readOnly), "old");
     }
+}
+
+TEST_F(TempDir, ReplacedFileKeepsItsPermissions)
+{
+    const std::string path = Path("shared.txt");
+    WriteFileAtomically(path, "old");
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(path, mode);
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(fs::status(path).permissions(), mode);
+    EXPECT_EQ(ReadWholeFile(path), "new");
 }
 
 }  // namespace
