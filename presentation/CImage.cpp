@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace kv {
 
@@ -75,7 +76,13 @@ void CImage::Draw()
     if (width <= 0 || height <= 0) {
         Bitmap = QImage();
     } else {
-        if (Bitmap.width() != width || Bitmap.height() != height || Bitmap.format() != QImage::Format_RGB32)
+        // A view that keeps the picture it was shown shares the bitmap's pixels; painting over them would
+        // first copy the old picture, only to fill it over. So the picture is drawn into the spare
+        // bitmap instead, which the view let go of when it took the last picture.
+        if (!Bitmap.isDetached())
+            std::swap(Bitmap, Spare);
+        if (Bitmap.width() != width || Bitmap.height() != height || Bitmap.format() != QImage::Format_RGB32
+            || !Bitmap.isDetached())
             Bitmap = QImage(width, height, QImage::Format_RGB32);
         Bitmap.fill(ToQColor(BackColor));
 

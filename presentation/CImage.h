@@ -27,6 +27,8 @@ public:
     // only the edge layer sets the width, and disc outlines use whatever was set last.
     int PenWidth = 1;
     FontRecord SurfaceFont;
+    // The bitmap of the picture before last, reused by the next Draw once the view has let it go.
+    QImage Spare;
 
     // Paints the current view of the open project into Bitmap and shows it in the main window.
     void Draw();

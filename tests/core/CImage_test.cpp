@@ -240,6 +240,28 @@ TEST_F(CImageTest, DiscOutlinesKeepTheLastEdgeWidth)
     EXPECT_EQ(At(231, 48), Rgb(kBack));
 }
 
+TEST_F(CImageTest, APictureShownStaysAsShownWhileLaterOnesReuseTwoBitmaps)
+{
+    ShowTriangle();
+    Image().Draw();
+    const QImage held = Window.Picture; // as a view that keeps what it was shown
+    const QImage heldPixels = held.copy();
+    Image().BackColor = clRed;
+    std::set<const uchar*> buffers;
+    for (int i = 0; i < 6; ++i) {
+        Image().Draw();
+        EXPECT_EQ(Window.Picture, Image().Bitmap);
+        EXPECT_EQ(At(5, 5), Rgb(clRed));
+        if (i >= 2) // once the held picture is out of the way
+            buffers.insert(Image().Bitmap.constBits());
+    }
+    EXPECT_EQ(held, heldPixels);
+    EXPECT_EQ(held.pixel(5, 5), Rgb(kBack));
+    // The recorder keeps only the last picture, so Draw takes turns between two bitmaps instead of
+    // copying or allocating one per picture.
+    EXPECT_EQ(buffers.size(), 2u);
+}
+
 // A picture view of another size.
 class SmallWindow : public WindowRecorder {
 public:
