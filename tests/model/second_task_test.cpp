@@ -124,6 +124,32 @@ TEST(SecondTask, ListsOfTheWorkedExamples)
     }
 }
 
+TEST(SecondTask, OneSidedCellsForbidBothEndsButDominateOnlyFromTheirRow)
+{
+    // Only Matrix[1][2] is set: 1 and 2 are never chosen together, choosing 2 gives 1 a chosen
+    // neighbour, but choosing 1 leaves 2 without one.
+    const struct {
+        const char* name;
+        int n;
+        std::vector<std::pair<int, int>> cells;
+        std::vector<std::string> rows;
+    } cases[] = {
+        { "cell 1,2 alone: only {2} is maximal", 2, { { 1, 2 } }, { "10" } },
+        { "cell 2,1 alone: only {1} is maximal", 2, { { 2, 1 } }, { "01" } },
+        // {2} leaves 3 without a chosen neighbour (row 3 is empty) and {2, 3} is not independent.
+        { "path 1-2-3 with cell 2,3 one-sided", 3, { { 1, 2 }, { 2, 1 }, { 2, 3 } }, { "010" } },
+    };
+    for (const auto& c : cases) {
+        CSecondTask task;
+        task.Reset();
+        task.Graph.Count = static_cast<std::uint8_t>(c.n);
+        for (const auto& [i, j] : c.cells)
+            task.Graph.Matrix[i][j] = 1;
+        task.Run();
+        EXPECT_EQ(Rows(task), c.rows) << c.name;
+    }
+}
+
 TEST(SecondTask, RunNotifiesOnceAndRunningAgainGivesTheSameListFromTheFirstSupport)
 {
     CSecondTask task = TaskOn(5, { { 1, 2 }, { 2, 3 }, { 3, 4 }, { 4, 5 }, { 5, 1 } });

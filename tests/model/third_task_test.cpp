@@ -65,6 +65,11 @@ TEST(ThirdTask, MatchingsOfTheWorkedExamples)
         // Greedy 1-5 and 3-7, then source, 2, 5, 1, 6, sink and source, 4, 7, 3, 8, sink.
         { "two augmenting paths", "4 4\n1 1 0 0\n1 0 0 0\n0 0 1 1\n0 0 1 0\n",
             { { 1, 6 }, { 2, 5 }, { 3, 8 }, { 4, 7 } }, 4 },
+        // Greedy 1-5 and 2-4 leave 3 free. Labels: 3 at 1; 4, 5 at 2; 2 (from 4), 1 (from 5) at 3; 6, 7
+        // at 4; the sink from 6. Both 1 and 2 reach 6: the lowest, 1, is taken, so the path is
+        // source, 3, 5, 1, 6, sink. A depth-first search from 3 would re-pair 3-4, 2-5, 1-6 instead.
+        { "the lowest node of each level makes the path", "3 4\n0 1 1 1\n1 1 1 1\n1 1 0 0\n",
+            { { 1, 6 }, { 2, 4 }, { 3, 5 } }, 3 },
         { "complete with equal parts: the greedy pass pairs i with F + i", "3 3\n1 1 1\n1 1 1\n1 1 1\n",
             { { 1, 4 }, { 2, 5 }, { 3, 6 } }, 3 },
         { "weights are kept and summed", "2 2\n200 9\n90 0\n", { { 1, 4 }, { 2, 3 } }, 99 },
