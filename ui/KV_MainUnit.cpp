@@ -226,11 +226,14 @@ void TMainForm::SaveButtonClick()
 
 void TMainForm::RunButtonClick()
 {
-    CBaseTask* task = Project ? Project->ActiveTask() : nullptr;
-    if (!task) {
+    if (!Project || Project->TaskNumber == 0) {
         ShowMessage(this, kNotLoaded);
         return;
     }
+    // A task number outside 1..4 (a project file may hold one) selects no task to run.
+    CBaseTask* task = Project->ActiveTask();
+    if (!task)
+        return;
     task->Run();
     if (Project && Project->TaskNumber == 2 && Project->SecondTask.Capped)
         ShowMessage(this, std::string(CSecondTask::CappedNotice).c_str());
@@ -266,7 +269,7 @@ void TMainForm::SaveImageButtonClick()
 
 void TMainForm::ViewInputButtonClick()
 {
-    if (!Project || Project->TaskNumber < 1 || Project->TaskNumber > 4) {
+    if (!Project || Project->TaskNumber == 0) {
         ShowMessage(this, kNotLoaded);
         return;
     }
@@ -283,16 +286,21 @@ void TMainForm::ViewInputButtonClick()
     case 4:
         Project->FourthTask.OutputView = 0;
         break;
+    default:
+        // Any other task number shows nothing of a task, so there is nothing to redraw.
+        return;
     }
     RedrawPictureAndStatus();
 }
 
 void TMainForm::ViewOutputButtonClick()
 {
-    if (!Project || Project->TaskNumber < 1 || Project->TaskNumber > 4) {
+    if (!Project || Project->TaskNumber == 0) {
         ShowMessage(this, kNotLoaded);
         return;
     }
+    if (!Project->ActiveTask())
+        return;
     CProject& project = *Project;
     bool solved = false;
     switch (project.TaskNumber) {
