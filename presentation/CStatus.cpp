@@ -1,5 +1,6 @@
 #include "presentation/CStatus.h"
 
+#include "presentation/shown_view.h"
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
 
@@ -38,34 +39,13 @@ void CStatus::Refresh()
         };
         auto set = [&](const CSet& s) { add(std::to_string(Members(s)), 0, 0); };
 
-        const CProject& p = *Project;
-        switch (p.TaskNumber) {
-        case 1:
-            if (p.FirstTask.OutputView == 0)
-                graph(p.FirstTask.Graph);
-            else if (p.FirstTask.OutputView == 1)
-                graph(p.FirstTask.Tree);
-            break;
-        case 2:
-            // A view beyond the supports found shows nothing rather than reading past them.
-            if (p.SecondTask.Current == 0)
-                graph(p.SecondTask.Graph);
-            else if (p.SecondTask.Current <= p.SecondTask.Supports.size())
-                set(p.SecondTask.Supports[p.SecondTask.Current - 1]);
-            break;
-        case 3:
-            if (p.ThirdTask.OutputView == 0)
-                shared(p.ThirdTask.Graph);
-            else if (p.ThirdTask.OutputView == 1)
-                shared(p.ThirdTask.Matching);
-            break;
-        case 4:
-            if (p.FourthTask.OutputView == 0)
-                graph(p.FourthTask.Graph);
-            else if (p.FourthTask.OutputView == 1)
-                set(p.FourthTask.Joints);
-            break;
-        }
+        const ShownView view = ViewShown(Project);
+        if (view.Graph)
+            graph(*view.Graph);
+        else if (view.Shared)
+            shared(*view.Shared);
+        else if (view.Set)
+            set(*view.Set);
     }
     if (Project && Project->Window)
         Project->Window->SetStatusCaption(Text);

@@ -2,6 +2,7 @@
 
 #include "platform/rounding.h"
 #include "presentation/CImage.h"
+#include "presentation/shown_view.h"
 #include "project/CProject.h"
 
 #include <algorithm>
@@ -155,39 +156,16 @@ private:
 std::vector<PictureStep> PlanPicture(const CImage& image, const CProject* project, int width, int height)
 {
     Planner plan(image, width, height);
-    if (!project)
-        return {};
-    const CProject& p = *project;
-    switch (p.TaskNumber) {
-    case 1:
-        if (p.FirstTask.OutputView == 0)
-            plan.Circle(p.FirstTask.Graph.Count, &p.FirstTask.Graph, p.FirstTask.Graph, Lift::Fraction072);
-        else if (p.FirstTask.OutputView == 1)
-            plan.Circle(p.FirstTask.Tree.Count, &p.FirstTask.Tree, p.FirstTask.Tree, Lift::Fraction072);
-        break;
-    case 2: {
-        const CSecondTask& task = p.SecondTask;
-        if (task.Current == 0)
-            plan.Circle(task.Graph.Count, &task.Graph, task.Graph, Lift::ThreeQuarters);
-        else if (task.Current <= task.Supports.size()) {
-            // A view beyond the supports found is left plain rather than read past them.
-            const CSet& support = task.Supports[task.Current - 1];
-            plan.Circle(support.Count, nullptr, support, Lift::Fraction072);
-        }
-        break;
-    }
-    case 3:
-        if (p.ThirdTask.OutputView == 0)
-            plan.Columns(p.ThirdTask.Graph);
-        else if (p.ThirdTask.OutputView == 1)
-            plan.Columns(p.ThirdTask.Matching);
-        break;
-    case 4:
-        if (p.FourthTask.OutputView == 0)
-            plan.Circle(p.FourthTask.Graph.Count, &p.FourthTask.Graph, p.FourthTask.Graph, Lift::ThreeQuarters);
-        else if (p.FourthTask.OutputView == 1)
-            plan.Circle(p.FourthTask.Joints.Count, nullptr, p.FourthTask.Joints, Lift::Fraction072);
-        break;
+    const ShownView view = ViewShown(project);
+    if (view.Graph) {
+        // The input views of tasks 2 and 4 lift their labels by three quarters of the size.
+        const bool quarters = view.Input && (view.Task == 2 || view.Task == 4);
+        plan.Circle(view.Graph->Count, view.Graph, *view.Graph, quarters ? Lift::ThreeQuarters : Lift::Fraction072);
+    } else if (view.Set) {
+        // Supports and articulation points are vertices only.
+        plan.Circle(view.Set->Count, nullptr, *view.Set, Lift::Fraction072);
+    } else if (view.Shared) {
+        plan.Columns(*view.Shared);
     }
     return std::move(plan.Steps);
 }
