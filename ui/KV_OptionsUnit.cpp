@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -240,9 +239,18 @@ void TOptionsForm::OkButtonClick()
 
 void TOptionsForm::CancelButtonClick()
 {
-    if (Project)
-        Project->Options.WriteToDialog(*this);
     reject();
+}
+
+void TOptionsForm::reject()
+{
+    // Every way out but OK (Cancel, Escape, the window being closed) puts the settings back into
+    // the controls, so the next opening shows the settings in force.
+    Guarded(this, [this] {
+        if (Project)
+            Project->Options.WriteToDialog(*this);
+    });
+    QDialog::reject();
 }
 
 void TOptionsForm::EditorFontButtonClick()
@@ -289,16 +297,6 @@ void TOptionsForm::showEvent(QShowEvent* event)
 {
     CentreOnScreen(*this);
     QDialog::showEvent(event);
-}
-
-void TOptionsForm::keyPressEvent(QKeyEvent* event)
-{
-    // Escape is the keyboard's Cancel: the controls go back to the settings in force.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Guarded(this, [this] { CancelButtonClick(); });
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace kv

@@ -87,9 +87,10 @@ public:
     void StatusFontButtonClick();
     void StatusBackButtonClick();
 
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern TOptionsForm* OptionsForm;

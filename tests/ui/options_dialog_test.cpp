@@ -78,6 +78,13 @@ TEST_F(OptionsDialog, CancelPutsTheSettingsBackIntoTheControls)
         QTest::keyClick(OptionsForm, Qt::Key_Escape);
     });
     EXPECT_TRUE(OptionsForm->EdgeCheckBox->isChecked());
+    // And so is closing the window some other way (the window manager's close command).
+    WithOptions([] {
+        QTest::mouseClick(OptionsForm->NameCheckBox, Qt::LeftButton);
+        OptionsForm->close();
+    });
+    EXPECT_TRUE(OptionsForm->NameCheckBox->isChecked());
+    EXPECT_EQ(Project->Options.Edit.ShowName, 1);
 }
 
 TEST_F(OptionsDialog, SpinEditsBringTypedNumbersIntoTheirRange)
