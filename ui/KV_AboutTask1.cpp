@@ -27,18 +27,10 @@ const char* const kText[] = {
     "остова.",
 };
 
-QString Text()
-{
-    QStringList lines;
-    for (const char* line : kText)
-        lines << QString::fromUtf8(line);
-    return lines.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 TAboutTask1Form::TAboutTask1Form()
-    : TTaskDescriptionForm(QStringLiteral("About Task1..."), Text(), true)
+    : TTaskDescriptionForm(QStringLiteral("About Task1..."), kText, true)
 {
     setObjectName(QStringLiteral("AboutTask1Form"));
 }

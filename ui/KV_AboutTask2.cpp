@@ -35,18 +35,10 @@ const char* const kText[] = {
     "Результат: список всех минимальных опор графа G.",
 };
 
-QString Text()
-{
-    QStringList lines;
-    for (const char* line : kText)
-        lines << QString::fromUtf8(line);
-    return lines.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 TAboutTask2Form::TAboutTask2Form()
-    : TTaskDescriptionForm(QStringLiteral("About Task2..."), Text(), true)
+    : TTaskDescriptionForm(QStringLiteral("About Task2..."), kText, true)
 {
     setObjectName(QStringLiteral("AboutTask2Form"));
 }

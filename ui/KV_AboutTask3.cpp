@@ -25,18 +25,10 @@ const char* const kText[] = {
     "формате.",
 };
 
-QString Text()
-{
-    QStringList lines;
-    for (const char* line : kText)
-        lines << QString::fromUtf8(line);
-    return lines.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 TAboutTask3Form::TAboutTask3Form()
-    : TTaskDescriptionForm(QStringLiteral("About Task3..."), Text(), false)
+    : TTaskDescriptionForm(QStringLiteral("About Task3..."), kText, false)
 {
     setObjectName(QStringLiteral("AboutTask3Form"));
 }

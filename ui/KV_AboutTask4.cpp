@@ -21,18 +21,10 @@ const char* const kText[] = {
     "Результат: список всех точек сочленения графа G.",
 };
 
-QString Text()
-{
-    QStringList lines;
-    for (const char* line : kText)
-        lines << QString::fromUtf8(line);
-    return lines.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 TAboutTask4Form::TAboutTask4Form()
-    : TTaskDescriptionForm(QStringLiteral("About Task4..."), Text(), false)
+    : TTaskDescriptionForm(QStringLiteral("About Task4..."), kText, false)
 {
     setObjectName(QStringLiteral("AboutTask4Form"));
 }

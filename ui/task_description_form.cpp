@@ -8,7 +8,7 @@
 
 namespace kv {
 
-TTaskDescriptionForm::TTaskDescriptionForm(const QString& caption, const QString& text, bool scrollBar)
+TTaskDescriptionForm::TTaskDescriptionForm(const QString& caption, std::span<const char* const> lines, bool scrollBar)
     : QDialog(nullptr,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
@@ -32,7 +32,10 @@ TTaskDescriptionForm::TTaskDescriptionForm(const QString& caption, const QString
     palette.setColor(QPalette::Text, QColor(255, 255, 0));
     RichEdit1->setPalette(palette);
     // One paragraph per line of the text.
-    RichEdit1->setPlainText(text);
+    QStringList paragraphs;
+    for (const char* line : lines)
+        paragraphs << QString::fromUtf8(line);
+    RichEdit1->setPlainText(paragraphs.join(QLatin1Char('\n')));
 
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <span>
+
 class QPushButton;
 class QTextEdit;
 
@@ -18,7 +20,8 @@ public:
     void OkButtonClick();
 
 protected:
-    TTaskDescriptionForm(const QString& caption, const QString& text, bool scrollBar);
+    // `lines` are the text's lines in UTF-8, each shown as one paragraph.
+    TTaskDescriptionForm(const QString& caption, std::span<const char* const> lines, bool scrollBar);
     void showEvent(QShowEvent* event) override;
 };
 
