@@ -12,6 +12,7 @@
 #include "ui/KV_OptionsUnit.h"
 #include "ui/application.h"
 #include "ui/guarded.h"
+#include "ui/placed.h"
 #include "ui/user_prompts.h"
 #include "ui/window_fonts.h"
 
@@ -43,13 +44,6 @@ namespace {
 
 constexpr const char* kNotLoaded = "The project has not been loaded yet!";
 constexpr const char* kNotSolved = "The problem has not been solved yet!";
-
-template <typename Widget> Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 QToolButton* ToolButton(QWidget* parent, const char* name, const char* caption, const char* picture, int left)
 {

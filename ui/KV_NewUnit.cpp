@@ -7,6 +7,7 @@
 #include "ui/KV_AboutTask3.h"
 #include "ui/KV_AboutTask4.h"
 #include "ui/guarded.h"
+#include "ui/placed.h"
 #include "ui/user_prompts.h"
 #include "ui/window_fonts.h"
 
@@ -19,17 +20,6 @@
 namespace kv {
 
 TNewForm* NewForm = nullptr;
-
-namespace {
-
-template <typename Widget> Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
-} // namespace
 
 TNewForm::TNewForm()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

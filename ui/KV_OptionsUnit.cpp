@@ -3,6 +3,7 @@
 #include "presentation/qt_conversion.h"
 #include "project/CProject.h"
 #include "ui/guarded.h"
+#include "ui/placed.h"
 #include "ui/spin_edit.h"
 #include "ui/user_prompts.h"
 #include "ui/window_fonts.h"
@@ -21,13 +22,6 @@ namespace kv {
 TOptionsForm* OptionsForm = nullptr;
 
 namespace {
-
-template <typename Widget> Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 // The classic look for the group frames: the caption sits on the frame line, so the first
 // control of a group clears both. Only the frames take it; the controls inside keep the
