@@ -149,6 +149,29 @@ TEST_F(CImageTest, NumbersStandInsideTheirBoxAboveTheVertex)
     EXPECT_GT(inside, 5);
 }
 
+TEST_F(CImageTest, NumbersHideTheEdgesUnderTheirBox)
+{
+    // With S = 40 the box of vertex 1's label runs from y = -5 down past the vertex at y = 48,
+    // over the first pixels of both edges leaving it.
+    ShowTriangle();
+    Image().NumberFont.SetSize(40);
+    Image().ShowVertexes = 0;
+    auto edgePixelsJustBelowVertexOne = [this] {
+        int count = 0;
+        for (int y = 49; y <= 52; ++y)
+            for (int x = 225; x <= 251; ++x)
+                count += At(x, y) == Rgb(kEdge);
+        return count;
+    };
+    Image().ShowNumbers = 0;
+    Image().Draw();
+    EXPECT_GT(edgePixelsJustBelowVertexOne(), 0);
+    Image().ShowNumbers = 1;
+    Image().Draw();
+    EXPECT_EQ(edgePixelsJustBelowVertexOne(), 0);
+    EXPECT_GT(Count(Rgb(kEdge)), 0);
+}
+
 TEST_F(CImageTest, DiscOfVertexOneFillsItsBox)
 {
     ShowTriangle();
