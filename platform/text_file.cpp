@@ -72,12 +72,15 @@ std::string ReadWholeFile(const std::string& path)
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
-    if (path.empty() || path.back() == '/')
-        ThrowErrno(ENOENT, "");
+    if (path.empty())
+        ThrowErrno(ENOENT, path);
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
         ThrowErrno(EISDIR, path);
+    // Any other name ending in a slash names no file that could be created.
+    if (path.back() == '/')
+        ThrowErrno(ENOENT, "");
     // Renaming over a device or a pipe would put a plain file in its place, so, as for reading,
     // only a plain file is replaced.
     if (exists && !S_ISREG(st.st_mode))

@@ -101,6 +101,9 @@ TEST_F(TempDir, FailedAtomicWriteKeepsTheOldFile)
 {
     fs::create_directory(dir / "target");
     EXPECT_EQ(MessageOf([&] { WriteFileAtomically(Path("target"), "x"); }), "File access denied");
+    EXPECT_EQ(MessageOf([&] { WriteFileAtomically(Path("target/"), "x"); }), "File access denied");
+    EXPECT_EQ(MessageOf([&] { WriteFileAtomically(Path("out.txt/"), "x"); }), "Invalid filename");
+    EXPECT_EQ(MessageOf([&] { WriteFileAtomically("", "x"); }), "Invalid filename");
     EXPECT_EQ(MessageOf([&] { WriteFileAtomically(Path("nofolder/out.txt"), "x"); }), "Invalid filename");
     // A pipe (like a device) is not swapped for a plain file.
     ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
