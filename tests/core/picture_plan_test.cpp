@@ -104,8 +104,10 @@ TEST_F(PicturePlanTest, FourVerticesStandAtTheQuartersClockwise)
     Show(View::Task1Input, 4);
     const auto discs = Only(Plan(), Step::Disc);
     ASSERT_EQ(discs.size(), 4u);
-    // The extended value of pi lies just above pi, so at the bottom and on the left the sine or
-    // cosine misses zero by a hair and the exact halves there round down.
+    // W/2 = 237.5, so a centre on a midline would be an exact half. The extended value of pi lies
+    // just above pi: at the bottom and on the left the sine or cosine misses zero by enough to
+    // leave 237.5 just below the half, which rounds down; on the right the miss is lost in the
+    // sum, the half stays exact and goes to the even 238.
     const int centres[4][2] = { { 238, 48 }, { 428, 238 }, { 237, 428 }, { 48, 237 } };
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(discs[i].X1, centres[i][0]) << "vertex " << i + 1;
