@@ -193,6 +193,34 @@ TEST(CSharedGraph, ReadsRowsIntoTheSecondPartColumns)
     EXPECT_EQ(g.TotalWeight, 5u);
 }
 
+TEST(CSharedGraph, RowsSplitOverLinesAreReadWholeAndExtraNumbersIgnored)
+{
+    CSharedGraph g;
+    g.Clear();
+    g.LoadFromText("2 2\r\n1\r\n2 9 9\r\n3 4\r\n");
+    EXPECT_EQ(g.Matrix[1][3], 1);
+    EXPECT_EQ(g.Matrix[1][4], 2);
+    EXPECT_EQ(g.Matrix[2][3], 3) << "the second row starts on the line after the first row's last number";
+    EXPECT_EQ(g.Matrix[2][4], 4);
+}
+
+TEST(CSharedGraph, TotalWeightIsExactForTheLargestGraph)
+{
+    std::string text = "50 50\n";
+    for (int i = 1; i <= 50; ++i) {
+        for (int j = 1; j <= 50; ++j)
+            text += "255 ";
+        text += "\n";
+    }
+    CSharedGraph g;
+    g.Clear();
+    g.LoadFromText(text);
+    g.Symmetrize();
+    g.UpdateTotals();
+    EXPECT_EQ(g.EdgeCount, 2500) << "each edge counts once, the mirrored block not at all";
+    EXPECT_EQ(g.TotalWeight, 637500u);
+}
+
 TEST(CSharedGraph, EmptyFirstPartReadsNoRows)
 {
     CSharedGraph g;
