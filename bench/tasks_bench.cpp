@@ -5,6 +5,7 @@
 #include "model/CFourthTask.h"
 #include "model/CSecondTask.h"
 #include "model/CThirdTask.h"
+#include "tests/model/subset_walk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,15 +14,6 @@
 #include <random>
 
 namespace kv {
-
-struct CSecondTaskAccess {
-    using ChosenFlags = CSecondTask::ChosenFlags;
-
-    static bool Accepts(const CSecondTask& task, const ChosenFlags& chosen)
-    {
-        return task.IsMaximalIndependent(chosen);
-    }
-};
 
 namespace {
 
@@ -56,14 +48,8 @@ void FillTriangles(CStandartGraph& g, int n)
 // The defining walk: every subset code from 1 to 2^n - 1 through the acceptance test.
 int SubsetWalk(const CSecondTask& task)
 {
-    const int n = task.Graph.Count;
     int accepted = 0;
-    for (std::uint32_t code = 1; code < (std::uint32_t { 1 } << n); ++code) {
-        CSecondTaskAccess::ChosenFlags chosen {};
-        for (int k = 1; k <= n; ++k)
-            chosen[k] = (code >> (n - k)) & 1;
-        accepted += CSecondTaskAccess::Accepts(task, chosen) ? 1 : 0;
-    }
+    CSecondTaskAccess::WalkSubsets(task, [&](const CSecondTaskAccess::ChosenFlags&) { ++accepted; });
     return accepted;
 }
 

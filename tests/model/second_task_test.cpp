@@ -1,4 +1,5 @@
 #include "model/CSecondTask.h"
+#include "tests/model/subset_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,6 @@
 #include <vector>
 
 namespace kv {
-
-// The tests' way to the acceptance test that defines the list.
-struct CSecondTaskAccess {
-    using ChosenFlags = CSecondTask::ChosenFlags;
-
-    static bool Accepts(const CSecondTask& task, const ChosenFlags& chosen)
-    {
-        return task.IsMaximalIndependent(chosen);
-    }
-};
-
 namespace {
 
 using Edges = std::vector<std::pair<int, int>>;
@@ -54,23 +44,16 @@ std::vector<std::string> Rows(const CSecondTask& task)
     return rows;
 }
 
-// Every subset code from 1 to 2^n - 1 in ascending order, vertex 1 the highest bit, each kept
-// when the acceptance test passes it: the list as its definition reads.
+// The list as its definition reads it, for comparing with the search.
 std::vector<std::string> SubsetWalk(const CSecondTask& task)
 {
-    const int n = task.Graph.Count;
     std::vector<std::string> rows;
-    for (std::uint32_t code = 1; n > 0 && code < (std::uint32_t { 1 } << n); ++code) {
-        CSecondTaskAccess::ChosenFlags chosen {};
-        for (int k = 1; k <= n; ++k)
-            chosen[k] = (code >> (n - k)) & 1;
-        if (!CSecondTaskAccess::Accepts(task, chosen))
-            continue;
+    CSecondTaskAccess::WalkSubsets(task, [&](const CSecondTaskAccess::ChosenFlags& chosen) {
         std::string row;
-        for (int k = 1; k <= n; ++k)
+        for (int k = 1; k <= task.Graph.Count; ++k)
             row += chosen[k] != 0 ? '0' : '1';
         rows.push_back(row);
-    }
+    });
     return rows;
 }
 
