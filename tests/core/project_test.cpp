@@ -78,6 +78,11 @@ TEST_F(ProjectTest, RunRedrawsThroughTheProject)
 
 TEST_F(ProjectTest, AFailedNewProjectChangesNothing)
 {
+    // An earlier task-3 project leaves its solved graph behind; a failed task-3 start must not reset it.
+    Project->NewProject("earlier", 3, Fixture("bipartite_2x3.txt"));
+    Project->ThirdTask.Run();
+    const auto shared = Project->ThirdTask.Graph.Matrix;
+    const auto matching = Project->ThirdTask.Matching.Matrix;
     Project->NewProject("kept", 1, Fixture("merge_or_crlf.txt"));
     Project->FirstTask.Run();
     const auto graph = Project->FirstTask.Graph.Matrix;
@@ -109,6 +114,9 @@ TEST_F(ProjectTest, AFailedNewProjectChangesNothing)
         EXPECT_EQ(Project->FirstTask.Graph.Matrix, graph) << f.file;
         EXPECT_EQ(Project->FirstTask.Tree.Matrix, tree) << f.file;
         EXPECT_EQ(Project->FirstTask.OutputView, 1) << f.file;
+        EXPECT_EQ(Project->ThirdTask.Graph.Matrix, shared) << f.file;
+        EXPECT_EQ(Project->ThirdTask.Matching.Matrix, matching) << f.file;
+        EXPECT_EQ(Project->ThirdTask.OutputView, 1) << f.file;
         EXPECT_EQ(window.PictureCount, pictures) << f.file;
     }
     Project->FirstTask.Run();
