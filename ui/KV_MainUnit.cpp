@@ -202,8 +202,8 @@ void TMainForm::NewButtonClick()
 
 void TMainForm::OpenButtonClick()
 {
-    const auto path
-        = Prompts().OpenFileName(this, QStringLiteral("Open project..."), QStringLiteral("Korvane Project (*.kvp)"));
+    const auto path = Prompts().OpenFileName(
+        this, QStringLiteral("Open project..."), QStringLiteral("Korvane Project (*.kvp)|*.kvp"));
     if (path && Project)
         Project->LoadProject(path->toStdString());
 }
@@ -214,7 +214,7 @@ void TMainForm::SaveButtonClick()
         ShowMessage(this, kNotLoaded);
         return;
     }
-    if (auto path = AskSavePath(this, "Save project...", "Korvane Project (*.kvp)", Project->Name, ".kvp"))
+    if (auto path = AskSavePath(this, "Save project...", "Korvane Project (*.kvp)|*.kvp", Project->Name, ".kvp"))
         Project->SaveProject(*path);
 }
 
@@ -249,7 +249,7 @@ void TMainForm::SaveOutputButtonClick()
 {
     if (!Project)
         return;
-    if (auto path = AskSavePath(this, "Save log...", "Text (*.txt)", Project->Name + "_log", ".txt"))
+    if (auto path = AskSavePath(this, "Save log...", "Text (*.txt)|*.txt", Project->Name + "_log", ".txt"))
         Project->Options.Edit.SaveToFile(*path);
 }
 
@@ -257,7 +257,7 @@ void TMainForm::SaveImageButtonClick()
 {
     if (!Project)
         return;
-    if (auto path = AskSavePath(this, "Save image...", "Bitmap (*.bmp)", Project->Name + "_img", ".bmp"))
+    if (auto path = AskSavePath(this, "Save image...", "Bitmap (*.bmp)|*.bmp", Project->Name + "_img", ".bmp"))
         Project->Options.Image.SaveToFile(*path);
 }
 

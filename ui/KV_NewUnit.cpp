@@ -86,7 +86,7 @@ void TNewForm::BrowseButtonClick()
 {
     // The pattern is "*txt": every name that ends in txt is listed.
     if (auto path
-        = Prompts().OpenFileName(this, QStringLiteral("Open graph..."), QStringLiteral("Text only file (*txt)")))
+        = Prompts().OpenFileName(this, QStringLiteral("Open graph..."), QStringLiteral("Text only file (*.txt)|*txt")))
         FileEdit->setText(*path);
 }
 

@@ -28,6 +28,8 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog)
     // A resizable dialog of Qt's own, the same on every desktop, that never offers "read-only".
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    // The filter list shows each description as written, without the pattern Qt would add.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -68,9 +70,17 @@ QIcon Swatch(const QColor& colour)
 
 } // namespace
 
+QString QtFileFilter(const QString& filter)
+{
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return filter;
+    return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QLatin1Char(')');
+}
+
 std::optional<QString> UserPrompts::OpenFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    QFileDialog dialog(parent, title, QString(), filter);
+    QFileDialog dialog(parent, title, QString(), QtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return RunFileDialog(dialog);
@@ -79,7 +89,7 @@ std::optional<QString> UserPrompts::OpenFileName(QWidget* parent, const QString&
 std::optional<QString> UserPrompts::SaveFileName(
     QWidget* parent, const QString& title, const QString& filter, const QString& proposed)
 {
-    QFileDialog dialog(parent, title, QString(), filter);
+    QFileDialog dialog(parent, title, QString(), QtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);

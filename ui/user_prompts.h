@@ -22,7 +22,9 @@ struct FontChoice {
 class UserPrompts {
 public:
     virtual ~UserPrompts() = default;
-    // An existing file's path, or nothing when the user cancels. `filter` is in Qt's form.
+    // An existing file's path, or nothing when the user cancels. `filter` is a description and a
+    // pattern joined by a bar, "Text only file (*.txt)|*txt": the dialog shows the description as
+    // it is and lists the files the pattern matches.
     virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& filter);
     // A path to write, proposed as `proposed`; the dialog asks before an existing file is replaced.
     virtual std::optional<QString> SaveFileName(
@@ -37,6 +39,10 @@ public:
     virtual std::optional<std::pair<QFont, QColor>> Font(
         QWidget* parent, const QFont& initial, const QColor& colour, const FontChoice& choice);
 };
+
+// A file filter "Description|pattern" in the form Qt's file dialog reads, "Description (pattern)";
+// a text without a bar is taken as it is.
+QString QtFileFilter(const QString& filter);
 
 // The prompts in use: the standard ones unless replaced.
 UserPrompts& Prompts();

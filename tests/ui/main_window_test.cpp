@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 #include "ui/KV_NewUnit.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,7 +188,7 @@ TEST_F(MainWindow, SaveAndOpenRoundTripAProject)
     ASSERT_EQ(prompts.FileAsks.size(), 1u);
     EXPECT_TRUE(prompts.FileAsks[0].Save);
     EXPECT_EQ(prompts.FileAsks[0].Title, QStringLiteral("Save project..."));
-    EXPECT_EQ(prompts.FileAsks[0].Filter, QStringLiteral("Korvane Project (*.kvp)"));
+    EXPECT_EQ(prompts.FileAsks[0].Filter, QStringLiteral("Korvane Project (*.kvp)|*.kvp"));
     EXPECT_EQ(prompts.FileAsks[0].Proposed, QStringLiteral("Lab 1"));
     ASSERT_TRUE(QFile::exists(QString::fromStdString(saved + ".kvp")));
     const QStringList savedReport = ReportLines();
@@ -199,7 +200,7 @@ TEST_F(MainWindow, SaveAndOpenRoundTripAProject)
     ASSERT_EQ(prompts.FileAsks.size(), 2u);
     EXPECT_FALSE(prompts.FileAsks[1].Save);
     EXPECT_EQ(prompts.FileAsks[1].Title, QStringLiteral("Open project..."));
-    EXPECT_EQ(prompts.FileAsks[1].Filter, QStringLiteral("Korvane Project (*.kvp)"));
+    EXPECT_EQ(prompts.FileAsks[1].Filter, QStringLiteral("Korvane Project (*.kvp)|*.kvp"));
     EXPECT_TRUE(prompts.Errors.empty());
     EXPECT_EQ(Project->Name, "Lab 1");
     EXPECT_EQ(Project->TaskNumber, 1);
@@ -231,13 +232,15 @@ TEST_F(MainWindow, SaveResultAndSaveImageProposeNamesAndCompleteTheExtension)
     };
     // Before any project both save the empty project's views.
     const Case cases[] = {
-        { MainForm->SaveOutputButton, "Save log...", "Text (*.txt)", "Untitled_log", "Untitled_log",
+        { MainForm->SaveOutputButton, "Save log...", "Text (*.txt)|*.txt", "Untitled_log", "Untitled_log",
             "Untitled_log.txt" },
-        { MainForm->SaveOutputButton, "Save log...", "Text (*.txt)", "Untitled_log", "report.TXT", "report.TXT.txt" },
-        { MainForm->SaveOutputButton, "Save log...", "Text (*.txt)", "Untitled_log", "kept.txt", "kept.txt" },
-        { MainForm->SaveImageButton, "Save image...", "Bitmap (*.bmp)", "Untitled_img", "Untitled_img",
+        { MainForm->SaveOutputButton, "Save log...", "Text (*.txt)|*.txt", "Untitled_log", "report.TXT",
+            "report.TXT.txt" },
+        { MainForm->SaveOutputButton, "Save log...", "Text (*.txt)|*.txt", "Untitled_log", "kept.txt", "kept.txt" },
+        { MainForm->SaveImageButton, "Save image...", "Bitmap (*.bmp)|*.bmp", "Untitled_img", "Untitled_img",
             "Untitled_img.bmp" },
-        { MainForm->SaveImageButton, "Save image...", "Bitmap (*.bmp)", "Untitled_img", "x.bmp/a.bmp", "x.bmp/a.bmp" },
+        { MainForm->SaveImageButton, "Save image...", "Bitmap (*.bmp)|*.bmp", "Untitled_img", "x.bmp/a.bmp",
+            "x.bmp/a.bmp" },
     };
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("x.bmp")));
     for (const Case& c : cases) {
@@ -255,6 +258,29 @@ TEST_F(MainWindow, SaveResultAndSaveImageProposeNamesAndCompleteTheExtension)
     EXPECT_EQ(
         ReadWholeFile(InFolder("Untitled_log.txt")), "Korvane v.3.8 beta\r\nProject has not been loaded yet...\r\n");
     EXPECT_EQ(ReadWholeFile(InFolder("Untitled_img.bmp")).substr(0, 2), "BM");
+}
+
+TEST_F(MainWindow, TheStandardSaveDialogProposesTheNameAndAsksBeforeOverwriting)
+{
+    SetPrompts(nullptr);
+    QString title;
+    QString shownFilter;
+    QString proposed;
+    bool confirmsOverwrite = false;
+    bool resizable = false;
+    WhenFileDialogShown([&](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        shownFilter = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText();
+        proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        resizable = dialog->isSizeGripEnabled() && dialog->minimumSize() != dialog->maximumSize();
+    });
+    QTest::mouseClick(MainForm->SaveOutputButton, Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("Save log..."));
+    EXPECT_EQ(shownFilter, QStringLiteral("Text (*.txt)"));
+    EXPECT_EQ(proposed, QStringLiteral("Untitled_log"));
+    EXPECT_TRUE(confirmsOverwrite);
+    EXPECT_TRUE(resizable);
 }
 
 TEST_F(MainWindow, SaveProposesTheProjectNameAndAddsKvp)

@@ -144,7 +144,30 @@ TEST_F(NewDialog, BrowseFillsTheFileBoxUnlessCancelled)
     EXPECT_FALSE(prompts.FileAsks[0].Save);
     EXPECT_EQ(prompts.FileAsks[0].Title, QStringLiteral("Open graph..."));
     // Every name ending in txt is listed, not only *.txt.
-    EXPECT_EQ(prompts.FileAsks[0].Filter, QStringLiteral("Text only file (*txt)"));
+    EXPECT_EQ(prompts.FileAsks[0].Filter, QStringLiteral("Text only file (*.txt)|*txt"));
+}
+
+TEST_F(NewDialog, TheStandardGraphDialogShowsItsFilterAsWritten)
+{
+    SetPrompts(nullptr);
+    QString title;
+    QString shownFilter;
+    QStringList appliedFilters;
+    WithNewDialog([&] {
+        WhenFileDialogShown([&](QFileDialog* dialog) {
+            title = dialog->windowTitle();
+            shownFilter = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText();
+            appliedFilters = dialog->nameFilters();
+        });
+        QTest::mouseClick(NewForm->BrowseButton, Qt::LeftButton);
+        // Cancelled: the file box is as it was.
+        EXPECT_TRUE(NewForm->FileEdit->text().isEmpty());
+    });
+    EXPECT_EQ(title, QStringLiteral("Open graph..."));
+    EXPECT_EQ(shownFilter, QStringLiteral("Text only file (*.txt)"));
+    // The pattern is *txt, not *.txt.
+    EXPECT_EQ(appliedFilters, QStringList({ "Text only file (*.txt) (*txt)" }));
+    EXPECT_EQ(QtFileFilter(QStringLiteral("Bitmap (*.bmp)|*.bmp")), QStringLiteral("Bitmap (*.bmp) (*.bmp)"));
 }
 
 TEST_F(NewDialog, AboutShowsTheDescriptionOfTheSelectedTask)

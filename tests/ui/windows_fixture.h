@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,6 +111,31 @@ inline void WhenShown(QDialog* dialog, std::function<void()> action)
                 dialog->reject();
             }
         });
+    });
+    poll->start();
+}
+
+// Runs `action` on the standard file dialog as soon as one is shown modally, then cancels it if
+// `action` left it open; a dialog never shown within five seconds is a failure.
+inline void WhenFileDialogShown(std::function<void(QFileDialog*)> action)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, action, ticks] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            if (++*ticks > 1000) {
+                ADD_FAILURE() << "no file dialog was shown";
+                poll->deleteLater();
+            }
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        action(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
     });
     poll->start();
 }
