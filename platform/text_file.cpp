@@ -88,7 +88,15 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
     // A file that could not be overwritten in place (read-only) is not replaced behind its back.
     if (exists && ::access(path.c_str(), W_OK) != 0)
         ThrowErrno(errno, path);
-    std::string temp = path + ".XXXXXX";
+    // Through a symbolic link the file it names is replaced, as writing into it would; the link stays.
+    std::string target = path;
+    if (exists) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    std::string temp = target + ".XXXXXX";
     FileDescriptor fd(::mkstemp(temp.data()));
     if (fd.get() < 0)
         ThrowErrno(errno, path);
@@ -119,7 +127,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
         fail(errno);
     if (::close(fd.release()) != 0)
         fail(errno);
-    if (::rename(temp.c_str(), path.c_str()) != 0)
+    if (::rename(temp.c_str(), target.c_str()) != 0)
         fail(errno);
 }
 

@@ -11,7 +11,8 @@ std::string ReadWholeFile(const std::string& path);
 
 // Writes `bytes` to `path` so that the path holds either its old content or the new one, never
 // part of either: a temporary file in the same folder is written, flushed and renamed over it.
-// An existing path must be a plain file that could be overwritten; it keeps its permissions.
+// An existing path must be a plain file that could be overwritten; it keeps its permissions, and a
+// symbolic link to it stays a link.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // The number reader and line skipper of the product's text files.

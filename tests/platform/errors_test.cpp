@@ -126,6 +126,17 @@ TEST_F(TempDir, FailedAtomicWriteKeepsTheOldFile)
     }
 }
 
+TEST_F(TempDir, WritingThroughALinkReplacesTheFileItNames)
+{
+    fs::create_directory(dir / "real");
+    const std::string file = Path("real/graph.txt");
+    WriteFileAtomically(file, "old");
+    fs::create_symlink(file, dir / "link.txt");
+    WriteFileAtomically(Path("link.txt"), "new");
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(ReadWholeFile(file), "new");
+}
+
 TEST_F(TempDir, ReplacedFileKeepsItsPermissions)
 {
     const std::string path = Path("shared.txt");
