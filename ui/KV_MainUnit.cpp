@@ -84,8 +84,8 @@ QFont WidgetFont(const FontRecord& record)
 std::optional<std::string> AskSavePath(
     QWidget* parent, const char* title, const char* filter, const std::string& proposed, const std::string& extension)
 {
-    const auto path = Prompts().SaveFileName(
-        parent, QString::fromLatin1(title), QString::fromLatin1(filter), QString::fromStdString(proposed));
+    const auto path = Prompts().SaveFileName(parent, QString::fromLatin1(title), QString::fromLatin1(filter),
+        QString::fromStdString(proposed), QString::fromStdString(extension));
     if (!path)
         return std::nullopt;
     return WithExtension(path->toStdString(), extension);

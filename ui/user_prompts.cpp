@@ -1,11 +1,14 @@
 #include "ui/user_prompts.h"
 
+#include "platform/file_names.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -35,6 +38,40 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog)
         return std::nullopt;
     return dialog.selectedFiles().front();
 }
+
+// A save dialog that asks before replacing the file the command will write, which is the chosen
+// name completed with the command's extension: choosing "Untitled" asks when Untitled.kvp exists.
+class CompletingSaveDialog : public QFileDialog {
+public:
+    CompletingSaveDialog(QWidget* parent, const QString& title, const QString& filter, const QString& extension)
+        : QFileDialog(parent, title, QString(), filter)
+        , extension_(extension.toStdString())
+    {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        // The question is asked here, about the completed name, and not a second time by Qt.
+        setOption(QFileDialog::DontConfirmOverwrite, true);
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty() && !QFileInfo(files.front()).isDir()) {
+            const QFileInfo target(QString::fromStdString(WithExtension(files.front().toStdString(), extension_)));
+            if (target.exists()) {
+                const auto answer = QMessageBox::warning(this, windowTitle(),
+                    QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+                if (answer != QMessageBox::Yes)
+                    return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    std::string extension_;
+};
 
 struct NamedColour {
     const char* Name;
@@ -87,12 +124,9 @@ std::optional<QString> UserPrompts::OpenFileName(QWidget* parent, const QString&
 }
 
 std::optional<QString> UserPrompts::SaveFileName(
-    QWidget* parent, const QString& title, const QString& filter, const QString& proposed)
+    QWidget* parent, const QString& title, const QString& filter, const QString& proposed, const QString& extension)
 {
-    QFileDialog dialog(parent, title, QString(), QtFileFilter(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    CompletingSaveDialog dialog(parent, title, QtFileFilter(filter), extension);
     dialog.selectFile(proposed);
     return RunFileDialog(dialog);
 }

@@ -26,9 +26,10 @@ public:
     // pattern joined by a bar, "Text only file (*.txt)|*txt": the dialog shows the description as
     // it is and lists the files the pattern matches.
     virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& filter);
-    // A path to write, proposed as `proposed`; the dialog asks before an existing file is replaced.
-    virtual std::optional<QString> SaveFileName(
-        QWidget* parent, const QString& title, const QString& filter, const QString& proposed);
+    // A path to write, proposed as `proposed`, as the user chose it; the command completes it with
+    // `extension` (".kvp"), and the dialog asks before the file of the completed name is replaced.
+    virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+        const QString& proposed, const QString& extension);
     // A modal box with an OK button titled with the application title.
     virtual void Message(QWidget* parent, const QString& text);
     // The application's error box: the application title, an error icon, the text as given.

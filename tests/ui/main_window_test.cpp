@@ -260,27 +260,54 @@ TEST_F(MainWindow, SaveResultAndSaveImageProposeNamesAndCompleteTheExtension)
     EXPECT_EQ(ReadWholeFile(InFolder("Untitled_img.bmp")).substr(0, 2), "BM");
 }
 
-TEST_F(MainWindow, TheStandardSaveDialogProposesTheNameAndAsksBeforeOverwriting)
+TEST_F(MainWindow, TheStandardSaveDialogShowsItsTitleFilterAndProposedNameAndResizes)
 {
     SetPrompts(nullptr);
     QString title;
     QString shownFilter;
     QString proposed;
-    bool confirmsOverwrite = false;
     bool resizable = false;
     WhenFileDialogShown([&](QFileDialog* dialog) {
         title = dialog->windowTitle();
         shownFilter = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText();
         proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-        confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         resizable = dialog->isSizeGripEnabled() && dialog->minimumSize() != dialog->maximumSize();
     });
     QTest::mouseClick(MainForm->SaveOutputButton, Qt::LeftButton);
     EXPECT_EQ(title, QStringLiteral("Save log..."));
     EXPECT_EQ(shownFilter, QStringLiteral("Text (*.txt)"));
     EXPECT_EQ(proposed, QStringLiteral("Untitled_log"));
-    EXPECT_TRUE(confirmsOverwrite);
     EXPECT_TRUE(resizable);
+}
+
+TEST_F(MainWindow, TheStandardSaveDialogAsksBeforeReplacingTheCompletedName)
+{
+    // Confirming the proposed name Untitled_log would replace Untitled_log.txt: the dialog asks,
+    // No keeps it open and the file as it was, Yes writes the report over it.
+    SetPrompts(nullptr);
+    const QString old = QString::fromStdString(InFolder("Untitled_log.txt"));
+    WriteFileAtomically(old.toStdString(), "old");
+    std::vector<QString> questions;
+    bool openAfterNo = false;
+    WhenFileDialogShown([&](QFileDialog* dialog) {
+        dialog->setDirectory(folder.path());
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("Untitled_log"));
+        for (auto answer : { QMessageBox::No, QMessageBox::Yes }) {
+            WhenModalShown<QMessageBox>([&, answer](QMessageBox* box) {
+                questions.push_back(box->text());
+                box->button(answer)->click();
+            });
+            // accept() is what the dialog's Save button runs.
+            static_cast<QDialog*>(dialog)->accept();
+            if (answer == QMessageBox::No)
+                openAfterNo = dialog->isVisible();
+        }
+    });
+    QTest::mouseClick(MainForm->SaveOutputButton, Qt::LeftButton);
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(questions,
+        std::vector<QString>(2, QStringLiteral("Untitled_log.txt already exists.\nDo you want to replace it?")));
+    EXPECT_EQ(ReadWholeFile(old.toStdString()), "Korvane v.3.8 beta\r\nProject has not been loaded yet...\r\n");
 }
 
 TEST_F(MainWindow, SaveProposesTheProjectNameAndAddsKvp)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,7 +52,7 @@ public:
         return Next(FileAnswers);
     }
     std::optional<QString> SaveFileName(
-        QWidget*, const QString& title, const QString& filter, const QString& proposed) override
+        QWidget*, const QString& title, const QString& filter, const QString& proposed, const QString&) override
     {
         FileAsks.push_back({ true, title, filter, proposed });
         return Next(FileAnswers);
@@ -115,18 +116,19 @@ inline void WhenShown(QDialog* dialog, std::function<void()> action)
     poll->start();
 }
 
-// Runs `action` on the standard file dialog as soon as one is shown modally, then cancels it if
-// `action` left it open; a dialog never shown within five seconds is a failure.
-inline void WhenFileDialogShown(std::function<void(QFileDialog*)> action)
+// Runs `action` on the first dialog of kind `Dialog` (a standard box or chooser the windows make
+// for themselves) as soon as it is shown modally, then cancels it if `action` left it open; none
+// shown within five seconds is a failure.
+template <typename Dialog> void WhenModalShown(std::function<void(Dialog*)> action)
 {
     auto* poll = new QTimer;
     poll->setInterval(5);
     auto ticks = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, [poll, action, ticks] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible()) {
             if (++*ticks > 1000) {
-                ADD_FAILURE() << "no file dialog was shown";
+                ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " was shown";
                 poll->deleteLater();
             }
             return;
@@ -138,6 +140,11 @@ inline void WhenFileDialogShown(std::function<void(QFileDialog*)> action)
             dialog->reject();
     });
     poll->start();
+}
+
+inline void WhenFileDialogShown(std::function<void(QFileDialog*)> action)
+{
+    WhenModalShown<QFileDialog>(std::move(action));
 }
 
 // The object names of the controls Tab visits from `first` on, once round.
