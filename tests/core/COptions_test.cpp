@@ -7,38 +7,6 @@
 namespace kv::test {
 namespace {
 
-// A main window that notes the order of what it is asked to do.
-class CallLog : public WindowRecorder {
-public:
-    std::vector<std::string> Calls;
-
-    void ShowPicture(const QImage& picture) override
-    {
-        Calls.push_back("picture");
-        WindowRecorder::ShowPicture(picture);
-    }
-    void SetReportLines(const std::vector<std::string>& lines) override
-    {
-        Calls.push_back("report");
-        WindowRecorder::SetReportLines(lines);
-    }
-    void SetStatusCaption(const std::string& caption) override
-    {
-        Calls.push_back("status");
-        WindowRecorder::SetStatusCaption(caption);
-    }
-    void SetReportStyle(const FontRecord& font, TColor backColor) override
-    {
-        Calls.push_back("report style");
-        WindowRecorder::SetReportStyle(font, backColor);
-    }
-    void SetStatusStyle(const FontRecord& font, TColor backColor) override
-    {
-        Calls.push_back("status style");
-        WindowRecorder::SetStatusStyle(font, backColor);
-    }
-};
-
 FontRecord Font(const char* name, int points, TColor colour, std::uint8_t style)
 {
     FontRecord font;

@@ -549,46 +549,10 @@ TEST_F(ProjectFileTest, AnyOtherTaskNumberReadsAndWritesNoGraphBlock)
     }
 }
 
-// Records the order in which the window and the dialog are given their parts.
-class OrderRecorder : public WindowRecorder {
-public:
-    std::vector<std::string> Calls;
-    void ShowPicture(const QImage& picture) override
-    {
-        Calls.push_back("picture");
-        WindowRecorder::ShowPicture(picture);
-    }
-    void SetReportLines(const std::vector<std::string>& lines) override
-    {
-        Calls.push_back("report");
-        WindowRecorder::SetReportLines(lines);
-    }
-    void SetStatusCaption(const std::string& caption) override
-    {
-        Calls.push_back("status");
-        WindowRecorder::SetStatusCaption(caption);
-    }
-    void SetReportStyle(const FontRecord& font, TColor backColor) override
-    {
-        Calls.push_back("report style");
-        WindowRecorder::SetReportStyle(font, backColor);
-    }
-    void SetStatusStyle(const FontRecord& font, TColor backColor) override
-    {
-        Calls.push_back("status style");
-        WindowRecorder::SetStatusStyle(font, backColor);
-    }
-    void WriteControls(const OptionsDialogRecord& record) override
-    {
-        Calls.push_back("dialog");
-        WindowRecorder::WriteControls(record);
-    }
-};
-
 TEST_F(ProjectFileTest, ALoadFillsTheDialogThenAppliesTheSettingsThenRedraws)
 {
     DestroyProject();
-    OrderRecorder recorder;
+    test::CallLog recorder;
     CreateProject(InitialProjectName(), &recorder, &recorder);
     recorder.Calls.clear();
     Project->LoadProject(Fixture("task3_bipartite_custom_settings.kvp"));

@@ -9,7 +9,9 @@
 #include <sys/resource.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace kv::test {
 
@@ -91,6 +93,43 @@ public:
 private:
     rlimit saved_ {};
     void (*handler_)(int) = nullptr;
+};
+
+// A main window and Options dialog that note the order of what they are asked to do.
+class CallLog : public WindowRecorder {
+public:
+    std::vector<std::string> Calls;
+
+    void ShowPicture(const QImage& picture) override
+    {
+        Calls.push_back("picture");
+        WindowRecorder::ShowPicture(picture);
+    }
+    void SetReportLines(const std::vector<std::string>& lines) override
+    {
+        Calls.push_back("report");
+        WindowRecorder::SetReportLines(lines);
+    }
+    void SetStatusCaption(const std::string& caption) override
+    {
+        Calls.push_back("status");
+        WindowRecorder::SetStatusCaption(caption);
+    }
+    void SetReportStyle(const FontRecord& font, TColor backColor) override
+    {
+        Calls.push_back("report style");
+        WindowRecorder::SetReportStyle(font, backColor);
+    }
+    void SetStatusStyle(const FontRecord& font, TColor backColor) override
+    {
+        Calls.push_back("status style");
+        WindowRecorder::SetStatusStyle(font, backColor);
+    }
+    void WriteControls(const OptionsDialogRecord& record) override
+    {
+        Calls.push_back("dialog");
+        WindowRecorder::WriteControls(record);
+    }
 };
 
 } // namespace kv::test
