@@ -71,13 +71,19 @@ QGroupBox* PlainGroup(QWidget* parent, const char* name, int left, int top, int 
     return group;
 }
 
-// A widget font from a font setting: the setting's face and size, drawn smoothly on screen.
-QFont WidgetFont(const FontRecord& record)
+// Gives a view the font of a font setting (its face and size, drawn smoothly on screen), the
+// setting's colour for the text and `backColor` behind it.
+void SetViewStyle(
+    QWidget& view, QPalette::ColorRole back, QPalette::ColorRole text, const FontRecord& font, TColor backColor)
 {
-    QFont font = ToQFont(record);
-    font.setStyleStrategy(QFont::PreferDefault);
-    font.setHintingPreference(QFont::PreferDefaultHinting);
-    return font;
+    QFont widgetFont = ToQFont(font);
+    widgetFont.setStyleStrategy(QFont::PreferDefault);
+    widgetFont.setHintingPreference(QFont::PreferDefaultHinting);
+    view.setFont(widgetFont);
+    QPalette palette = view.palette();
+    palette.setColor(back, ToQColor(backColor, back));
+    palette.setColor(text, ToQColor(font.Color, text));
+    view.setPalette(palette);
 }
 
 // A save command's path: the dialog's answer completed with the extension, or nothing.
@@ -393,20 +399,12 @@ void TMainForm::SetStatusCaption(const std::string& caption)
 
 void TMainForm::SetReportStyle(const FontRecord& font, TColor backColor)
 {
-    ResultEdit->setFont(WidgetFont(font));
-    QPalette palette = ResultEdit->palette();
-    palette.setColor(QPalette::Base, ToQColor(backColor, QPalette::Base));
-    palette.setColor(QPalette::Text, ToQColor(font.Color, QPalette::Text));
-    ResultEdit->setPalette(palette);
+    SetViewStyle(*ResultEdit, QPalette::Base, QPalette::Text, font, backColor);
 }
 
 void TMainForm::SetStatusStyle(const FontRecord& font, TColor backColor)
 {
-    GraphStatusBar->setFont(WidgetFont(font));
-    QPalette palette = GraphStatusBar->palette();
-    palette.setColor(QPalette::Window, ToQColor(backColor, QPalette::Window));
-    palette.setColor(QPalette::WindowText, ToQColor(font.Color, QPalette::WindowText));
-    GraphStatusBar->setPalette(palette);
+    SetViewStyle(*GraphStatusBar, QPalette::Window, QPalette::WindowText, font, backColor);
 }
 
 void CreateForms()

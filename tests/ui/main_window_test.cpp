@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,6 +31,18 @@ TEST_F(MainWindow, StartsWithTheUntitledProjectAndTheNotLoadedViews)
     EXPECT_EQ(MainForm->size(), QSize(784, 538));
     EXPECT_EQ(ReportLines(), QStringList({ "Korvane v.3.8 beta", "Project has not been loaded yet..." }));
     EXPECT_EQ(StatusCaption(), QStringLiteral("The project has not been loaded yet..."));
+    // Both in yellow Courier New (here its metric twin) on navy: 15 pixels for the report, 16 for
+    // the status line.
+    const QColor navy(0, 0, 128), yellow(255, 255, 0);
+    EXPECT_EQ(MainForm->ResultEdit->palette().color(QPalette::Base), navy);
+    EXPECT_EQ(MainForm->ResultEdit->palette().color(QPalette::Text), yellow);
+    EXPECT_EQ(QFontInfo(MainForm->ResultEdit->font()).family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(MainForm->ResultEdit->font().pixelSize(), 15);
+    EXPECT_EQ(MainForm->GraphStatusBar->palette().color(QPalette::Window), navy);
+    EXPECT_EQ(MainForm->GraphStatusBar->palette().color(QPalette::WindowText), yellow);
+    EXPECT_TRUE(MainForm->GraphStatusBar->autoFillBackground());
+    EXPECT_EQ(QFontInfo(MainForm->GraphStatusBar->font()).family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(MainForm->GraphStatusBar->font().pixelSize(), 16);
     ASSERT_NE(MainForm->GraphImage->pixmap().isNull(), true);
     EXPECT_EQ(MainForm->GraphImage->pixmap().size(), QSize(475, 475));
     const QStringList captions
