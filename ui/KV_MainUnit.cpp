@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -410,6 +411,9 @@ void TMainForm::SetStatusStyle(const FontRecord& font, TColor backColor)
 void CreateForms()
 {
     InitialiseResources();
+    // The same picture the desktop menu shows, for the title bars and the task switcher.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/korvane.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvane"));
     MainForm = new TMainForm;
     NewForm = new TNewForm;
     AboutForm = new TAboutForm;

@@ -29,6 +29,7 @@ TEST_F(MainWindow, StartsWithTheUntitledProjectAndTheNotLoadedViews)
     EXPECT_EQ(Project->Window, MainForm);
     EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Korvane v.3.8 beta"));
     EXPECT_EQ(MainForm->size(), QSize(784, 538));
+    EXPECT_FALSE(MainForm->windowIcon().isNull()) << "the desktop menu's icon";
     EXPECT_EQ(ReportLines(), QStringList({ "Korvane v.3.8 beta", "Project has not been loaded yet..." }));
     EXPECT_EQ(StatusCaption(), QStringLiteral("The project has not been loaded yet..."));
     // Both in yellow Courier New (here its metric twin) on navy: 15 pixels for the report, 16 for
