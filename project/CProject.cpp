@@ -37,27 +37,42 @@ void CProject::NewProject(const std::string& name, std::uint8_t taskNumber, cons
     if (taskNumber >= 1 && taskNumber <= 4) {
         const std::string text = ReadWholeFile(inputFileName);
         // Parse before touching anything: a bad file leaves the old project whole.
-        if (taskNumber == 3) {
-            auto graph = ReadInputGraph<CSharedGraph>(text);
-            ThirdTask.Reset();
-            ThirdTask.Graph = graph;
-        } else {
-            auto graph = ReadInputGraph<CStandartGraph>(text);
-            if (taskNumber == 1) {
-                FirstTask.Reset();
-                FirstTask.Graph = graph;
-            } else if (taskNumber == 2) {
-                SecondTask.Reset();
-                SecondTask.Graph = graph;
-            } else {
-                FourthTask.Reset();
-                FourthTask.Graph = graph;
-            }
-        }
+        CStandartGraph graph;
+        CSharedGraph shared;
+        if (taskNumber == 3)
+            shared = ReadInputGraph<CSharedGraph>(text);
+        else
+            graph = ReadInputGraph<CStandartGraph>(text);
+        StartTask(taskNumber, graph, shared);
     }
     Name = name;
     TaskNumber = taskNumber;
     Redraw();
+}
+
+void CProject::StartTask(std::uint8_t taskNumber, const CStandartGraph& graph, const CSharedGraph& shared)
+{
+    // Reset also returns the task's view to its input.
+    switch (taskNumber) {
+    case 1:
+        FirstTask.Reset();
+        FirstTask.Graph = graph;
+        break;
+    case 2:
+        SecondTask.Reset();
+        SecondTask.Graph = graph;
+        break;
+    case 3:
+        ThirdTask.Reset();
+        ThirdTask.Graph = shared;
+        break;
+    case 4:
+        FourthTask.Reset();
+        FourthTask.Graph = graph;
+        break;
+    default:
+        break;
+    }
 }
 
 void CProject::Redraw()

@@ -47,6 +47,10 @@ public:
 
     // The task TaskNumber selects, or nullptr.
     CBaseTask* ActiveTask();
+
+    // Resets the task `taskNumber` selects and gives it its input: `graph` for tasks 1, 2 and 4,
+    // `shared` for task 3. Any other number touches no task.
+    void StartTask(std::uint8_t taskNumber, const CStandartGraph& graph, const CSharedGraph& shared);
 };
 
 // The open project: empty until the main window is first shown.

@@ -303,30 +303,7 @@ void CProject::LoadProject(const std::string& fileName)
     Name = std::move(file.Name);
     TaskNumber = file.TaskNumber;
     Options = std::move(file.Options);
-    switch (TaskNumber) {
-    case 1:
-        FirstTask.Reset();
-        FirstTask.Graph = file.Graph;
-        FirstTask.OutputView = 0;
-        break;
-    case 2:
-        SecondTask.Reset();
-        SecondTask.Graph = file.Graph;
-        SecondTask.Current = 0;
-        break;
-    case 3:
-        ThirdTask.Reset();
-        ThirdTask.Graph = file.SharedGraph;
-        ThirdTask.OutputView = 0;
-        break;
-    case 4:
-        FourthTask.Reset();
-        FourthTask.Graph = file.Graph;
-        FourthTask.OutputView = 0;
-        break;
-    default:
-        break;
-    }
+    StartTask(TaskNumber, file.Graph, file.SharedGraph);
 
     if (Dialog)
         Options.WriteToDialog(*Dialog);
