@@ -24,7 +24,9 @@ std::string PictureSvg(const std::vector<PictureStep>& steps, const CImage& imag
 
 // One tikzpicture environment, to be \input in a LaTeX document that loads TikZ: the colours as
 // \definecolor, one style per layer, a \draw per edge, a \node per number at its top-left corner
-// and a \node per vertex, in the bitmap's coordinates with the width scaled to 12 cm.
+// and a circle \node per vertex (an ellipse path should a disc's box not be square, since the
+// ellipse node shape needs a TikZ library), in the bitmap's coordinates with the width scaled to
+// 12 cm. The picture shows no edge weights, so the edges carry none.
 std::string PictureTikz(const std::vector<PictureStep>& steps, const CImage& image, int width, int height);
 
 // Each writes its document to FileName, replacing an old file whole.
