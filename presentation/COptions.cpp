@@ -22,6 +22,14 @@ std::uint8_t Flag(bool checked)
 
 } // namespace
 
+void COptions::SetOwner(CProject* owner)
+{
+    Owner.Set(owner);
+    Image.Owner.Set(owner);
+    Edit.Owner.Set(owner);
+    Status.Owner.Set(owner);
+}
+
 void COptions::ReadFromDialog(const OptionsDialogPort& dialog)
 {
     const OptionsDialogRecord r = dialog.ReadControls();
@@ -80,7 +88,7 @@ void COptions::WriteToDialog(OptionsDialogPort& dialog) const
 void COptions::Apply()
 {
     Image.Draw();
-    if (MainWindowPort* window = Project ? Project->Window : nullptr) {
+    if (MainWindowPort* window = Owner.Get() ? Owner.Get()->Window : nullptr) {
         window->SetReportStyle(Edit.Font, Edit.BackColor);
         window->SetStatusStyle(Status.Font, Status.BackColor);
     }

@@ -3,12 +3,15 @@
 #include "platform/text_file.h"
 #include "presentation/window_ports.h"
 
+#include <utility>
+
 namespace kv {
 
 CProject* Project = nullptr;
 
 CProject::CProject()
 {
+    Options.SetOwner(this);
     auto redraw = [this] { Redraw(); };
     FirstTask.Changed = redraw;
     SecondTask.Changed = redraw;
@@ -18,8 +21,7 @@ CProject::CProject()
 
 namespace {
 
-template <typename Graph>
-Graph ReadInputGraph(const std::string& text)
+template <typename Graph> Graph ReadInputGraph(const std::string& text)
 {
     Graph graph;
     graph.Clear();
@@ -29,8 +31,7 @@ Graph ReadInputGraph(const std::string& text)
     return graph;
 }
 
-
-}  // namespace
+} // namespace
 
 void CProject::NewProject(const std::string& name, std::uint8_t taskNumber, const std::string& inputFileName)
 {
@@ -84,6 +85,11 @@ void CProject::Redraw()
 
 CBaseTask* CProject::ActiveTask()
 {
+    return const_cast<CBaseTask*>(std::as_const(*this).ActiveTask());
+}
+
+const CBaseTask* CProject::ActiveTask() const
+{
     switch (TaskNumber) {
     case 1:
         return &FirstTask;
@@ -121,4 +127,4 @@ void DestroyProject()
     Project = nullptr;
 }
 
-}  // namespace kv
+} // namespace kv

@@ -47,6 +47,7 @@ public:
 
     // The task TaskNumber selects, or nullptr.
     CBaseTask* ActiveTask();
+    const CBaseTask* ActiveTask() const;
 
     // Resets the task `taskNumber` selects and gives it its input: `graph` for tasks 1, 2 and 4,
     // `shared` for task 3. Any other number touches no task.
@@ -63,4 +64,4 @@ void CreateProject(const std::string& initialName, MainWindowPort* window, Optio
 // Releases the project tree; nothing is saved.
 void DestroyProject();
 
-}  // namespace kv
+} // namespace kv
