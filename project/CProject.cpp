@@ -104,6 +104,96 @@ const CBaseTask* CProject::ActiveTask() const
     }
 }
 
+bool CProject::Run()
+{
+    CBaseTask* task = ActiveTask();
+    if (!task)
+        return false;
+    task->Run();
+    return true;
+}
+
+bool CProject::Capped() const
+{
+    return TaskNumber == 2 && SecondTask.Capped;
+}
+
+bool CProject::Solved() const
+{
+    switch (TaskNumber) {
+    case 1:
+        return FirstTask.Tree.Count == FirstTask.Graph.Count;
+    case 2:
+        return SecondTask.SupportCount != 0;
+    case 3:
+        return ThirdTask.Matching.Count == ThirdTask.Graph.Count;
+    case 4:
+        return FourthTask.Joints.Count == FourthTask.Graph.Count;
+    default:
+        return false;
+    }
+}
+
+bool CProject::ShowInput()
+{
+    switch (TaskNumber) {
+    case 1:
+        FirstTask.OutputView = 0;
+        break;
+    case 2:
+        SecondTask.Current = 0;
+        break;
+    case 3:
+        ThirdTask.OutputView = 0;
+        break;
+    case 4:
+        FourthTask.OutputView = 0;
+        break;
+    default:
+        // Any other task number shows nothing of a task, so there is nothing to redraw.
+        return false;
+    }
+    RedrawView();
+    return true;
+}
+
+bool CProject::ShowResult(std::uint32_t support)
+{
+    if (!Solved())
+        return false;
+    switch (TaskNumber) {
+    case 1:
+        FirstTask.OutputView = 1;
+        break;
+    case 2:
+        if (support < 1 || support > SecondTask.SupportCount)
+            return false;
+        SecondTask.Current = std::uint16_t(support);
+        break;
+    case 3:
+        ThirdTask.OutputView = 1;
+        break;
+    case 4:
+        FourthTask.OutputView = 1;
+        break;
+    }
+    RedrawView();
+    return true;
+}
+
+bool CProject::ShowNextResult()
+{
+    if (TaskNumber == 2 && SecondTask.SupportCount != 0)
+        return ShowResult(SecondTask.Current % SecondTask.SupportCount + 1u);
+    return ShowResult();
+}
+
+void CProject::RedrawView()
+{
+    Options.Image.Draw();
+    Options.Status.Refresh();
+}
+
 void CreateProject(const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog)
 {
     delete Project;
