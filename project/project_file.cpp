@@ -5,6 +5,7 @@
 #include "platform/colour_text.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
+#include "presentation/settings_table.h"
 #include "presentation/window_ports.h"
 
 #include <array>
@@ -184,34 +185,37 @@ struct ProjectFileContents {
     CSharedGraph SharedGraph;
 };
 
+// One setting's lines: a flag or number as its decimal value, a colour by name or number, a font
+// as three lines.
+void WriteSetting(CrLfWriter& out, std::uint8_t value)
+{
+    WriteFlag(out, value);
+}
+void WriteSetting(CrLfWriter& out, TColor colour)
+{
+    out.Line(ColorToString(colour));
+}
+void WriteSetting(CrLfWriter& out, const FontRecord& font)
+{
+    WriteFont(out, font);
+}
+
+void ReadSetting(TextReader& reader, std::uint8_t& value)
+{
+    value = ReadByte(reader);
+}
+void ReadSetting(TextReader& reader, TColor& colour)
+{
+    colour = ReadColor(reader);
+}
+void ReadSetting(TextReader& reader, FontRecord& font)
+{
+    ReadFont(reader, font);
+}
+
 void ReadSettings(TextReader& reader, COptions& options)
 {
-    CImage& image = options.Image;
-    image.BackColor = ReadColor(reader);
-    image.ShowVertexes = ReadByte(reader);
-    image.VertexRadius = ReadByte(reader);
-    image.VertexColor = ReadColor(reader);
-    image.ShowEdges = ReadByte(reader);
-    image.EdgeWidth = ReadByte(reader);
-    image.EdgeColor = ReadColor(reader);
-    image.ShowNumbers = ReadByte(reader);
-    ReadFont(reader, image.NumberFont);
-
-    CEdit& edit = options.Edit;
-    edit.BackColor = ReadColor(reader);
-    ReadFont(reader, edit.Font);
-    edit.ShowName = ReadByte(reader);
-    edit.ShowNumber = ReadByte(reader);
-    edit.ShowDefinition = ReadByte(reader);
-    edit.ShowInput = ReadByte(reader);
-    edit.ShowResult = ReadByte(reader);
-
-    CStatus& status = options.Status;
-    status.BackColor = ReadColor(reader);
-    ReadFont(reader, status.Font);
-    status.ShowVertexes = ReadByte(reader);
-    status.ShowEdges = ReadByte(reader);
-    status.ShowWeight = ReadByte(reader);
+    ForEachSetting([&](const auto& s) { ReadSetting(reader, ValueIn(s, options)); });
 }
 
 // The stored totals are read past and then recomputed from the matrix, so they never survive.
@@ -230,32 +234,7 @@ void CProject::SaveProject(const std::string& fileName) const
     out.Line(Name);
     WriteFlag(out, TaskNumber);
 
-    const CImage& image = Options.Image;
-    out.Line(ColorToString(image.BackColor));
-    WriteFlag(out, image.ShowVertexes);
-    WriteFlag(out, image.VertexRadius);
-    out.Line(ColorToString(image.VertexColor));
-    WriteFlag(out, image.ShowEdges);
-    WriteFlag(out, image.EdgeWidth);
-    out.Line(ColorToString(image.EdgeColor));
-    WriteFlag(out, image.ShowNumbers);
-    WriteFont(out, image.NumberFont);
-
-    const CEdit& edit = Options.Edit;
-    out.Line(ColorToString(edit.BackColor));
-    WriteFont(out, edit.Font);
-    WriteFlag(out, edit.ShowName);
-    WriteFlag(out, edit.ShowNumber);
-    WriteFlag(out, edit.ShowDefinition);
-    WriteFlag(out, edit.ShowInput);
-    WriteFlag(out, edit.ShowResult);
-
-    const CStatus& status = Options.Status;
-    out.Line(ColorToString(status.BackColor));
-    WriteFont(out, status.Font);
-    WriteFlag(out, status.ShowVertexes);
-    WriteFlag(out, status.ShowEdges);
-    WriteFlag(out, status.ShowWeight);
+    ForEachSetting([&](const auto& s) { WriteSetting(out, ValueIn(s, Options)); });
 
     switch (TaskNumber) {
     case 1:
