@@ -149,30 +149,13 @@ void WriteFlag(CrLfWriter& out, std::uint8_t value)
     out.Line(std::to_string(unsigned(value)));
 }
 
-void WriteGraph(CrLfWriter& out, const CStandartGraph& graph)
+// The input graph as its own text file holds it, then its totals.
+template <typename Graph> std::string GraphLines(const Graph& graph)
 {
-    out.Line(std::to_string(unsigned(graph.Count)));
-    for (int i = 1; i <= graph.Count; ++i) {
-        std::string row;
-        for (int j = 1; j <= graph.Count; ++j)
-            row += std::to_string(unsigned(graph.Matrix[i][j])) + " ";
-        out.Line(row);
-    }
-    out.Line(std::to_string(unsigned(graph.EdgeCount)));
-    out.Line(std::to_string(graph.TotalWeight));
-}
-
-void WriteGraph(CrLfWriter& out, const CSharedGraph& graph)
-{
-    out.Line(std::to_string(unsigned(graph.FirstPart)) + " " + std::to_string(unsigned(graph.SecondPart)));
-    for (int i = 1; i <= graph.FirstPart; ++i) {
-        std::string row;
-        for (int j = graph.FirstPart + 1; j <= graph.Count; ++j)
-            row += std::to_string(unsigned(graph.Matrix[i][j])) + " ";
-        out.Line(row);
-    }
-    out.Line(std::to_string(unsigned(graph.EdgeCount)));
-    out.Line(std::to_string(graph.TotalWeight));
+    CrLfWriter totals;
+    totals.Line(std::to_string(unsigned(graph.EdgeCount)));
+    totals.Line(std::to_string(graph.TotalWeight));
+    return graph.ToText() + totals.Bytes();
 }
 
 // Everything a project file holds, read in full before any of it reaches the project, so that a
@@ -236,24 +219,25 @@ void CProject::SaveProject(const std::string& fileName) const
 
     ForEachSetting([&](const auto& s) { WriteSetting(out, ValueIn(s, Options)); });
 
+    std::string bytes = out.Bytes();
     switch (TaskNumber) {
     case 1:
-        WriteGraph(out, FirstTask.Graph);
+        bytes += GraphLines(FirstTask.Graph);
         break;
     case 2:
-        WriteGraph(out, SecondTask.Graph);
+        bytes += GraphLines(SecondTask.Graph);
         break;
     case 3:
-        WriteGraph(out, ThirdTask.Graph);
+        bytes += GraphLines(ThirdTask.Graph);
         break;
     case 4:
-        WriteGraph(out, FourthTask.Graph);
+        bytes += GraphLines(FourthTask.Graph);
         break;
     default:
         break;
     }
     // A failed save leaves the old file whole.
-    out.SaveTo(fileName);
+    WriteFileAtomically(fileName, bytes);
 }
 
 void CProject::LoadProject(const std::string& fileName)
