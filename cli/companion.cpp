@@ -23,34 +23,7 @@ bool EndsWithPng(const std::string& path)
         [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-// The window's solved test behind "View output".
-bool Solved(const CProject& project)
-{
-    switch (project.TaskNumber) {
-    case 1:
-        return project.FirstTask.Tree.Count == project.FirstTask.Graph.Count;
-    case 2:
-        return project.SecondTask.SupportCount != 0;
-    case 3:
-        return project.ThirdTask.Matching.Count == project.ThirdTask.Graph.Count;
-    case 4:
-        return project.FourthTask.Joints.Count == project.FourthTask.Graph.Count;
-    default:
-        return false;
-    }
-}
-
-void SetOutputView(CProject& project, std::uint8_t view)
-{
-    if (project.TaskNumber == 1)
-        project.FirstTask.OutputView = view;
-    else if (project.TaskNumber == 3)
-        project.ThirdTask.OutputView = view;
-    else if (project.TaskNumber == 4)
-        project.FourthTask.OutputView = view;
-}
-
-// Shows the requested view as "View input" and "View output" do, then redraws picture and status.
+// Shows the requested view as "View input" and "View output" do.
 void SwitchView(CProject& project, const ViewRequest& request)
 {
     using Kind = ViewRequest::Kind;
@@ -58,32 +31,22 @@ void SwitchView(CProject& project, const ViewRequest& request)
         return;
     if (project.TaskNumber < 1 || project.TaskNumber > 4)
         throw UsageError("the project has not been loaded yet, so it has no view to show");
-
-    const bool supports = project.TaskNumber == 2;
     if (request.View == Kind::Input) {
-        if (supports)
-            project.SecondTask.Current = 0;
-        else
-            SetOutputView(project, 0);
-    } else {
-        if (request.View == Kind::Support && !supports)
-            throw UsageError(
-                "task " + std::to_string(project.TaskNumber) + " has no support views; --view takes input or result");
-        if (!Solved(project))
-            throw UsageError("the problem has not been solved yet, so it has no result view");
-        if (supports) {
-            const std::uint32_t count = project.SecondTask.SupportCount;
-            const std::uint32_t k = request.View == Kind::Support ? request.Support : 1;
-            if (k > count)
-                throw UsageError("there is no support " + request.Text + "; the graph has " + std::to_string(count)
-                    + (count == 1 ? " minimal support" : " minimal supports"));
-            project.SecondTask.Current = static_cast<std::uint16_t>(k);
-        } else {
-            SetOutputView(project, 1);
-        }
+        project.ShowInput();
+        return;
     }
-    project.Options.Image.Draw();
-    project.Options.Status.Refresh();
+    const bool supports = project.TaskNumber == 2;
+    if (request.View == Kind::Support && !supports)
+        throw UsageError(
+            "task " + std::to_string(project.TaskNumber) + " has no support views; --view takes input or result");
+    if (!project.Solved())
+        throw UsageError("the problem has not been solved yet, so it has no result view");
+    const std::uint32_t k = request.View == Kind::Support ? request.Support : 1;
+    if (!project.ShowResult(k)) {
+        const std::uint32_t count = project.SecondTask.SupportCount;
+        throw UsageError("there is no support " + request.Text + "; the graph has " + std::to_string(count)
+            + (count == 1 ? " minimal support" : " minimal supports"));
+    }
 }
 
 void SaveImage(const CProject& project, const std::string& path)
@@ -112,11 +75,9 @@ void Solve(const Arguments& args, CompanionOutput& output)
         project.NewProject(args.Name, args.TaskNumber, args.GraphFile);
 
     if (args.Run) {
-        CBaseTask* task = project.ActiveTask();
-        if (!task)
+        if (!project.Run())
             throw RuntimeError("The project has not been loaded yet!");
-        task->Run();
-        if (project.TaskNumber == 2 && project.SecondTask.Capped)
+        if (project.Capped())
             output.Notices += std::string(CSecondTask::CappedNotice) + "\n";
     }
 

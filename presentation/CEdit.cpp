@@ -91,34 +91,19 @@ void AddResult(std::vector<std::string>& lines, const CProject& project)
     }
 }
 
-const CBaseTask* TaskOf(const CProject& project)
-{
-    switch (project.TaskNumber) {
-    case 1:
-        return &project.FirstTask;
-    case 2:
-        return &project.SecondTask;
-    case 3:
-        return &project.ThirdTask;
-    case 4:
-        return &project.FourthTask;
-    default:
-        return nullptr;
-    }
-}
-
 } // namespace
 
 void CEdit::Refresh()
 {
     Lines.clear();
     Lines.push_back(kCaption);
-    if (!Project || Project->TaskNumber == 0) {
+    const CProject* project = Owner.Get();
+    if (!project || project->TaskNumber == 0) {
         Lines.push_back("Project has not been loaded yet...");
-    } else if (const CBaseTask* task = TaskOf(*Project)) {
+    } else if (const CBaseTask* task = project->ActiveTask()) {
         if (ShowName == 1) {
             Lines.push_back("1. Project:");
-            Lines.push_back(Project->Name);
+            Lines.push_back(project->Name);
         }
         if (ShowNumber == 1) {
             Lines.push_back("2. Task number:");
@@ -130,15 +115,15 @@ void CEdit::Refresh()
         }
         if (ShowInput == 1) {
             Lines.push_back("4. Input:");
-            AddInput(Lines, *Project);
+            AddInput(Lines, *project);
         }
         if (ShowResult == 1) {
             Lines.push_back("5. Result:");
-            AddResult(Lines, *Project);
+            AddResult(Lines, *project);
         }
     }
-    if (Project && Project->Window)
-        Project->Window->SetReportLines(Lines);
+    if (project && project->Window)
+        project->Window->SetReportLines(Lines);
 }
 
 void CEdit::SaveToFile(const std::string& FileName) const

@@ -2,12 +2,15 @@
 
 #include "platform/colour.h"
 #include "platform/font_record.h"
+#include "presentation/owner_link.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace kv {
+
+class CProject;
 
 // The report settings and the report's lines.
 class CEdit {
@@ -20,11 +23,13 @@ public:
     std::uint8_t ShowInput = 0;
     std::uint8_t ShowResult = 0;
     std::vector<std::string> Lines;
+    // The project the report describes, and whose window shows it.
+    OwnerLink<CProject> Owner;
 
-    // Rebuilds the report from the open project and shows it in the main window.
+    // Rebuilds the report from the owner and shows it in the owner's window.
     void Refresh();
     // Writes the report, every line ended with CR LF.
     void SaveToFile(const std::string& FileName) const;
 };
 
-}  // namespace kv
+} // namespace kv

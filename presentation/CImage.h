@@ -2,6 +2,7 @@
 
 #include "platform/colour.h"
 #include "platform/font_record.h"
+#include "presentation/owner_link.h"
 
 #include <QImage>
 
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace kv {
+
+class CProject;
 
 // The picture settings and the picture itself.
 class CImage {
@@ -29,8 +32,11 @@ public:
     FontRecord SurfaceFont;
     // The bitmap of the picture before last, reused by the next Draw once the view has let it go.
     QImage Spare;
+    // The project whose view the picture shows, and whose window shows it.
+    OwnerLink<CProject> Owner;
 
-    // Paints the current view of the open project into Bitmap and shows it in the main window.
+    // Paints the current view of the owner into Bitmap and shows it in the owner's window; without
+    // an owner the picture is of nothing, at the picture view's usual size.
     void Draw();
     // Writes Bitmap as a 24-bit Windows BMP file, replacing an old file whole.
     void SaveToFile(const std::string& FileName) const;

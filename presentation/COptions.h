@@ -3,9 +3,11 @@
 #include "presentation/CEdit.h"
 #include "presentation/CImage.h"
 #include "presentation/CStatus.h"
+#include "presentation/owner_link.h"
 
 namespace kv {
 
+class CProject;
 class OptionsDialogPort;
 
 // The display settings of the three views.
@@ -14,13 +16,18 @@ public:
     CImage Image;
     CEdit Edit;
     CStatus Status;
+    // The project the settings belong to; the three views reach it through their own links.
+    OwnerLink<CProject> Owner;
+
+    // Links the settings and the three views to `owner`.
+    void SetOwner(CProject* owner);
 
     // Copies the Options dialog's controls into the settings.
     void ReadFromDialog(const OptionsDialogPort& dialog);
     // Copies the settings into the Options dialog's controls.
     void WriteToDialog(OptionsDialogPort& dialog) const;
-    // Pushes the settings into the main window and rebuilds the three views.
+    // Pushes the settings into the owner's window and rebuilds the three views.
     void Apply();
 };
 
-}  // namespace kv
+} // namespace kv

@@ -21,7 +21,8 @@ int Members(const CSet& set)
 void CStatus::Refresh()
 {
     Text.clear();
-    if (!Project || Project->TaskNumber == 0) {
+    const CProject* project = Owner.Get();
+    if (!project || project->TaskNumber == 0) {
         Text = "The project has not been loaded yet...";
     } else {
         auto add = [this](const std::string& vertexes, unsigned edges, unsigned weight) {
@@ -39,7 +40,7 @@ void CStatus::Refresh()
         };
         auto set = [&](const CSet& s) { add(std::to_string(Members(s)), 0, 0); };
 
-        const ShownView view = ViewShown(Project);
+        const ShownView view = ViewShown(project);
         if (view.Graph)
             graph(*view.Graph);
         else if (view.Shared)
@@ -47,8 +48,8 @@ void CStatus::Refresh()
         else if (view.Set)
             set(*view.Set);
     }
-    if (Project && Project->Window)
-        Project->Window->SetStatusCaption(Text);
+    if (project && project->Window)
+        project->Window->SetStatusCaption(Text);
 }
 
 } // namespace kv

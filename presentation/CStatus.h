@@ -2,11 +2,14 @@
 
 #include "platform/colour.h"
 #include "platform/font_record.h"
+#include "presentation/owner_link.h"
 
 #include <cstdint>
 #include <string>
 
 namespace kv {
+
+class CProject;
 
 // The status line settings and its text.
 class CStatus {
@@ -17,9 +20,11 @@ public:
     std::uint8_t ShowEdges = 0;
     std::uint8_t ShowWeight = 0;
     std::string Text;
+    // The project whose view the status line describes, and whose window shows it.
+    OwnerLink<CProject> Owner;
 
-    // Rebuilds the status text from the open project and shows it in the main window.
+    // Rebuilds the status text from the owner's current view and shows it in the owner's window.
     void Refresh();
 };
 
-}  // namespace kv
+} // namespace kv

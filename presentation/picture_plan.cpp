@@ -1,9 +1,9 @@
 #include "presentation/picture_plan.h"
 
+#include "model/CSharedGraph.h"
+#include "model/CStandartGraph.h"
 #include "platform/rounding.h"
 #include "presentation/CImage.h"
-#include "presentation/shown_view.h"
-#include "project/CProject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +47,10 @@ public:
         auto cx = [&](int a) { return int(rnd(W / 2.0L + (W / 2.5L) * std::sin(angle(a)))); };
         auto cy = [&](int a) { return int(rnd(H / 2.0L - (H / 2.5L) * std::cos(angle(a)))); };
 
+        centres_.assign(std::size_t(n) + 1, {});
+        for (int a = 1; a <= n; ++a)
+            centres_[std::size_t(a)] = { cx(a), cy(a) };
+
         if (matrix && image_.ShowEdges == 1) {
             Add(PictureStep::EdgeLayer);
             for (int a = 1; a <= n - 1; ++a)
@@ -89,6 +93,11 @@ public:
         auto row = [this](int k, int m) { return H / 10.0L + ((H * (k - 1)) * 0.8L) / (m - 0.999L); };
         const long double left = W / 10.0L;
         const long double right = W - W / 10.0L;
+        centres_.assign(std::size_t(n1 + n2) + 1, {});
+        for (int a = 1; a <= n1; ++a)
+            centres_[std::size_t(a)] = { int(rnd(left)), int(rnd(row(a, n1))) };
+        for (int b = 1; b <= n2; ++b)
+            centres_[std::size_t(n1 + b)] = { int(rnd(right)), int(rnd(row(b, n2))) };
 
         if (image_.ShowEdges == 1) {
             Add(PictureStep::EdgeLayer);
@@ -134,12 +143,46 @@ public:
         }
     }
 
+    // After a layout: the marks on the vertices it placed.
+    void Marks(const PictureMarks& marks)
+    {
+        const int n = std::max(int(centres_.size()) - 1, 0);
+        auto placed = [n](int v) { return v >= 1 && v <= n; };
+        bool layer = false;
+        for (const auto& [a, b] : marks.Edges) {
+            if (!placed(a) || !placed(b) || a == b)
+                continue;
+            if (!layer)
+                Add(PictureStep::MarkEdgeLayer, 0, 0, 0, 0, {}, marks.EdgeColor);
+            layer = true;
+            const Centre from = centres_[std::size_t(a)];
+            const Centre to = centres_[std::size_t(b)];
+            Add(PictureStep::Line, from.X, from.Y, to.X, to.Y);
+        }
+        layer = false;
+        for (const int v : marks.Vertexes) {
+            if (!placed(v))
+                continue;
+            if (!layer)
+                Add(PictureStep::MarkDiscLayer, 0, 0, 0, 0, {}, marks.VertexColor);
+            layer = true;
+            const Centre c = centres_[std::size_t(v)];
+            Add(PictureStep::Disc, c.X - R, c.Y - R, c.X + R, c.Y + R);
+        }
+    }
+
     std::vector<PictureStep> Steps;
 
 private:
-    void Add(PictureStep::Kind what, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0, std::string label = {})
+    struct Centre {
+        int X = 0;
+        int Y = 0;
+    };
+
+    void Add(PictureStep::Kind what, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0, std::string label = {},
+        TColor colour = 0)
     {
-        Steps.push_back(PictureStep { what, x1, y1, x2, y2, std::move(label) });
+        Steps.push_back(PictureStep { what, x1, y1, x2, y2, std::move(label), colour });
     }
 
     const CImage& image_;
@@ -149,25 +192,34 @@ private:
     // The number size may be any 32-bit value a project file holds, so its products are formed
     // in 64 bits.
     const std::int64_t S;
+    // Where the layout put each vertex, by its number; index 0 is unused.
+    std::vector<Centre> centres_;
 };
 
 } // namespace
 
-std::vector<PictureStep> PlanPicture(const CImage& image, const CProject* project, int width, int height)
+std::vector<PictureStep> PlanPicture(
+    const CImage& image, const ShownView& subject, int width, int height, const PictureMarks& marks)
 {
     Planner plan(image, width, height);
-    const ShownView view = ViewShown(project);
-    if (view.Graph) {
+    if (subject.Graph) {
         // The input views of tasks 2 and 4 lift their labels by three quarters of the size.
-        const bool quarters = view.Input && (view.Task == 2 || view.Task == 4);
-        plan.Circle(view.Graph->Count, view.Graph, *view.Graph, quarters ? Lift::ThreeQuarters : Lift::Fraction072);
-    } else if (view.Set) {
+        const bool quarters = subject.Input && (subject.Task == 2 || subject.Task == 4);
+        plan.Circle(
+            subject.Graph->Count, subject.Graph, *subject.Graph, quarters ? Lift::ThreeQuarters : Lift::Fraction072);
+    } else if (subject.Set) {
         // Supports and articulation points are vertices only.
-        plan.Circle(view.Set->Count, nullptr, *view.Set, Lift::Fraction072);
-    } else if (view.Shared) {
-        plan.Columns(*view.Shared);
+        plan.Circle(subject.Set->Count, nullptr, *subject.Set, Lift::Fraction072);
+    } else if (subject.Shared) {
+        plan.Columns(*subject.Shared);
     }
+    plan.Marks(marks);
     return std::move(plan.Steps);
+}
+
+std::vector<PictureStep> PlanPicture(const CImage& image, const CProject* project, int width, int height)
+{
+    return PlanPicture(image, ViewShown(project), width, height);
 }
 
 } // namespace kv

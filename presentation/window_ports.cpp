@@ -1,5 +1,7 @@
 #include "presentation/window_ports.h"
 
+#include "presentation/settings_table.h"
+
 namespace kv {
 
 const std::string& InitialProjectName()
@@ -8,22 +10,22 @@ const std::string& InitialProjectName()
     return name;
 }
 
+FontRecord InitialDialogFont(int pixels, TColor colour)
+{
+    FontRecord font;
+    font.Name = "Courier New";
+    font.SetHeight(pixels);
+    font.Color = colour;
+    font.Charset = RUSSIAN_CHARSET;
+    font.Style = 0;
+    return font;
+}
+
 OptionsDialogRecord InitialOptionsDialogRecord()
 {
     OptionsDialogRecord record;
-    auto courier = [](int pixels, TColor colour) {
-        FontRecord font;
-        font.Name = "Courier New";
-        font.SetHeight(pixels);
-        font.Color = colour;
-        font.Charset = RUSSIAN_CHARSET;
-        font.Style = 0;
-        return font;
-    };
-    record.NumberFontDialog = courier(16, clWhite);
-    record.ResultFontDialog = courier(15, clYellow);
-    record.StatusFontDialog = courier(16, clYellow);
+    ForEachSetting([&](const auto& s) { record.*s.Control = s.Initial; });
     return record;
 }
 
-}  // namespace kv
+} // namespace kv

@@ -25,32 +25,33 @@ public:
     virtual void SetStatusStyle(const FontRecord& font, TColor backColor) = 0;
 };
 
-// The states of the Options dialog's controls, one field per control that feeds a setting.
+// The states of the Options dialog's controls, one field per control that feeds a setting, named
+// as the control; the initial states are InitialOptionsDialogRecord's.
 struct OptionsDialogRecord {
     // Page "Image"
-    bool VertexCheckBox = true;
-    int VertexRadiusEdit = 8;
-    TColor VertexColorDialog = clRed;
-    bool EdgeCheckBox = true;
-    int EdgeWidthEdit = 2;
-    TColor EdgeColorDialog = clYellow;
-    bool NumbersCheckBox = true;
+    bool VertexCheckBox = false;
+    int VertexRadiusEdit = 0;
+    TColor VertexColorDialog = 0;
+    bool EdgeCheckBox = false;
+    int EdgeWidthEdit = 0;
+    TColor EdgeColorDialog = 0;
+    bool NumbersCheckBox = false;
     FontRecord NumberFontDialog;
-    TColor BackColorDialog = clNavy;
+    TColor BackColorDialog = 0;
     // Page "Editor"
     FontRecord ResultFontDialog;
-    TColor ResultColorDialog = clNavy;
-    bool NameCheckBox = true;
-    bool NumberCheckBox = true;
-    bool DefinitionCheckBox = true;
-    bool InputCheckBox = true;
-    bool OutputCheckBox = true;
+    TColor ResultColorDialog = 0;
+    bool NameCheckBox = false;
+    bool NumberCheckBox = false;
+    bool DefinitionCheckBox = false;
+    bool InputCheckBox = false;
+    bool OutputCheckBox = false;
     // Page "Status"
     FontRecord StatusFontDialog;
-    TColor StatusColorDialog = clNavy;
-    bool VertexesCheckBox2 = true;
-    bool EdgesCheckBox2 = true;
-    bool WeightCheckBox2 = true;
+    TColor StatusColorDialog = 0;
+    bool VertexesCheckBox2 = false;
+    bool EdgesCheckBox2 = false;
+    bool WeightCheckBox2 = false;
 
     bool operator==(const OptionsDialogRecord&) const = default;
 };
@@ -64,8 +65,8 @@ public:
 };
 
 // The one place the dialogs take their initial states from.
-const std::string& InitialProjectName();             // the New-project dialog's name box: "Untitled"
-OptionsDialogRecord InitialOptionsDialogRecord();     // the Options dialog's initial controls
+const std::string& InitialProjectName(); // the New-project dialog's name box: "Untitled"
+OptionsDialogRecord InitialOptionsDialogRecord(); // the Options dialog's initial controls, from the settings' table
 
 // A main window and an Options dialog without windows: keeps what it is given.
 class WindowRecorder : public MainWindowPort, public OptionsDialogPort {
@@ -101,4 +102,4 @@ public:
     void WriteControls(const OptionsDialogRecord& record) override { Dialog = record; }
 };
 
-}  // namespace kv
+} // namespace kv

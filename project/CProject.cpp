@@ -3,12 +3,15 @@
 #include "platform/text_file.h"
 #include "presentation/window_ports.h"
 
+#include <utility>
+
 namespace kv {
 
 CProject* Project = nullptr;
 
 CProject::CProject()
 {
+    Options.SetOwner(this);
     auto redraw = [this] { Redraw(); };
     FirstTask.Changed = redraw;
     SecondTask.Changed = redraw;
@@ -18,8 +21,7 @@ CProject::CProject()
 
 namespace {
 
-template <typename Graph>
-Graph ReadInputGraph(const std::string& text)
+template <typename Graph> Graph ReadInputGraph(const std::string& text)
 {
     Graph graph;
     graph.Clear();
@@ -29,8 +31,7 @@ Graph ReadInputGraph(const std::string& text)
     return graph;
 }
 
-
-}  // namespace
+} // namespace
 
 void CProject::NewProject(const std::string& name, std::uint8_t taskNumber, const std::string& inputFileName)
 {
@@ -84,6 +85,11 @@ void CProject::Redraw()
 
 CBaseTask* CProject::ActiveTask()
 {
+    return const_cast<CBaseTask*>(std::as_const(*this).ActiveTask());
+}
+
+const CBaseTask* CProject::ActiveTask() const
+{
     switch (TaskNumber) {
     case 1:
         return &FirstTask;
@@ -96,6 +102,96 @@ CBaseTask* CProject::ActiveTask()
     default:
         return nullptr;
     }
+}
+
+bool CProject::Run()
+{
+    CBaseTask* task = ActiveTask();
+    if (!task)
+        return false;
+    task->Run();
+    return true;
+}
+
+bool CProject::Capped() const
+{
+    return TaskNumber == 2 && SecondTask.Capped;
+}
+
+bool CProject::Solved() const
+{
+    switch (TaskNumber) {
+    case 1:
+        return FirstTask.Tree.Count == FirstTask.Graph.Count;
+    case 2:
+        return SecondTask.SupportCount != 0;
+    case 3:
+        return ThirdTask.Matching.Count == ThirdTask.Graph.Count;
+    case 4:
+        return FourthTask.Joints.Count == FourthTask.Graph.Count;
+    default:
+        return false;
+    }
+}
+
+bool CProject::ShowInput()
+{
+    switch (TaskNumber) {
+    case 1:
+        FirstTask.OutputView = 0;
+        break;
+    case 2:
+        SecondTask.Current = 0;
+        break;
+    case 3:
+        ThirdTask.OutputView = 0;
+        break;
+    case 4:
+        FourthTask.OutputView = 0;
+        break;
+    default:
+        // Any other task number shows nothing of a task, so there is nothing to redraw.
+        return false;
+    }
+    RedrawView();
+    return true;
+}
+
+bool CProject::ShowResult(std::uint32_t support)
+{
+    if (!Solved())
+        return false;
+    switch (TaskNumber) {
+    case 1:
+        FirstTask.OutputView = 1;
+        break;
+    case 2:
+        if (support < 1 || support > SecondTask.SupportCount)
+            return false;
+        SecondTask.Current = std::uint16_t(support);
+        break;
+    case 3:
+        ThirdTask.OutputView = 1;
+        break;
+    case 4:
+        FourthTask.OutputView = 1;
+        break;
+    }
+    RedrawView();
+    return true;
+}
+
+bool CProject::ShowNextResult()
+{
+    if (TaskNumber == 2 && SecondTask.SupportCount != 0)
+        return ShowResult(SecondTask.Current % SecondTask.SupportCount + 1u);
+    return ShowResult();
+}
+
+void CProject::RedrawView()
+{
+    Options.Image.Draw();
+    Options.Status.Refresh();
 }
 
 void CreateProject(const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog)
@@ -121,4 +217,4 @@ void DestroyProject()
     Project = nullptr;
 }
 
-}  // namespace kv
+} // namespace kv

@@ -47,6 +47,27 @@ public:
 
     // The task TaskNumber selects, or nullptr.
     CBaseTask* ActiveTask();
+    const CBaseTask* ActiveTask() const;
+
+    // Runs the active task (which redraws the views); false, running nothing, without one.
+    bool Run();
+    // Whether the last run listed only the first supports, as CSecondTask::CappedNotice says.
+    bool Capped() const;
+    // Whether the active task has a result to show: a spanning tree over every vertex, at least
+    // one support, a matching or the joints over every vertex.
+    bool Solved() const;
+
+    // Switches the active task to its input view and redraws the picture and the status line;
+    // false, changing nothing, without an active task.
+    bool ShowInput();
+    // Switches to the result view (task 2: to support number `support`, counted from 1) and
+    // redraws the picture and the status line; false, changing nothing, when the task is not
+    // solved or has no such support.
+    bool ShowResult(std::uint32_t support = 1);
+    // Like ShowResult, but task 2 shows the support after the one shown, after the last the first.
+    bool ShowNextResult();
+    // Redraws what a switch of view changes: the picture and the status line.
+    void RedrawView();
 
     // Resets the task `taskNumber` selects and gives it its input: `graph` for tasks 1, 2 and 4,
     // `shared` for task 3. Any other number touches no task.
@@ -63,4 +84,4 @@ void CreateProject(const std::string& initialName, MainWindowPort* window, Optio
 // Releases the project tree; nothing is saved.
 void DestroyProject();
 
-}  // namespace kv
+} // namespace kv

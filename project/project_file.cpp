@@ -5,6 +5,7 @@
 #include "platform/colour_text.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
+#include "presentation/settings_table.h"
 #include "presentation/window_ports.h"
 
 #include <array>
@@ -148,30 +149,13 @@ void WriteFlag(CrLfWriter& out, std::uint8_t value)
     out.Line(std::to_string(unsigned(value)));
 }
 
-void WriteGraph(CrLfWriter& out, const CStandartGraph& graph)
+// The input graph as its own text file holds it, then its totals.
+template <typename Graph> std::string GraphLines(const Graph& graph)
 {
-    out.Line(std::to_string(unsigned(graph.Count)));
-    for (int i = 1; i <= graph.Count; ++i) {
-        std::string row;
-        for (int j = 1; j <= graph.Count; ++j)
-            row += std::to_string(unsigned(graph.Matrix[i][j])) + " ";
-        out.Line(row);
-    }
-    out.Line(std::to_string(unsigned(graph.EdgeCount)));
-    out.Line(std::to_string(graph.TotalWeight));
-}
-
-void WriteGraph(CrLfWriter& out, const CSharedGraph& graph)
-{
-    out.Line(std::to_string(unsigned(graph.FirstPart)) + " " + std::to_string(unsigned(graph.SecondPart)));
-    for (int i = 1; i <= graph.FirstPart; ++i) {
-        std::string row;
-        for (int j = graph.FirstPart + 1; j <= graph.Count; ++j)
-            row += std::to_string(unsigned(graph.Matrix[i][j])) + " ";
-        out.Line(row);
-    }
-    out.Line(std::to_string(unsigned(graph.EdgeCount)));
-    out.Line(std::to_string(graph.TotalWeight));
+    CrLfWriter totals;
+    totals.Line(std::to_string(unsigned(graph.EdgeCount)));
+    totals.Line(std::to_string(graph.TotalWeight));
+    return graph.ToText() + totals.Bytes();
 }
 
 // Everything a project file holds, read in full before any of it reaches the project, so that a
@@ -184,34 +168,37 @@ struct ProjectFileContents {
     CSharedGraph SharedGraph;
 };
 
+// One setting's lines: a flag or number as its decimal value, a colour by name or number, a font
+// as three lines.
+void WriteSetting(CrLfWriter& out, std::uint8_t value)
+{
+    WriteFlag(out, value);
+}
+void WriteSetting(CrLfWriter& out, TColor colour)
+{
+    out.Line(ColorToString(colour));
+}
+void WriteSetting(CrLfWriter& out, const FontRecord& font)
+{
+    WriteFont(out, font);
+}
+
+void ReadSetting(TextReader& reader, std::uint8_t& value)
+{
+    value = ReadByte(reader);
+}
+void ReadSetting(TextReader& reader, TColor& colour)
+{
+    colour = ReadColor(reader);
+}
+void ReadSetting(TextReader& reader, FontRecord& font)
+{
+    ReadFont(reader, font);
+}
+
 void ReadSettings(TextReader& reader, COptions& options)
 {
-    CImage& image = options.Image;
-    image.BackColor = ReadColor(reader);
-    image.ShowVertexes = ReadByte(reader);
-    image.VertexRadius = ReadByte(reader);
-    image.VertexColor = ReadColor(reader);
-    image.ShowEdges = ReadByte(reader);
-    image.EdgeWidth = ReadByte(reader);
-    image.EdgeColor = ReadColor(reader);
-    image.ShowNumbers = ReadByte(reader);
-    ReadFont(reader, image.NumberFont);
-
-    CEdit& edit = options.Edit;
-    edit.BackColor = ReadColor(reader);
-    ReadFont(reader, edit.Font);
-    edit.ShowName = ReadByte(reader);
-    edit.ShowNumber = ReadByte(reader);
-    edit.ShowDefinition = ReadByte(reader);
-    edit.ShowInput = ReadByte(reader);
-    edit.ShowResult = ReadByte(reader);
-
-    CStatus& status = options.Status;
-    status.BackColor = ReadColor(reader);
-    ReadFont(reader, status.Font);
-    status.ShowVertexes = ReadByte(reader);
-    status.ShowEdges = ReadByte(reader);
-    status.ShowWeight = ReadByte(reader);
+    ForEachSetting([&](const auto& s) { ReadSetting(reader, ValueIn(s, options)); });
 }
 
 // The stored totals are read past and then recomputed from the matrix, so they never survive.
@@ -230,51 +217,27 @@ void CProject::SaveProject(const std::string& fileName) const
     out.Line(Name);
     WriteFlag(out, TaskNumber);
 
-    const CImage& image = Options.Image;
-    out.Line(ColorToString(image.BackColor));
-    WriteFlag(out, image.ShowVertexes);
-    WriteFlag(out, image.VertexRadius);
-    out.Line(ColorToString(image.VertexColor));
-    WriteFlag(out, image.ShowEdges);
-    WriteFlag(out, image.EdgeWidth);
-    out.Line(ColorToString(image.EdgeColor));
-    WriteFlag(out, image.ShowNumbers);
-    WriteFont(out, image.NumberFont);
+    ForEachSetting([&](const auto& s) { WriteSetting(out, ValueIn(s, Options)); });
 
-    const CEdit& edit = Options.Edit;
-    out.Line(ColorToString(edit.BackColor));
-    WriteFont(out, edit.Font);
-    WriteFlag(out, edit.ShowName);
-    WriteFlag(out, edit.ShowNumber);
-    WriteFlag(out, edit.ShowDefinition);
-    WriteFlag(out, edit.ShowInput);
-    WriteFlag(out, edit.ShowResult);
-
-    const CStatus& status = Options.Status;
-    out.Line(ColorToString(status.BackColor));
-    WriteFont(out, status.Font);
-    WriteFlag(out, status.ShowVertexes);
-    WriteFlag(out, status.ShowEdges);
-    WriteFlag(out, status.ShowWeight);
-
+    std::string bytes = out.Bytes();
     switch (TaskNumber) {
     case 1:
-        WriteGraph(out, FirstTask.Graph);
+        bytes += GraphLines(FirstTask.Graph);
         break;
     case 2:
-        WriteGraph(out, SecondTask.Graph);
+        bytes += GraphLines(SecondTask.Graph);
         break;
     case 3:
-        WriteGraph(out, ThirdTask.Graph);
+        bytes += GraphLines(ThirdTask.Graph);
         break;
     case 4:
-        WriteGraph(out, FourthTask.Graph);
+        bytes += GraphLines(FourthTask.Graph);
         break;
     default:
         break;
     }
     // A failed save leaves the old file whole.
-    out.SaveTo(fileName);
+    WriteFileAtomically(fileName, bytes);
 }
 
 void CProject::LoadProject(const std::string& fileName)

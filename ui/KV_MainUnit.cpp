@@ -19,8 +19,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QIcon>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -232,11 +232,7 @@ void TMainForm::RunButtonClick()
         return;
     }
     // A task number outside 1..4 (a project file may hold one) selects no task to run.
-    CBaseTask* task = Project->ActiveTask();
-    if (!task)
-        return;
-    task->Run();
-    if (Project && Project->TaskNumber == 2 && Project->SecondTask.Capped)
+    if (Project->Run() && Project && Project->Capped())
         ShowMessage(this, std::string(CSecondTask::CappedNotice).c_str());
 }
 
@@ -274,24 +270,7 @@ void TMainForm::ViewInputButtonClick()
         ShowMessage(this, kNotLoaded);
         return;
     }
-    switch (Project->TaskNumber) {
-    case 1:
-        Project->FirstTask.OutputView = 0;
-        break;
-    case 2:
-        Project->SecondTask.Current = 0;
-        break;
-    case 3:
-        Project->ThirdTask.OutputView = 0;
-        break;
-    case 4:
-        Project->FourthTask.OutputView = 0;
-        break;
-    default:
-        // Any other task number shows nothing of a task, so there is nothing to redraw.
-        return;
-    }
-    RedrawPictureAndStatus();
+    Project->ShowInput();
 }
 
 void TMainForm::ViewOutputButtonClick()
@@ -300,39 +279,9 @@ void TMainForm::ViewOutputButtonClick()
         ShowMessage(this, kNotLoaded);
         return;
     }
-    if (!Project->ActiveTask())
-        return;
-    CProject& project = *Project;
-    bool solved = false;
-    switch (project.TaskNumber) {
-    case 1:
-        solved = project.FirstTask.Tree.Count == project.FirstTask.Graph.Count;
-        if (solved)
-            project.FirstTask.OutputView = 1;
-        break;
-    case 2:
-        solved = project.SecondTask.SupportCount != 0;
-        // Each press shows the next support, after the last the first again.
-        if (solved)
-            project.SecondTask.Current
-                = std::uint16_t(project.SecondTask.Current % project.SecondTask.SupportCount + 1);
-        break;
-    case 3:
-        solved = project.ThirdTask.Matching.Count == project.ThirdTask.Graph.Count;
-        if (solved)
-            project.ThirdTask.OutputView = 1;
-        break;
-    case 4:
-        solved = project.FourthTask.Joints.Count == project.FourthTask.Graph.Count;
-        if (solved)
-            project.FourthTask.OutputView = 1;
-        break;
-    }
-    if (!solved) {
+    // A task number outside 1..4 selects no task, so there is nothing to show or to say.
+    if (Project->ActiveTask() && !Project->ShowNextResult())
         ShowMessage(this, kNotSolved);
-        return;
-    }
-    RedrawPictureAndStatus();
 }
 
 void TMainForm::PrintEditorButtonClick()
@@ -369,12 +318,6 @@ void TMainForm::RunButton1Click()
 {
     if (Project && Project->TaskNumber == 1)
         Project->FirstTask.Run();
-}
-
-void TMainForm::RedrawPictureAndStatus()
-{
-    Project->Options.Image.Draw();
-    Project->Options.Status.Refresh();
 }
 
 void TMainForm::ShowPicture(const QImage& picture)

@@ -69,9 +69,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    void RedrawPictureAndStatus();
 };
 
 extern TMainForm* MainForm;

@@ -1,6 +1,7 @@
 #include "ui/KV_OptionsUnit.h"
 
 #include "presentation/qt_conversion.h"
+#include "presentation/settings_table.h"
 #include "project/CProject.h"
 #include "ui/guarded.h"
 #include "ui/placed.h"
@@ -129,11 +130,7 @@ TOptionsForm::TOptionsForm()
     setTabOrder(CancelButton, OkButton);
     setTabOrder(OkButton, OptionsPageControl);
 
-    const OptionsDialogRecord initial = InitialOptionsDialogRecord();
-    ResultFontDialog = initial.ResultFontDialog;
-    NumberFontDialog = initial.NumberFontDialog;
-    StatusFontDialog = initial.StatusFontDialog;
-    WriteControls(initial);
+    WriteControls(InitialOptionsDialogRecord());
 
     auto bind = [this](QPushButton* button, void (TOptionsForm::*handler)()) {
         connect(button, &QPushButton::clicked, this,
@@ -153,54 +150,28 @@ TOptionsForm::TOptionsForm()
 
 OptionsDialogRecord TOptionsForm::ReadControls() const
 {
-    OptionsDialogRecord r;
-    r.VertexCheckBox = VertexCheckBox->isChecked();
-    r.VertexRadiusEdit = VertexRadiusEdit->value();
-    r.VertexColorDialog = VertexColorDialog;
-    r.EdgeCheckBox = EdgeCheckBox->isChecked();
-    r.EdgeWidthEdit = EdgeWidthEdit->value();
-    r.EdgeColorDialog = EdgeColorDialog;
-    r.NumbersCheckBox = NumbersCheckBox->isChecked();
-    r.NumberFontDialog = NumberFontDialog;
-    r.BackColorDialog = BackColorDialog;
-    r.ResultFontDialog = ResultFontDialog;
-    r.ResultColorDialog = ResultColorDialog;
-    r.NameCheckBox = NameCheckBox->isChecked();
-    r.NumberCheckBox = NumberCheckBox->isChecked();
-    r.DefinitionCheckBox = DefinitionCheckBox->isChecked();
-    r.InputCheckBox = InputCheckBox->isChecked();
-    r.OutputCheckBox = OutputCheckBox->isChecked();
-    r.StatusFontDialog = StatusFontDialog;
-    r.StatusColorDialog = StatusColorDialog;
-    r.VertexesCheckBox2 = VertexesCheckBox2->isChecked();
-    r.EdgesCheckBox2 = EdgesCheckBox2->isChecked();
-    r.WeightCheckBox2 = WeightCheckBox2->isChecked();
+    // The colours and fonts are the choosers'; the check boxes and spin edits are found by name.
+    OptionsDialogRecord r = Chosen;
+    ForEachSetting([&](const auto& s) {
+        const QString name = QString::fromLatin1(s.ControlName);
+        if constexpr (s.Kind == SettingControl::CheckBox)
+            r.*s.Control = findChild<QCheckBox*>(name)->isChecked();
+        else if constexpr (s.Kind == SettingControl::SpinEdit)
+            r.*s.Control = findChild<TSpinEdit*>(name)->value();
+    });
     return r;
 }
 
 void TOptionsForm::WriteControls(const OptionsDialogRecord& r)
 {
-    VertexCheckBox->setChecked(r.VertexCheckBox);
-    VertexRadiusEdit->setValue(r.VertexRadiusEdit);
-    VertexColorDialog = r.VertexColorDialog;
-    EdgeCheckBox->setChecked(r.EdgeCheckBox);
-    EdgeWidthEdit->setValue(r.EdgeWidthEdit);
-    EdgeColorDialog = r.EdgeColorDialog;
-    NumbersCheckBox->setChecked(r.NumbersCheckBox);
-    NumberFontDialog = r.NumberFontDialog;
-    BackColorDialog = r.BackColorDialog;
-    ResultFontDialog = r.ResultFontDialog;
-    ResultColorDialog = r.ResultColorDialog;
-    NameCheckBox->setChecked(r.NameCheckBox);
-    NumberCheckBox->setChecked(r.NumberCheckBox);
-    DefinitionCheckBox->setChecked(r.DefinitionCheckBox);
-    InputCheckBox->setChecked(r.InputCheckBox);
-    OutputCheckBox->setChecked(r.OutputCheckBox);
-    StatusFontDialog = r.StatusFontDialog;
-    StatusColorDialog = r.StatusColorDialog;
-    VertexesCheckBox2->setChecked(r.VertexesCheckBox2);
-    EdgesCheckBox2->setChecked(r.EdgesCheckBox2);
-    WeightCheckBox2->setChecked(r.WeightCheckBox2);
+    Chosen = r;
+    ForEachSetting([&](const auto& s) {
+        const QString name = QString::fromLatin1(s.ControlName);
+        if constexpr (s.Kind == SettingControl::CheckBox)
+            findChild<QCheckBox*>(name)->setChecked(r.*s.Control);
+        else if constexpr (s.Kind == SettingControl::SpinEdit)
+            findChild<TSpinEdit*>(name)->setValue(r.*s.Control);
+    });
 }
 
 namespace {
@@ -249,42 +220,42 @@ void TOptionsForm::reject()
 
 void TOptionsForm::EditorFontButtonClick()
 {
-    RunFontDialog(this, ResultFontDialog, FontChoice { 8, 14, false });
+    RunFontDialog(this, Chosen.ResultFontDialog, FontChoice { 8, 14, false });
 }
 
 void TOptionsForm::EditorBackButtonClick()
 {
-    RunColourDialog(this, ResultColorDialog);
+    RunColourDialog(this, Chosen.ResultColorDialog);
 }
 
 void TOptionsForm::VertexButtonClick()
 {
-    RunColourDialog(this, VertexColorDialog);
+    RunColourDialog(this, Chosen.VertexColorDialog);
 }
 
 void TOptionsForm::EdgeButtonClick()
 {
-    RunColourDialog(this, EdgeColorDialog);
+    RunColourDialog(this, Chosen.EdgeColorDialog);
 }
 
 void TOptionsForm::GraphBackButtonClick()
 {
-    RunColourDialog(this, BackColorDialog);
+    RunColourDialog(this, Chosen.BackColorDialog);
 }
 
 void TOptionsForm::NumberFontButtonClick()
 {
-    RunFontDialog(this, NumberFontDialog, FontChoice { 10, 16, true });
+    RunFontDialog(this, Chosen.NumberFontDialog, FontChoice { 10, 16, true });
 }
 
 void TOptionsForm::StatusFontButtonClick()
 {
-    RunFontDialog(this, StatusFontDialog, FontChoice { 8, 14, false });
+    RunFontDialog(this, Chosen.StatusFontDialog, FontChoice { 8, 14, false });
 }
 
 void TOptionsForm::StatusBackButtonClick()
 {
-    RunColourDialog(this, StatusColorDialog);
+    RunColourDialog(this, Chosen.StatusColorDialog);
 }
 
 void TOptionsForm::showEvent(QShowEvent* event)

@@ -61,15 +61,8 @@ public:
     QPushButton* StatusFontButton;
     QPushButton* StatusBackButton;
 
-    // The colours and fonts the choosers hold between openings.
-    FontRecord ResultFontDialog;
-    FontRecord NumberFontDialog;
-    FontRecord StatusFontDialog;
-    TColor ResultColorDialog = clNavy;
-    TColor VertexColorDialog = clRed;
-    TColor EdgeColorDialog = clYellow;
-    TColor BackColorDialog = clNavy;
-    TColor StatusColorDialog = clNavy;
+    // The colours and fonts the choosers hold between openings (the record's other fields unused).
+    OptionsDialogRecord Chosen;
 
     TOptionsForm();
 

@@ -1,4 +1,5 @@
 #include "platform/errors.h"
+#include "presentation/shown_view.h"
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
 
@@ -93,13 +94,13 @@ TEST_F(ProjectTest, AFailedNewProjectChangesNothing)
         int task;
         const char* message;
     } failures[] = {
-        {"no_such_file.txt", 1, "File not found"},
-        {"no_such_folder/graph.txt", 2, "Invalid filename"},
-        {"bad_token.txt", 1, "Invalid numeric input"},
-        {"bad_token.txt", 4, "Invalid numeric input"},
-        {"too_many_vertices.txt", 1, "The graph has 200 vertices; at most 100 are allowed"},
-        {"bipartite_too_many.txt", 3, "The graph has 101 vertices; at most 100 are allowed"},
-        {"", 1, "File access denied"},
+        { "no_such_file.txt", 1, "File not found" },
+        { "no_such_folder/graph.txt", 2, "Invalid filename" },
+        { "bad_token.txt", 1, "Invalid numeric input" },
+        { "bad_token.txt", 4, "Invalid numeric input" },
+        { "too_many_vertices.txt", 1, "The graph has 200 vertices; at most 100 are allowed" },
+        { "bipartite_too_many.txt", 3, "The graph has 101 vertices; at most 100 are allowed" },
+        { "", 1, "File access denied" },
     };
     for (const auto& f : failures) {
         const std::string path = Fixture(f.file);
@@ -131,5 +132,66 @@ TEST_F(ProjectTest, EmptyInputFileGivesAGraphWithoutVertices)
     EXPECT_EQ(window.PictureCount, 2);
 }
 
-}  // namespace
-}  // namespace kv
+TEST_F(ProjectTest, EachTaskShowsItsResultOnlyOnceSolvedAndItsInputAlways)
+{
+    const struct {
+        int task;
+        const char* file;
+    } tasks[] = { { 1, "triangle.txt" }, { 2, "triangle.txt" }, { 3, "bipartite_2x3.txt" }, { 4, "triangle.txt" } };
+    for (const auto& t : tasks) {
+        Project->NewProject("views", std::uint8_t(t.task), Fixture(t.file));
+        const int pictures = window.PictureCount;
+        EXPECT_FALSE(Project->Solved()) << t.task;
+        EXPECT_FALSE(Project->ShowResult()) << t.task;
+        EXPECT_FALSE(Project->ShowNextResult()) << t.task;
+        EXPECT_EQ(window.PictureCount, pictures) << t.task;
+        EXPECT_TRUE(ViewShown(Project).Input) << t.task;
+
+        EXPECT_TRUE(Project->Run()) << t.task;
+        EXPECT_TRUE(Project->Solved()) << t.task;
+        EXPECT_TRUE(Project->ShowInput()) << t.task;
+        EXPECT_TRUE(ViewShown(Project).Input) << t.task;
+        window.StatusCaption.clear();
+        const int shown = window.PictureCount;
+        EXPECT_TRUE(Project->ShowResult()) << t.task;
+        EXPECT_FALSE(ViewShown(Project).Input) << t.task;
+        EXPECT_EQ(window.PictureCount, shown + 1) << t.task << ": the picture is redrawn";
+        EXPECT_FALSE(window.StatusCaption.empty()) << t.task << ": and the status line";
+    }
+}
+
+TEST_F(ProjectTest, NextResultWalksTheSupportsRoundAndAMissingSupportChangesNothing)
+{
+    Project->NewProject("supports", 2, Fixture("triangle.txt"));
+    Project->Run();
+    ASSERT_EQ(Project->SecondTask.SupportCount, 3);
+    ASSERT_TRUE(Project->ShowInput());
+    for (int expected : { 1, 2, 3, 1 }) {
+        EXPECT_TRUE(Project->ShowNextResult());
+        EXPECT_EQ(Project->SecondTask.Current, expected);
+    }
+    const int pictures = window.PictureCount;
+    EXPECT_FALSE(Project->ShowResult(4));
+    EXPECT_FALSE(Project->ShowResult(0));
+    EXPECT_EQ(Project->SecondTask.Current, 1);
+    EXPECT_EQ(window.PictureCount, pictures);
+    EXPECT_TRUE(Project->ShowResult(3));
+    EXPECT_EQ(Project->SecondTask.Current, 3);
+}
+
+TEST_F(ProjectTest, ATaskNumberOutsideOneToFourHasNothingToRunOrShow)
+{
+    Project->NewProject("none", 1, Fixture("triangle.txt"));
+    Project->Run();
+    Project->TaskNumber = 7;
+    const int pictures = window.PictureCount;
+    EXPECT_FALSE(Project->Run());
+    EXPECT_FALSE(Project->Solved());
+    EXPECT_FALSE(Project->ShowInput());
+    EXPECT_FALSE(Project->ShowResult());
+    EXPECT_EQ(window.PictureCount, pictures);
+    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+}
+
+} // namespace
+} // namespace kv

@@ -1,5 +1,6 @@
 #include "windows_fixture.h"
 
+#include "presentation/settings_table.h"
 #include "ui/KV_OptionsUnit.h"
 #include "ui/spin_edit.h"
 
@@ -46,6 +47,28 @@ TEST_F(OptionsDialog, FirstOpeningShowsTheEditorPageAndTheInitialSettings)
         QTest::mouseClick(OptionsForm->CancelButton, Qt::LeftButton);
     });
     EXPECT_EQ(OptionsForm->ReadControls(), InitialOptionsDialogRecord());
+}
+
+TEST_F(OptionsDialog, TheSettingsTableNamesEveryCheckBoxAndSpinEditOfTheDialog)
+{
+    QStringList boxes, spins;
+    ForEachSetting([&](const auto& s) {
+        const QString name = QString::fromLatin1(s.ControlName);
+        if constexpr (s.Kind == SettingControl::CheckBox) {
+            EXPECT_NE(OptionsForm->findChild<QCheckBox*>(name), nullptr) << s.ControlName;
+            boxes << name;
+        } else if constexpr (s.Kind == SettingControl::SpinEdit) {
+            EXPECT_NE(OptionsForm->findChild<TSpinEdit*>(name), nullptr) << s.ControlName;
+            spins << name;
+        }
+    });
+    QStringList controls;
+    for (QCheckBox* box : CheckBoxes())
+        controls << box->objectName();
+    boxes.sort();
+    controls.sort();
+    EXPECT_EQ(boxes, controls);
+    EXPECT_EQ(spins, QStringList({ "VertexRadiusEdit", "EdgeWidthEdit" }));
 }
 
 TEST_F(OptionsDialog, OkTakesACheckBoxOverAndRebuildsTheReportAtOnce)
