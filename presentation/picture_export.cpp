@@ -156,8 +156,18 @@ public:
         case PictureStep::DiscLayer:
             Open(Layer::Vertices);
             break;
+        case PictureStep::MarkEdgeLayer:
+            penWidth_ = image_.EdgeWidth;
+            markColour_ = ToQColor(step.Color);
+            Open(Layer::MarkedEdges);
+            break;
+        case PictureStep::MarkDiscLayer:
+            markColour_ = ToQColor(step.Color);
+            Open(Layer::MarkedVertices);
+            break;
         case PictureStep::Line:
-            Within(Layer::Edges);
+            if (open_ != Layer::MarkedEdges)
+                Within(Layer::Edges);
             xml_.writeStartElement(QStringLiteral("line"));
             xml_.writeAttribute(QStringLiteral("x1"), Number(step.X1));
             xml_.writeAttribute(QStringLiteral("y1"), Number(step.Y1));
@@ -184,7 +194,8 @@ public:
             break;
         }
         case PictureStep::Disc: {
-            Within(Layer::Vertices);
+            if (open_ != Layer::MarkedVertices)
+                Within(Layer::Vertices);
             const DiscBox box = BoxOf(step);
             const bool round = box.Width == box.Height;
             xml_.writeStartElement(round ? QStringLiteral("circle") : QStringLiteral("ellipse"));
@@ -211,7 +222,7 @@ public:
     }
 
 private:
-    enum class Layer { None, Edges, Numbers, Vertices };
+    enum class Layer { None, Edges, Numbers, Vertices, MarkedEdges, MarkedVertices };
 
     // A drawing step outside a layer of its kind gets a layer of its own, drawn with its kind's
     // settings.
@@ -258,6 +269,19 @@ private:
             xml_.writeAttribute(QStringLiteral("stroke"), look_.Vertex.name());
             xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(penWidth_)));
             break;
+        case Layer::MarkedEdges:
+            xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("marked-edges"));
+            xml_.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
+            xml_.writeAttribute(QStringLiteral("stroke"), markColour_.name());
+            xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(image_.EdgeWidth)));
+            xml_.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("round"));
+            break;
+        case Layer::MarkedVertices:
+            xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("marked-vertices"));
+            xml_.writeAttribute(QStringLiteral("fill"), markColour_.name());
+            xml_.writeAttribute(QStringLiteral("stroke"), markColour_.name());
+            xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(penWidth_)));
+            break;
         case Layer::None:
             break;
         }
@@ -277,6 +301,7 @@ private:
     QXmlStreamWriter xml_;
     Layer open_ = Layer::None;
     int penWidth_;
+    QColor markColour_;
 };
 
 // A text as TeX sets it literally.
@@ -381,14 +406,32 @@ std::string PictureTikz(const std::vector<PictureStep>& steps, const CImage& ima
     tex += "\\fill[korvaneBack] (0,0) rectangle (" + std::to_string(width) + "," + std::to_string(height) + ");\n";
 
     auto at = [](double x, double y) { return "(" + Str(x) + "," + Str(y) + ")"; };
+    // Marks over the picture keep its styles and take the colour of their layer.
+    std::string edgeStyle = "korvane edge";
+    std::string vertexStyle = "korvane vertex";
+    const auto rgb = [](TColor colour) {
+        const QColor c = ToQColor(colour);
+        return "{rgb,255:red," + std::to_string(c.red()) + ";green," + std::to_string(c.green()) + ";blue,"
+            + std::to_string(c.blue()) + "}";
+    };
     for (const PictureStep& step : steps) {
         switch (step.What) {
         case PictureStep::EdgeLayer:
-        case PictureStep::NumberLayer:
+            edgeStyle = "korvane edge";
+            break;
         case PictureStep::DiscLayer:
+            vertexStyle = "korvane vertex";
+            break;
+        case PictureStep::MarkEdgeLayer:
+            edgeStyle = "korvane edge, draw=" + rgb(step.Color);
+            break;
+        case PictureStep::MarkDiscLayer:
+            vertexStyle = "korvane vertex, draw=" + rgb(step.Color) + ", fill=" + rgb(step.Color);
+            break;
+        case PictureStep::NumberLayer:
             break;
         case PictureStep::Line:
-            tex += "\\draw[korvane edge] " + at(step.X1, step.Y1) + " -- " + at(step.X2, step.Y2) + ";\n";
+            tex += "\\draw[" + edgeStyle + "] " + at(step.X1, step.Y1) + " -- " + at(step.X2, step.Y2) + ";\n";
             break;
         case PictureStep::Text:
             tex += "\\node[korvane number] at " + at(step.X1, step.Y1) + " {" + TexEscaped(step.Label) + "};\n";
@@ -396,11 +439,11 @@ std::string PictureTikz(const std::vector<PictureStep>& steps, const CImage& ima
         case PictureStep::Disc: {
             const DiscBox box = BoxOf(step);
             if (box.Width == box.Height)
-                tex += "\\node[korvane vertex, minimum size=" + cm(box.Width) + "] at " + at(box.CentreX, box.CentreY)
-                    + " {};\n";
+                tex += "\\node[" + vertexStyle + ", minimum size=" + cm(box.Width) + "] at "
+                    + at(box.CentreX, box.CentreY) + " {};\n";
             else
                 // Not a node: TikZ's ellipse node shape needs a library the document may not load.
-                tex += "\\filldraw[korvane vertex] " + at(box.CentreX, box.CentreY)
+                tex += "\\filldraw[" + vertexStyle + "] " + at(box.CentreX, box.CentreY)
                     + " ellipse [x radius=" + cm(box.Width / 2) + ", y radius=" + cm(box.Height / 2) + "];\n";
             break;
         }
