@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -204,9 +203,11 @@ std::vector<Edge> ReadTreeMatrix(
     std::array<std::array<int, kMaxVertices + 1>, kMaxVertices + 1> cell {};
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
-            const AnswerToken& token = rows[first + static_cast<std::size_t>(i) - 1]->Tokens[static_cast<std::size_t>(j) - 1];
+            const AnswerToken& token
+                = rows[first + static_cast<std::size_t>(i) - 1]->Tokens[static_cast<std::size_t>(j) - 1];
             if (token.Value > 255)
-                throw AnswerSyntaxError(token.Line, token.Column, "weight " + token.Text + " is above 255");
+                throw AnswerSyntaxError(
+                    token.Line, token.Column, "weight " + std::string(token.Text) + " is above 255");
             cell[i][j] = static_cast<int>(token.Value);
         }
     std::vector<Edge> edges;
@@ -234,7 +235,8 @@ std::vector<Edge> ReadTreeMatrix(
     return edges;
 }
 
-std::vector<Edge> ReadTreeEdges(std::string_view answer, const CStandartGraph& graph, int n, std::vector<std::string>& notes)
+std::vector<Edge> ReadTreeEdges(
+    std::string_view answer, const CStandartGraph& graph, int n, std::vector<std::string>& notes)
 {
     const std::vector<AnswerLine> lines = SplitAnswer(answer);
     std::vector<const AnswerLine*> rows;
@@ -415,12 +417,14 @@ struct SupportGraph {
 
 void AddSupportFaults(const SupportGraph& g, VertexMask support, int line, std::vector<AnswerFault>& faults)
 {
+    if (g.IsMinimalSupport(support))
+        return;
     const std::string where = line == 0 ? "the support" : "the support on line " + std::to_string(line);
     const std::vector<Edge> uncovered = g.Uncovered(support);
     if (!uncovered.empty()) {
         std::string text = where + (uncovered.size() == 1 ? " leaves the edge " : " leaves the edges ")
-            + EdgeNames(uncovered) + " uncovered: neither end of " + (uncovered.size() == 1 ? "it" : "them")
-            + " is in " + SetName(support) + ".";
+            + EdgeNames(uncovered) + " uncovered: neither end of " + (uncovered.size() == 1 ? "it" : "them") + " is in "
+            + SetName(support) + ".";
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
         faults.push_back(AnswerFault { "uncovered-edge", {}, uncovered, text, line });
     }
@@ -461,9 +465,15 @@ struct SupportLine {
 std::vector<SupportLine> ReadSupports(std::string_view answer, int n, std::vector<std::string>& notes)
 {
     std::vector<SupportLine> supports;
-    for (const AnswerLine& line : SplitAnswer(answer)) {
+    AnswerLines reader(answer);
+    AnswerLine line;
+    while (reader.Next(line)) {
         SupportLine support { line.Line, 0 };
-        for (const int v : ReadAnswerVertices(line, n, "'-' has no place in a support: list its vertices, as in 1 3")) {
+        for (const AnswerToken& token : line.Tokens) {
+            if (token.What == AnswerToken::Kind::Dash)
+                throw AnswerSyntaxError(
+                    token.Line, token.Column, "'-' has no place in a support: list its vertices, as in 1 3");
+            const int v = AnswerVertex(token, n);
             if (HasVertex(support.Set, v))
                 notes.push_back("Vertex " + std::to_string(v) + " is written twice on line " + std::to_string(line.Line)
                     + "; it counts once.");
@@ -496,28 +506,41 @@ void CheckSupportList(const CStandartGraph& graph, const SupportGraph& g, const 
         byMask.emplace_back(listed[k], k);
     std::sort(byMask.begin(), byMask.end());
 
-    std::map<VertexMask, std::vector<int>> linesOf;
-    std::vector<std::size_t> order;
+    // Each support with the lines it stands on, sorted by set; the first line of a set is checked.
+    std::vector<std::pair<VertexMask, int>> bySet;
+    bySet.reserve(supports.size());
+    for (const SupportLine& support : supports)
+        bySet.emplace_back(support.Set, support.Line);
+    std::sort(bySet.begin(), bySet.end());
+    std::vector<std::pair<int, std::size_t>> firstLines;
     std::vector<bool> named(listed.size(), false);
-    for (const SupportLine& support : supports) {
-        std::vector<int>& lines = linesOf[support.Set];
-        lines.push_back(support.Line);
-        if (lines.size() > 1)
-            continue;
-        AddSupportFaults(g, support.Set, support.Line, verdict.Faults);
-        const auto found = std::lower_bound(byMask.begin(), byMask.end(), std::pair { support.Set, std::size_t { 0 } });
-        if (found != byMask.end() && found->first == support.Set) {
-            named[found->second] = true;
-            order.push_back(found->second);
+    for (std::size_t k = 0; k < bySet.size(); ++k)
+        if (k == 0 || bySet[k].first != bySet[k - 1].first) {
+            const VertexMask set = bySet[k].first;
+            firstLines.emplace_back(bySet[k].second, k);
+            const auto found = std::lower_bound(byMask.begin(), byMask.end(), std::pair { set, std::size_t { 0 } });
+            if (found != byMask.end() && found->first == set)
+                named[found->second] = true;
         }
+    // In the order the answer gives them.
+    std::sort(firstLines.begin(), firstLines.end());
+    std::vector<std::size_t> order;
+    for (const auto& [line, k] : firstLines) {
+        const VertexMask set = bySet[k].first;
+        AddSupportFaults(g, set, line, verdict.Faults);
+        const auto found = std::lower_bound(byMask.begin(), byMask.end(), std::pair { set, std::size_t { 0 } });
+        if (found != byMask.end() && found->first == set)
+            order.push_back(found->second);
     }
-    for (const SupportLine& support : supports) {
-        const std::vector<int>& lines = linesOf[support.Set];
-        if (lines.size() < 2 || lines[0] != support.Line)
+    for (const auto& [line, k] : firstLines) {
+        std::vector<int> lines;
+        for (std::size_t m = k; m < bySet.size() && bySet[m].first == bySet[k].first; ++m)
+            lines.push_back(bySet[m].second);
+        if (lines.size() < 2)
             continue;
-        verdict.Faults.push_back(AnswerFault { "duplicate", Members(support.Set), {},
-            "The support " + SetName(support.Set) + " is listed " + std::to_string(lines.size()) + " times, on lines "
-                + VertexNames(lines) + ".",
+        verdict.Faults.push_back(AnswerFault { "duplicate", Members(bySet[k].first), {},
+            "The support " + SetName(bySet[k].first) + " is listed " + std::to_string(lines.size())
+                + " times, on lines " + VertexNames(lines) + ".",
             lines[1] });
     }
 
@@ -532,8 +555,8 @@ void CheckSupportList(const CStandartGraph& graph, const SupportGraph& g, const 
         const std::string of = " of the " + Counted(listed.size(), "minimal support", "minimal supports");
         std::string text = missing.size() == 1 ? "1" + of + " is missing: " + first[0] + "."
             : missing.size() <= 3 ? std::to_string(missing.size()) + of + " are missing: " + Listed(first) + "."
-                                  : std::to_string(missing.size()) + of + " are missing; the first in the report's order are "
-                    + Listed(first) + ".";
+                                  : std::to_string(missing.size()) + of
+                + " are missing; the first in the report's order are " + Listed(first) + ".";
         verdict.Faults.push_back(AnswerFault { "missing", Members(listed[missing[0]]), {}, text, 0 });
     }
     if (task.Capped)
@@ -657,7 +680,8 @@ AnswerVerdict CheckTreeAnswer(const CStandartGraph& graph, std::string_view answ
                 notEdges.push_back(e);
             else
                 cycles.push_back(AnswerFault { "cycle", { a }, { e },
-                    EdgeName(e) + " is a loop, a cycle by itself; a tree has no cycle, and the task never takes a loop.",
+                    EdgeName(e)
+                        + " is a loop, a cycle by itself; a tree has no cycle, and the task never takes a loop.",
                     0 });
             continue;
         }
@@ -685,7 +709,8 @@ AnswerVerdict CheckTreeAnswer(const CStandartGraph& graph, std::string_view answ
     }
     if (!notEdges.empty())
         verdict.Faults.push_back(AnswerFault { "not-an-edge", {}, notEdges,
-            EdgeNames(notEdges) + (notEdges.size() == 1 ? " is not an edge" : " are not edges") + " of the graph.", 0 });
+            EdgeNames(notEdges) + (notEdges.size() == 1 ? " is not an edge" : " are not edges") + " of the graph.",
+            0 });
     verdict.Faults.insert(verdict.Faults.end(), cycles.begin(), cycles.end());
     if (!outside.empty())
         verdict.Faults.push_back(AnswerFault { "outside-component", {}, outside,
@@ -720,9 +745,9 @@ AnswerVerdict CheckTreeAnswer(const CStandartGraph& graph, std::string_view answ
         verdict.Faults.push_back(AnswerFault { "not-minimal", {}, { swap.Add, swap.Remove },
             "The tree weighs " + std::to_string(weight) + ", but the lightest weighs " + std::to_string(lightest)
                 + ". Adding " + EdgeName(swap.Add) + " (weight " + std::to_string(added) + ") closes the cycle "
-                + PathName(swap.Cycle) + ", " + std::to_string(swap.Cycle.front()) + "; removing " + EdgeName(swap.Remove) + " (weight "
-                + std::to_string(removed) + ") from it leaves a spanning tree that weighs "
-                + std::to_string(weight - swap.Gain) + ".",
+                + PathName(swap.Cycle) + ", " + std::to_string(swap.Cycle.front()) + "; removing "
+                + EdgeName(swap.Remove) + " (weight " + std::to_string(removed)
+                + ") from it leaves a spanning tree that weighs " + std::to_string(weight - swap.Gain) + ".",
             0 });
         return verdict;
     }
@@ -732,7 +757,8 @@ AnswerVerdict CheckTreeAnswer(const CStandartGraph& graph, std::string_view answ
             verdict.Notes.push_back("This is a lightest spanning tree (weight " + std::to_string(lightest)
                 + "), though not the one Prim's method from vertex 1 builds: its step " + std::to_string(k + 1)
                 + " takes " + EdgeName(prim[k]) + " (weight "
-                + std::to_string(TreeWeight(graph, prim[k].first, prim[k].second)) + "), which this tree does not hold.");
+                + std::to_string(TreeWeight(graph, prim[k].first, prim[k].second))
+                + "), which this tree does not hold.");
             break;
         }
     return verdict;
@@ -807,7 +833,8 @@ AnswerVerdict CheckMatchingAnswer(const CSharedGraph& graph, std::string_view an
     }
     if (!notEdges.empty())
         verdict.Faults.push_back(AnswerFault { "not-an-edge", {}, notEdges,
-            EdgeNames(notEdges) + (notEdges.size() == 1 ? " is not an edge" : " are not edges") + " of the graph.", 0 });
+            EdgeNames(notEdges) + (notEdges.size() == 1 ? " is not an edge" : " are not edges") + " of the graph.",
+            0 });
     for (int v = 1; v <= g.Count; ++v)
         if (at[v].size() > 1)
             verdict.Faults.push_back(AnswerFault { "shared-vertex", { v }, at[v],
@@ -868,9 +895,11 @@ AnswerVerdict CheckJointsAnswer(const CStandartGraph& graph, std::string_view an
     VertexMask given = 0;
     try {
         for (const AnswerLine& line : SplitAnswer(answer))
-            for (const int v : ReadAnswerVertices(line, n, "'-' has no place in a list of joints: list the vertices, as in 2 5")) {
+            for (const int v :
+                ReadAnswerVertices(line, n, "'-' has no place in a list of joints: list the vertices, as in 2 5")) {
                 if (HasVertex(given, v))
-                    verdict.Notes.push_back("Vertex " + std::to_string(v) + " is written more than once; it counts once.");
+                    verdict.Notes.push_back(
+                        "Vertex " + std::to_string(v) + " is written more than once; it counts once.");
                 given |= VertexBit(v);
             }
     } catch (const AnswerSyntaxError& error) {

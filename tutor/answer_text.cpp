@@ -19,6 +19,13 @@ bool ContinuesCharacter(unsigned char c)
     return (c & 0xC0) == 0x80;
 }
 
+// Whether the byte at k begins a character: a continuation byte after an ASCII one stands alone.
+bool StartsCharacter(std::string_view line, std::size_t k)
+{
+    return !ContinuesCharacter(static_cast<unsigned char>(line[k])) || k == 0
+        || static_cast<unsigned char>(line[k - 1]) < 0x80;
+}
+
 std::string Quoted(std::string_view text)
 {
     constexpr std::size_t kShown = 20;
@@ -37,26 +44,24 @@ std::string Quoted(std::string_view text)
 
 } // namespace
 
-std::vector<AnswerLine> SplitAnswer(std::string_view text)
+bool AnswerLines::Next(AnswerLine& parsed)
 {
-    std::vector<AnswerLine> lines;
-    int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        ++lineNumber;
-        std::size_t end = text.find('\n', start);
+    while (start_ < text_.size()) {
+        ++number_;
+        std::size_t end = text_.find('\n', start_);
         if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+            end = text_.size();
+        const std::string_view line = text_.substr(start_, end - start_);
+        start_ = end + 1;
 
-        AnswerLine parsed;
-        parsed.Line = lineNumber;
+        parsed.Line = number_;
+        parsed.Tokens.clear();
+        parsed.Braced = false;
         int column = 0;
         std::size_t k = 0;
         while (k < line.size()) {
             const auto c = static_cast<unsigned char>(line[k]);
-            if (!ContinuesCharacter(c))
+            if (StartsCharacter(line, k))
                 ++column;
             if (c == '#')
                 break;
@@ -66,11 +71,11 @@ std::vector<AnswerLine> SplitAnswer(std::string_view text)
                 continue;
             }
             AnswerToken token;
-            token.Line = lineNumber;
+            token.Line = number_;
             token.Column = column;
             if (c == '-') {
                 token.What = AnswerToken::Kind::Dash;
-                token.Text = "-";
+                token.Text = line.substr(k, 1);
                 parsed.Tokens.push_back(token);
                 ++k;
                 continue;
@@ -84,21 +89,31 @@ std::vector<AnswerLine> SplitAnswer(std::string_view text)
             }
             const std::string_view run = line.substr(k, stop - k);
             if (!digits)
-                throw AnswerSyntaxError(lineNumber, column, Quoted(run) + " is not a whole number");
+                throw AnswerSyntaxError(number_, column, Quoted(run) + " is not a whole number");
             std::uint32_t value = 0;
             for (const char d : run)
                 value = std::min<std::uint32_t>(value * 10 + static_cast<std::uint32_t>(d - '0'), 999999);
             token.Value = value;
-            token.Text = std::string(run.size() <= 20 ? run : run.substr(0, 20));
+            token.Text = run.substr(0, 20);
             parsed.Tokens.push_back(token);
             for (std::size_t m = k + 1; m < stop; ++m)
-                if (!ContinuesCharacter(static_cast<unsigned char>(line[m])))
+                if (StartsCharacter(line, m))
                     ++column;
             k = stop;
         }
         if (!parsed.Tokens.empty() || parsed.Braced)
-            lines.push_back(std::move(parsed));
+            return true;
     }
+    return false;
+}
+
+std::vector<AnswerLine> SplitAnswer(std::string_view text)
+{
+    std::vector<AnswerLine> lines;
+    AnswerLines reader(text);
+    AnswerLine line;
+    while (reader.Next(line))
+        lines.push_back(line);
     return lines;
 }
 
@@ -109,7 +124,7 @@ int AnswerVertex(const AnswerToken& token, int count)
     if (count == 0)
         Refuse(token, "the graph has no vertex, so " + Quoted(token.Text) + " names none");
     if (token.Value < 1 || token.Value > static_cast<std::uint32_t>(count))
-        Refuse(token, "vertex " + token.Text + " is outside 1.." + std::to_string(count));
+        Refuse(token, "vertex " + std::string(token.Text) + " is outside 1.." + std::to_string(count));
     return static_cast<int>(token.Value);
 }
 
@@ -137,7 +152,8 @@ std::vector<std::pair<int, int>> ReadAnswerPairs(const std::vector<AnswerLine>& 
                 Refuse(tokens[k], "'-' must stand between two vertices, as in 1-2");
             if (k + 1 >= tokens.size() || tokens[k + 1].What != AnswerToken::Kind::Dash)
                 Refuse(tokens[k],
-                    Quoted(tokens[k].Text) + " is not part of a pair i-j; on a line with '-' every pair is written i-j");
+                    Quoted(tokens[k].Text)
+                        + " is not part of a pair i-j; on a line with '-' every pair is written i-j");
             if (k + 2 >= tokens.size() || tokens[k + 2].What != AnswerToken::Kind::Number)
                 Refuse(tokens[k + 1], "'-' must stand between two vertices, as in 1-2");
             if (k + 3 < tokens.size() && tokens[k + 3].What == AnswerToken::Kind::Dash)

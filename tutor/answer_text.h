@@ -28,7 +28,8 @@ struct AnswerToken {
     Kind What = Kind::Number;
     // A number's value, held at 999999 for anything larger (no vertex or weight comes near).
     std::uint32_t Value = 0;
-    std::string Text;
+    // The token as written (at most 20 characters), within the answer text it was read from.
+    std::string_view Text;
     int Line = 0;
     int Column = 0;
 };
@@ -40,9 +41,27 @@ struct AnswerLine {
     bool Braced = false;
 };
 
-// The answer's lines that hold a number, a dash or a brace. "#" starts a comment to the end of the
-// line; commas, braces, blanks and control characters only separate. Any other run of characters
-// that is not a plain decimal number throws AnswerSyntaxError.
+// Reads the answer's lines that hold a number, a dash or a brace, one at a time, so that a long
+// answer is never held as tokens whole. "#" starts a comment to the end of the line; commas,
+// braces, blanks and control characters only separate. Any other run of characters that is not a
+// plain decimal number throws AnswerSyntaxError. The tokens point into `text`, which must outlive them.
+class AnswerLines {
+public:
+    explicit AnswerLines(std::string_view text)
+        : text_(text)
+    {
+    }
+
+    // The next such line into `line`; false at the end of the text.
+    bool Next(AnswerLine& line);
+
+private:
+    std::string_view text_;
+    std::size_t start_ = 0;
+    int number_ = 0;
+};
+
+// Every such line at once, for answers as short as a tree or a matching.
 std::vector<AnswerLine> SplitAnswer(std::string_view text);
 
 // The token as a vertex of 1..count, or AnswerSyntaxError at its place.

@@ -6,8 +6,8 @@ namespace {
 
 std::string CannotReadText(const AnswerVerdict& verdict)
 {
-    return "Cannot read the answer: line " + std::to_string(verdict.Line) + ", column "
-        + std::to_string(verdict.Column) + ": " + verdict.Reason;
+    return "Cannot read the answer: line " + std::to_string(verdict.Line) + ", column " + std::to_string(verdict.Column)
+        + ": " + verdict.Reason;
 }
 
 } // namespace

@@ -10,7 +10,10 @@ namespace kv {
 // advanced by 0x9E3779B97F4A7C15 and mixed by two xor-shift-multiply rounds.
 class SplitMix {
 public:
-    explicit SplitMix(std::uint64_t seed) : state_(seed) {}
+    explicit SplitMix(std::uint64_t seed)
+        : state_(seed)
+    {
+    }
 
     std::uint64_t Next()
     {
