@@ -1,0 +1,963 @@
+#include "tutor/answer_check.h"
+
+#include "model/CFirstTask.h"
+#include "model/CFourthTask.h"
+#include "model/CSecondTask.h"
+#include "model/CThirdTask.h"
+#include "model/vertex_mask.h"
+#include "tutor/answer_text.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace kv {
+
+namespace {
+
+using Edge = std::pair<int, int>;
+using Adjacency = std::array<VertexMask, kMaxVertices + 1>;
+
+Edge Ordered(int a, int b)
+{
+    return a <= b ? Edge { a, b } : Edge { b, a };
+}
+
+std::string EdgeName(const Edge& e)
+{
+    return std::to_string(e.first) + "-" + std::to_string(e.second);
+}
+
+// "a", "a and b", "a, b and c"; past `shown` items the rest is counted, not named.
+std::string Listed(const std::vector<std::string>& items, std::size_t shown = 8)
+{
+    std::string text;
+    const std::size_t named = std::min(items.size(), shown);
+    for (std::size_t k = 0; k < named; ++k) {
+        if (k > 0)
+            text += (k + 1 == named && named == items.size()) ? " and " : ", ";
+        text += items[k];
+    }
+    if (named < items.size())
+        text += " and " + std::to_string(items.size() - named) + " more";
+    return text;
+}
+
+std::string VertexNames(const std::vector<int>& vertices)
+{
+    std::vector<std::string> names;
+    for (const int v : vertices)
+        names.push_back(std::to_string(v));
+    return Listed(names);
+}
+
+std::string EdgeNames(const std::vector<Edge>& edges)
+{
+    std::vector<std::string> names;
+    for (const Edge& e : edges)
+        names.push_back(EdgeName(e));
+    return Listed(names);
+}
+
+// A path or a cycle in its order, every vertex named.
+std::string PathName(const std::vector<int>& vertices)
+{
+    std::string text;
+    for (const int v : vertices)
+        text += (text.empty() ? "" : ", ") + std::to_string(v);
+    return text;
+}
+
+std::vector<int> Members(VertexMask mask)
+{
+    std::vector<int> vertices;
+    for (; mask != 0; mask &= mask - 1)
+        vertices.push_back(LowestVertex(mask));
+    return vertices;
+}
+
+std::string SetName(VertexMask mask)
+{
+    std::vector<std::string> names;
+    for (const int v : Members(mask))
+        names.push_back(std::to_string(v));
+    std::string text = "{";
+    for (std::size_t k = 0; k < names.size() && k < 10; ++k)
+        text += (k > 0 ? ", " : "") + names[k];
+    if (names.size() > 10)
+        text += " and " + std::to_string(names.size() - 10) + " more";
+    return text + "}";
+}
+
+std::string Counted(std::size_t count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+AnswerVerdict Unreadable(int task, const AnswerSyntaxError& error)
+{
+    AnswerVerdict verdict;
+    verdict.Task = task;
+    verdict.Readable = false;
+    verdict.Line = error.Line;
+    verdict.Column = error.Column;
+    verdict.Reason = error.what();
+    return verdict;
+}
+
+// The vertices of `allowed` that `start` reaches over `near`, `start` included.
+VertexMask Reach(const Adjacency& near, int start, VertexMask allowed)
+{
+    VertexMask reached = VertexBit(start);
+    VertexMask frontier = reached;
+    while (frontier != 0) {
+        VertexMask grown = 0;
+        for (VertexMask rest = frontier; rest != 0; rest &= rest - 1)
+            grown |= near[LowestVertex(rest)];
+        frontier = grown & allowed & ~reached;
+        reached |= frontier;
+    }
+    return reached;
+}
+
+std::vector<VertexMask> Components(const Adjacency& near, VertexMask allowed)
+{
+    std::vector<VertexMask> parts;
+    for (VertexMask left = allowed; left != 0;) {
+        const VertexMask part = Reach(near, LowestVertex(left), allowed);
+        parts.push_back(part);
+        left &= ~part;
+    }
+    return parts;
+}
+
+// The path from `from` to `to` over the tree or forest `near`, vertex by vertex; empty when they
+// are not connected.
+std::vector<int> ForestPath(const Adjacency& near, int from, int to)
+{
+    std::array<int, kMaxVertices + 1> parent {};
+    std::vector<int> queue { from };
+    parent[from] = from;
+    for (std::size_t k = 0; k < queue.size() && parent[to] == 0; ++k)
+        for (VertexMask rest = near[queue[k]]; rest != 0; rest &= rest - 1) {
+            const int v = LowestVertex(rest);
+            if (parent[v] == 0) {
+                parent[v] = queue[k];
+                queue.push_back(v);
+            }
+        }
+    std::vector<int> path;
+    if (parent[to] == 0)
+        return path;
+    for (int v = to; v != from; v = parent[v])
+        path.push_back(v);
+    path.push_back(from);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+std::vector<Edge> PathEdges(const std::vector<int>& path)
+{
+    std::vector<Edge> edges;
+    for (std::size_t k = 1; k < path.size(); ++k)
+        edges.push_back(Ordered(path[k - 1], path[k]));
+    return edges;
+}
+
+// ---- Task 1
+
+// The weight Prim's method reads for i-j: the upper triangle only.
+int TreeWeight(const CStandartGraph& graph, int i, int j)
+{
+    return graph.Matrix[std::min(i, j)][std::max(i, j)];
+}
+
+bool IsTreeMatrix(const std::vector<const AnswerLine*>& rows, int n)
+{
+    auto rowsOfN = [&](std::size_t from) {
+        for (std::size_t k = from; k < rows.size(); ++k)
+            if (rows[k]->Tokens.size() != static_cast<std::size_t>(n))
+                return false;
+        return true;
+    };
+    if (rows.size() == static_cast<std::size_t>(n) + 1 && rows[0]->Tokens.size() == 1
+        && rows[0]->Tokens[0].Value == static_cast<std::uint32_t>(n) && rowsOfN(1))
+        return true;
+    if (rows.size() != static_cast<std::size_t>(n) || !rowsOfN(0))
+        return false;
+    // Two rows of two numbers are a matrix only when a cell is 0: as pairs, 0 names no vertex.
+    if (n != 2)
+        return true;
+    for (const AnswerLine* row : rows)
+        for (const AnswerToken& token : row->Tokens)
+            if (token.Value == 0)
+                return true;
+    return false;
+}
+
+std::vector<Edge> ReadTreeMatrix(
+    const std::vector<const AnswerLine*>& rows, const CStandartGraph& graph, int n, std::vector<std::string>& notes)
+{
+    const std::size_t first = rows.size() == static_cast<std::size_t>(n) ? 0 : 1;
+    std::array<std::array<int, kMaxVertices + 1>, kMaxVertices + 1> cell {};
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+            const AnswerToken& token
+                = rows[first + static_cast<std::size_t>(i) - 1]->Tokens[static_cast<std::size_t>(j) - 1];
+            if (token.Value > 255)
+                throw AnswerSyntaxError(
+                    token.Line, token.Column, "weight " + std::string(token.Text) + " is above 255");
+            cell[i][j] = static_cast<int>(token.Value);
+        }
+    std::vector<Edge> edges;
+    for (int i = 1; i <= n; ++i)
+        for (int j = i; j <= n; ++j) {
+            const int a = cell[i][j];
+            const int b = cell[j][i];
+            if (a == 0 && b == 0)
+                continue;
+            const Edge e { i, j };
+            edges.push_back(e);
+            if (a != b && (a == 0 || b == 0))
+                notes.push_back("The matrix holds " + EdgeName(e) + " in row " + std::to_string(a != 0 ? i : j)
+                    + " only; it counts as an edge.");
+            else if (a != b)
+                notes.push_back("The matrix gives " + EdgeName(e) + " the weight " + std::to_string(a) + " in row "
+                    + std::to_string(i) + " and " + std::to_string(b) + " in row " + std::to_string(j)
+                    + "; the graph's weight counts.");
+            const int given = a != 0 ? a : b;
+            const int weight = TreeWeight(graph, i, j);
+            if (a == b && weight != 0 && given != weight)
+                notes.push_back("The matrix gives " + EdgeName(e) + " the weight " + std::to_string(given)
+                    + ", but the graph's edge weighs " + std::to_string(weight) + "; the graph's weight counts.");
+        }
+    return edges;
+}
+
+std::vector<Edge> ReadTreeEdges(
+    std::string_view answer, const CStandartGraph& graph, int n, std::vector<std::string>& notes)
+{
+    const std::vector<AnswerLine> lines = SplitAnswer(answer);
+    std::vector<const AnswerLine*> rows;
+    bool dashed = false;
+    for (const AnswerLine& line : lines) {
+        if (line.Tokens.empty())
+            continue;
+        rows.push_back(&line);
+        for (const AnswerToken& token : line.Tokens)
+            dashed = dashed || token.What == AnswerToken::Kind::Dash;
+    }
+    if (!dashed && n >= 1 && IsTreeMatrix(rows, n))
+        return ReadTreeMatrix(rows, graph, n, notes);
+    std::vector<Edge> edges;
+    for (const auto& [a, b] : ReadAnswerPairs(lines, n)) {
+        const Edge e = Ordered(a, b);
+        if (std::find(edges.begin(), edges.end(), e) != edges.end())
+            notes.push_back(EdgeName(e) + " is written more than once; it counts once.");
+        else
+            edges.push_back(e);
+    }
+    return edges;
+}
+
+// The order in which Prim's method from vertex 1 takes the edges of its tree: each step takes the
+// least crossing edge (weight, then row order), and that edge is always one of the tree's.
+std::vector<Edge> PrimOrder(const CStandartGraph& tree, int n)
+{
+    std::vector<Edge> order;
+    if (n < 1)
+        return order;
+    VertexMask inside = VertexBit(1);
+    for (;;) {
+        Edge best { 0, 0 };
+        int bestWeight = 0;
+        for (int i = 1; i < n; ++i)
+            for (int j = i + 1; j <= n; ++j) {
+                const int w = tree.Matrix[i][j];
+                if (w == 0 || HasVertex(inside, i) == HasVertex(inside, j))
+                    continue;
+                if (bestWeight == 0 || w < bestWeight) {
+                    best = { i, j };
+                    bestWeight = w;
+                }
+            }
+        if (bestWeight == 0)
+            return order;
+        order.push_back(best);
+        inside |= VertexBit(best.first) | VertexBit(best.second);
+    }
+}
+
+struct Exchange {
+    Edge Add { 0, 0 };
+    Edge Remove { 0, 0 };
+    int Gain = 0;
+    std::vector<int> Cycle;
+};
+
+// The exchange that lowers the tree's weight most (the first in row order among equals): a graph
+// edge e outside the tree and the heaviest tree edge f on the tree path between e's ends.
+Exchange BestExchange(const CStandartGraph& graph, const Adjacency& tree, VertexMask component, int n)
+{
+    Exchange best;
+    for (int r = 1; r <= n; ++r) {
+        if (!HasVertex(component, r))
+            continue;
+        std::array<int, kMaxVertices + 1> parent {};
+        std::array<int, kMaxVertices + 1> heavy {};
+        std::array<Edge, kMaxVertices + 1> heavyEdge {};
+        std::vector<int> queue { r };
+        parent[r] = r;
+        for (std::size_t k = 0; k < queue.size(); ++k) {
+            const int u = queue[k];
+            for (VertexMask rest = tree[u]; rest != 0; rest &= rest - 1) {
+                const int v = LowestVertex(rest);
+                if (parent[v] != 0)
+                    continue;
+                parent[v] = u;
+                const int w = TreeWeight(graph, u, v);
+                heavy[v] = heavy[u];
+                heavyEdge[v] = heavyEdge[u];
+                if (w > heavy[v]) {
+                    heavy[v] = w;
+                    heavyEdge[v] = Ordered(u, v);
+                }
+                queue.push_back(v);
+            }
+        }
+        for (int j = r + 1; j <= n; ++j) {
+            const int w = TreeWeight(graph, r, j);
+            if (w == 0 || HasVertex(tree[r], j) || parent[j] == 0 || heavy[j] - w <= best.Gain)
+                continue;
+            best.Add = { r, j };
+            best.Remove = heavyEdge[j];
+            best.Gain = heavy[j] - w;
+            best.Cycle.clear();
+            for (int v = j; v != r; v = parent[v])
+                best.Cycle.push_back(v);
+            best.Cycle.push_back(r);
+            std::reverse(best.Cycle.begin(), best.Cycle.end());
+        }
+    }
+    return best;
+}
+
+// ---- Task 2
+
+struct SupportGraph {
+    int Count = 0;
+    // Neighbours other than the vertex itself, from either direction of the matrix.
+    Adjacency Near {};
+    VertexMask Looped = 0;
+
+    explicit SupportGraph(const CStandartGraph& graph)
+        : Count(std::min<int>(graph.Count, kMaxVertices))
+    {
+        for (int i = 1; i <= Count; ++i)
+            for (int j = 1; j <= Count; ++j)
+                if (graph.Matrix[i][j] != 0) {
+                    if (i == j) {
+                        Looped |= VertexBit(i);
+                    } else {
+                        Near[i] |= VertexBit(j);
+                        Near[j] |= VertexBit(i);
+                    }
+                }
+    }
+
+    bool Covers(VertexMask support) const
+    {
+        const VertexMask outside = FirstVertices(Count) & ~support;
+        if ((outside & Looped) != 0)
+            return false;
+        for (VertexMask rest = outside; rest != 0; rest &= rest - 1)
+            if ((Near[LowestVertex(rest)] & outside) != 0)
+                return false;
+        return true;
+    }
+
+    std::vector<Edge> Uncovered(VertexMask support) const
+    {
+        std::vector<Edge> edges;
+        const VertexMask outside = FirstVertices(Count) & ~support;
+        for (VertexMask rest = outside; rest != 0; rest &= rest - 1) {
+            const int i = LowestVertex(rest);
+            if (HasVertex(Looped, i))
+                edges.emplace_back(i, i);
+            for (VertexMask ends = Near[i] & outside & ~FirstVertices(i); ends != 0; ends &= ends - 1)
+                edges.emplace_back(i, LowestVertex(ends));
+        }
+        return edges;
+    }
+
+    // Vertices of the support with no neighbour outside it: the task lists a support only when
+    // each of its vertices has one, since its complement must be a maximal independent set.
+    VertexMask Enclosed(VertexMask support) const
+    {
+        VertexMask enclosed = 0;
+        for (VertexMask rest = support; rest != 0; rest &= rest - 1) {
+            const int v = LowestVertex(rest);
+            if ((Near[v] & ~support) == 0)
+                enclosed |= VertexBit(v);
+        }
+        return enclosed;
+    }
+
+    bool IsMinimalSupport(VertexMask support) const { return Covers(support) && Enclosed(support) == 0; }
+
+    std::vector<Edge> EdgesAt(int v) const
+    {
+        std::vector<Edge> edges;
+        for (const int u : Members(Near[v]))
+            edges.push_back(Ordered(u, v));
+        return edges;
+    }
+};
+
+void AddSupportFaults(const SupportGraph& g, VertexMask support, int line, std::vector<AnswerFault>& faults)
+{
+    if (g.IsMinimalSupport(support))
+        return;
+    const std::string where = line == 0 ? "the support" : "the support on line " + std::to_string(line);
+    const std::vector<Edge> uncovered = g.Uncovered(support);
+    if (!uncovered.empty()) {
+        std::string text = where + (uncovered.size() == 1 ? " leaves the edge " : " leaves the edges ")
+            + EdgeNames(uncovered) + " uncovered: neither end of " + (uncovered.size() == 1 ? "it" : "them") + " is in "
+            + SetName(support) + ".";
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        faults.push_back(AnswerFault { "uncovered-edge", {}, uncovered, text, line });
+    }
+    const VertexMask enclosed = g.Enclosed(support);
+    const VertexMask droppable = enclosed & ~g.Looped;
+    if (droppable != 0) {
+        const std::vector<int> vertices = Members(droppable);
+        std::string text;
+        if (vertices.size() == 1) {
+            const int v = vertices[0];
+            const std::vector<Edge> edges = g.EdgesAt(v);
+            text = "Vertex " + std::to_string(v) + " can be dropped from " + where + " " + SetName(support) + ": "
+                + (edges.empty() ? std::string("it has no edge.")
+                                 : (edges.size() == 1 ? "its edge " : "each of its edges ") + EdgeNames(edges)
+                            + " has its other end in the support.");
+        } else {
+            text = "Vertices " + VertexNames(vertices) + " can each be dropped from " + where + " " + SetName(support)
+                + ": every edge at each of them has its other end in the support.";
+        }
+        faults.push_back(AnswerFault { "not-minimal", vertices, {}, text, line });
+    }
+    const VertexMask stuck = enclosed & g.Looped;
+    if (stuck != 0) {
+        const std::vector<int> vertices = Members(stuck);
+        const std::string text = (vertices.size() == 1 ? "Vertex " : "Vertices ") + VertexNames(vertices)
+            + (vertices.size() == 1 ? " has" : " have") + " a loop and no edge to a vertex outside " + where + " "
+            + SetName(support) + "; a minimal support, as the task lists them, is what the vertices outside a "
+            + "maximal independent set leave, so each of its vertices has an edge to one outside it.";
+        faults.push_back(AnswerFault { "not-minimal", vertices, {}, text, line });
+    }
+}
+
+struct SupportLine {
+    int Line = 0;
+    VertexMask Set = 0;
+};
+
+std::vector<SupportLine> ReadSupports(std::string_view answer, int n, std::vector<std::string>& notes)
+{
+    std::vector<SupportLine> supports;
+    AnswerLines reader(answer);
+    AnswerLine line;
+    while (reader.Next(line)) {
+        SupportLine support { line.Line, 0 };
+        for (const AnswerToken& token : line.Tokens) {
+            if (token.What == AnswerToken::Kind::Dash)
+                throw AnswerSyntaxError(
+                    token.Line, token.Column, "'-' has no place in a support: list its vertices, as in 1 3");
+            const int v = AnswerVertex(token, n);
+            if (HasVertex(support.Set, v))
+                notes.push_back("Vertex " + std::to_string(v) + " is written twice on line " + std::to_string(line.Line)
+                    + "; it counts once.");
+            support.Set |= VertexBit(v);
+        }
+        supports.push_back(support);
+    }
+    return supports;
+}
+
+void CheckSupportList(const CStandartGraph& graph, const SupportGraph& g, const std::vector<SupportLine>& supports,
+    AnswerVerdict& verdict)
+{
+    CSecondTask task;
+    task.Reset();
+    task.Graph = graph;
+    task.Solve();
+    std::vector<VertexMask> listed;
+    listed.reserve(task.Supports.size());
+    for (const CSet& set : task.Supports) {
+        VertexMask mask = 0;
+        for (int v = 1; v <= g.Count; ++v)
+            if (set.Items[v] != 0)
+                mask |= VertexBit(v);
+        listed.push_back(mask);
+    }
+    std::vector<std::pair<VertexMask, std::size_t>> byMask;
+    byMask.reserve(listed.size());
+    for (std::size_t k = 0; k < listed.size(); ++k)
+        byMask.emplace_back(listed[k], k);
+    std::sort(byMask.begin(), byMask.end());
+
+    // Each support with the lines it stands on, sorted by set; the first line of a set is checked.
+    std::vector<std::pair<VertexMask, int>> bySet;
+    bySet.reserve(supports.size());
+    for (const SupportLine& support : supports)
+        bySet.emplace_back(support.Set, support.Line);
+    std::sort(bySet.begin(), bySet.end());
+    std::vector<std::pair<int, std::size_t>> firstLines;
+    std::vector<bool> named(listed.size(), false);
+    for (std::size_t k = 0; k < bySet.size(); ++k)
+        if (k == 0 || bySet[k].first != bySet[k - 1].first) {
+            const VertexMask set = bySet[k].first;
+            firstLines.emplace_back(bySet[k].second, k);
+            const auto found = std::lower_bound(byMask.begin(), byMask.end(), std::pair { set, std::size_t { 0 } });
+            if (found != byMask.end() && found->first == set)
+                named[found->second] = true;
+        }
+    // In the order the answer gives them.
+    std::sort(firstLines.begin(), firstLines.end());
+    std::vector<std::size_t> order;
+    for (const auto& [line, k] : firstLines) {
+        const VertexMask set = bySet[k].first;
+        AddSupportFaults(g, set, line, verdict.Faults);
+        const auto found = std::lower_bound(byMask.begin(), byMask.end(), std::pair { set, std::size_t { 0 } });
+        if (found != byMask.end() && found->first == set)
+            order.push_back(found->second);
+    }
+    for (const auto& [line, k] : firstLines) {
+        std::vector<int> lines;
+        for (std::size_t m = k; m < bySet.size() && bySet[m].first == bySet[k].first; ++m)
+            lines.push_back(bySet[m].second);
+        if (lines.size() < 2)
+            continue;
+        verdict.Faults.push_back(AnswerFault { "duplicate", Members(bySet[k].first), {},
+            "The support " + SetName(bySet[k].first) + " is listed " + std::to_string(lines.size())
+                + " times, on lines " + VertexNames(lines) + ".",
+            lines[1] });
+    }
+
+    std::vector<std::size_t> missing;
+    for (std::size_t k = 0; k < listed.size(); ++k)
+        if (!named[k])
+            missing.push_back(k);
+    if (!missing.empty()) {
+        std::vector<std::string> first;
+        for (std::size_t k = 0; k < missing.size() && k < 3; ++k)
+            first.push_back(SetName(listed[missing[k]]));
+        const std::string of = " of the " + Counted(listed.size(), "minimal support", "minimal supports");
+        std::string text = missing.size() == 1 ? "1" + of + " is missing: " + first[0] + "."
+            : missing.size() <= 3 ? std::to_string(missing.size()) + of + " are missing: " + Listed(first) + "."
+                                  : std::to_string(missing.size()) + of
+                + " are missing; the first in the report's order are " + Listed(first) + ".";
+        verdict.Faults.push_back(AnswerFault { "missing", Members(listed[missing[0]]), {}, text, 0 });
+    }
+    if (task.Capped)
+        verdict.Notes.push_back("The graph has more than 65535 minimal supports; the answer is compared with the first "
+                                "65535, as the task lists them.");
+    if (!std::is_sorted(order.begin(), order.end()))
+        verdict.Notes.push_back("The supports stand in another order than the report's; the order does not matter.");
+}
+
+// ---- Task 3
+
+struct MatchingGraph {
+    int Count = 0;
+    int First = 0;
+    const CSharedGraph& Graph;
+
+    explicit MatchingGraph(const CSharedGraph& graph)
+        : Count(std::min<int>(graph.Count, kMaxVertices))
+        , First(std::min<int>(graph.FirstPart, Count))
+        , Graph(graph)
+    {
+    }
+
+    bool IsFirst(int v) const { return v <= First; }
+    bool Joined(int i, int j) const { return Graph.Matrix[i][j] != 0; }
+};
+
+// Breadth first from every unmatched first-part vertex, over unmatched edges to the second part and
+// matched edges back. Returns an augmenting path, from its first-part end to its second-part end,
+// or an empty one; `reached` gets every vertex the search reached.
+std::vector<int> AugmentingPath(
+    const MatchingGraph& g, const std::array<int, kMaxVertices + 1>& mate, VertexMask& reached, bool stopAtPath)
+{
+    std::array<int, kMaxVertices + 1> parent {};
+    std::vector<int> queue;
+    reached = 0;
+    for (int i = 1; i <= g.First; ++i)
+        if (mate[i] == 0) {
+            queue.push_back(i);
+            reached |= VertexBit(i);
+        }
+    std::vector<int> path;
+    for (std::size_t k = 0; k < queue.size(); ++k) {
+        const int u = queue[k];
+        for (int w = g.First + 1; w <= g.Count; ++w) {
+            if (!g.Joined(u, w) || mate[u] == w || HasVertex(reached, w))
+                continue;
+            reached |= VertexBit(w);
+            parent[w] = u;
+            if (mate[w] == 0) {
+                if (path.empty()) {
+                    for (int v = w; v != 0; v = parent[v])
+                        path.push_back(v);
+                    std::reverse(path.begin(), path.end());
+                }
+                if (stopAtPath)
+                    return path;
+                continue;
+            }
+            const int p = mate[w];
+            if (!HasVertex(reached, p)) {
+                reached |= VertexBit(p);
+                parent[p] = w;
+                queue.push_back(p);
+            }
+        }
+    }
+    return path;
+}
+
+// ---- Task 4
+
+Adjacency JointAdjacency(const CStandartGraph& graph, int n)
+{
+    Adjacency near {};
+    for (int u = 1; u <= n; ++u)
+        for (int v = 1; v <= n; ++v)
+            if (u != v && graph.Matrix[u][v] != 0) {
+                near[u] |= VertexBit(v);
+                near[v] |= VertexBit(u);
+            }
+    return near;
+}
+
+} // namespace
+
+AnswerVerdict CheckTreeAnswer(const CStandartGraph& graph, std::string_view answer)
+{
+    AnswerVerdict verdict;
+    verdict.Task = 1;
+    const int n = std::min<int>(graph.Count, kMaxVertices);
+    std::vector<Edge> given;
+    try {
+        given = ReadTreeEdges(answer, graph, n, verdict.Notes);
+    } catch (const AnswerSyntaxError& error) {
+        return Unreadable(1, error);
+    }
+
+    Adjacency near {};
+    for (int i = 1; i < n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (TreeWeight(graph, i, j) != 0) {
+                near[i] |= VertexBit(j);
+                near[j] |= VertexBit(i);
+            }
+    const VertexMask all = FirstVertices(n);
+    const VertexMask component = n >= 1 ? Reach(near, 1, all) : 0;
+    if (component != all)
+        verdict.Notes.push_back("The graph is not connected: the tree asked for spans vertex 1's component, "
+            + SetName(component) + ", as the task builds it.");
+
+    std::vector<Edge> notEdges;
+    std::vector<Edge> outside;
+    std::vector<AnswerFault> cycles;
+    Adjacency tree {};
+    std::vector<Edge> kept;
+    for (const Edge& e : given) {
+        const auto [a, b] = e;
+        if (a == b) {
+            if (graph.Matrix[a][a] == 0)
+                notEdges.push_back(e);
+            else
+                cycles.push_back(AnswerFault { "cycle", { a }, { e },
+                    EdgeName(e)
+                        + " is a loop, a cycle by itself; a tree has no cycle, and the task never takes a loop.",
+                    0 });
+            continue;
+        }
+        if (TreeWeight(graph, a, b) == 0) {
+            notEdges.push_back(e);
+            continue;
+        }
+        if (!HasVertex(component, a)) {
+            outside.push_back(e);
+            continue;
+        }
+        const std::vector<int> path = ForestPath(tree, a, b);
+        if (!path.empty()) {
+            std::vector<Edge> edges = PathEdges(path);
+            edges.push_back(e);
+            cycles.push_back(AnswerFault { "cycle", path, edges,
+                EdgeName(e) + " closes the cycle " + PathName(path) + ", " + std::to_string(a)
+                    + " with the edges before it; a tree has no cycle.",
+                0 });
+            continue;
+        }
+        tree[a] |= VertexBit(b);
+        tree[b] |= VertexBit(a);
+        kept.push_back(e);
+    }
+    if (!notEdges.empty())
+        verdict.Faults.push_back(AnswerFault { "not-an-edge", {}, notEdges,
+            EdgeNames(notEdges) + (notEdges.size() == 1 ? " is not an edge" : " are not edges") + " of the graph.",
+            0 });
+    verdict.Faults.insert(verdict.Faults.end(), cycles.begin(), cycles.end());
+    if (!outside.empty())
+        verdict.Faults.push_back(AnswerFault { "outside-component", {}, outside,
+            EdgeNames(outside) + (outside.size() == 1 ? " lies" : " lie") + " outside vertex 1's component "
+                + SetName(component) + "; the tree asked for spans that component only.",
+            0 });
+    const VertexMask unreached = n >= 1 ? component & ~Reach(tree, 1, component) : 0;
+    if (unreached != 0) {
+        const std::vector<int> vertices = Members(unreached);
+        verdict.Faults.push_back(AnswerFault { "not-spanning", vertices, {},
+            "The edges do not reach " + std::string(vertices.size() == 1 ? "vertex " : "vertices ")
+                + VertexNames(vertices) + " from vertex 1, though the graph joins "
+                + (vertices.size() == 1 ? "it" : "them") + " to vertex 1; a spanning tree reaches every vertex of "
+                + "vertex 1's component.",
+            0 });
+    }
+    if (!verdict.Faults.empty())
+        return verdict;
+
+    CFirstTask task;
+    task.Reset();
+    task.Graph = graph;
+    task.Solve();
+    const auto lightest = static_cast<int>(task.Tree.TotalWeight);
+    int weight = 0;
+    for (const Edge& e : kept)
+        weight += TreeWeight(graph, e.first, e.second);
+    if (weight > lightest) {
+        const Exchange swap = BestExchange(graph, tree, component, n);
+        const int added = TreeWeight(graph, swap.Add.first, swap.Add.second);
+        const int removed = TreeWeight(graph, swap.Remove.first, swap.Remove.second);
+        verdict.Faults.push_back(AnswerFault { "not-minimal", {}, { swap.Add, swap.Remove },
+            "The tree weighs " + std::to_string(weight) + ", but the lightest weighs " + std::to_string(lightest)
+                + ". Adding " + EdgeName(swap.Add) + " (weight " + std::to_string(added) + ") closes the cycle "
+                + PathName(swap.Cycle) + ", " + std::to_string(swap.Cycle.front()) + "; removing "
+                + EdgeName(swap.Remove) + " (weight " + std::to_string(removed)
+                + ") from it leaves a spanning tree that weighs " + std::to_string(weight - swap.Gain) + ".",
+            0 });
+        return verdict;
+    }
+    const std::vector<Edge> prim = PrimOrder(task.Tree, n);
+    for (std::size_t k = 0; k < prim.size(); ++k)
+        if (!HasVertex(tree[prim[k].first], prim[k].second)) {
+            verdict.Notes.push_back("This is a lightest spanning tree (weight " + std::to_string(lightest)
+                + "), though not the one Prim's method from vertex 1 builds: its step " + std::to_string(k + 1)
+                + " takes " + EdgeName(prim[k]) + " (weight "
+                + std::to_string(TreeWeight(graph, prim[k].first, prim[k].second))
+                + "), which this tree does not hold.");
+            break;
+        }
+    return verdict;
+}
+
+AnswerVerdict CheckSupportsAnswer(const CStandartGraph& graph, std::string_view answer)
+{
+    AnswerVerdict verdict;
+    verdict.Task = 2;
+    const SupportGraph g(graph);
+    std::vector<SupportLine> supports;
+    try {
+        supports = ReadSupports(answer, g.Count, verdict.Notes);
+    } catch (const AnswerSyntaxError& error) {
+        return Unreadable(2, error);
+    }
+    if (supports.size() == 1)
+        AddSupportFaults(g, supports[0].Set, 0, verdict.Faults);
+    else
+        CheckSupportList(graph, g, supports, verdict);
+    return verdict;
+}
+
+AnswerVerdict CheckMatchingAnswer(const CSharedGraph& graph, std::string_view answer)
+{
+    AnswerVerdict verdict;
+    verdict.Task = 3;
+    const MatchingGraph g(graph);
+    std::vector<Edge> pairs;
+    try {
+        for (const auto& [a, b] : ReadAnswerPairs(SplitAnswer(answer), g.Count)) {
+            const Edge e = Ordered(a, b);
+            if (std::find(pairs.begin(), pairs.end(), e) != pairs.end())
+                verdict.Notes.push_back(EdgeName(e) + " is written more than once; it counts once.");
+            else
+                pairs.push_back(e);
+        }
+    } catch (const AnswerSyntaxError& error) {
+        return Unreadable(3, error);
+    }
+
+    std::vector<Edge> wrongPart;
+    std::vector<Edge> notEdges;
+    std::vector<Edge> kept;
+    std::array<std::vector<Edge>, kMaxVertices + 1> at {};
+    for (const Edge& e : pairs) {
+        if (g.IsFirst(e.first) == g.IsFirst(e.second))
+            wrongPart.push_back(e);
+        else if (!g.Joined(e.first, e.second))
+            notEdges.push_back(e);
+        else {
+            kept.push_back(e);
+            at[e.first].push_back(e);
+            at[e.second].push_back(e);
+        }
+    }
+    const std::string parts = "a pair joins a first-part vertex (1.." + std::to_string(g.First)
+        + ") to a second-part vertex (" + std::to_string(g.First + 1) + ".." + std::to_string(g.Count) + ")";
+    if (!wrongPart.empty()) {
+        std::vector<int> ends;
+        for (const Edge& e : wrongPart) {
+            ends.push_back(e.first);
+            if (e.second != e.first)
+                ends.push_back(e.second);
+        }
+        std::sort(ends.begin(), ends.end());
+        ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+        verdict.Faults.push_back(AnswerFault { "wrong-part", ends, wrongPart,
+            EdgeNames(wrongPart) + (wrongPart.size() == 1 ? " has" : " have") + " both ends in one part; " + parts
+                + ".",
+            0 });
+    }
+    if (!notEdges.empty())
+        verdict.Faults.push_back(AnswerFault { "not-an-edge", {}, notEdges,
+            EdgeNames(notEdges) + (notEdges.size() == 1 ? " is not an edge" : " are not edges") + " of the graph.",
+            0 });
+    for (int v = 1; v <= g.Count; ++v)
+        if (at[v].size() > 1)
+            verdict.Faults.push_back(AnswerFault { "shared-vertex", { v }, at[v],
+                "Vertex " + std::to_string(v) + " is in " + std::to_string(at[v].size()) + " pairs, " + EdgeNames(at[v])
+                    + "; in a matching each vertex is in one pair at most.",
+                0 });
+    if (!verdict.Faults.empty())
+        return verdict;
+
+    CThirdTask task;
+    task.Reset();
+    task.Graph = graph;
+    task.Solve();
+    const int largest = task.Matching.EdgeCount;
+    std::array<int, kMaxVertices + 1> mate {};
+    for (const Edge& e : kept) {
+        mate[e.first] = e.second;
+        mate[e.second] = e.first;
+    }
+    VertexMask reached = 0;
+    if (static_cast<int>(kept.size()) < largest) {
+        const std::vector<int> path = AugmentingPath(g, mate, reached, true);
+        verdict.Faults.push_back(AnswerFault { "not-largest", path, PathEdges(path),
+            "A larger matching exists: the path " + PathName(path) + " joins two unmatched vertices, "
+                + std::to_string(path.front()) + " and " + std::to_string(path.back())
+                + ", by edges that are in turn outside and inside the matching; swapping them gives "
+                + Counted(kept.size() + 1, "pair", "pairs") + " instead of " + std::to_string(kept.size())
+                + " (the largest has " + std::to_string(largest) + ").",
+            0 });
+        return verdict;
+    }
+    if (largest == 0) {
+        verdict.Notes.push_back("The graph has no edge, so the largest matching is empty.");
+        return verdict;
+    }
+    AugmentingPath(g, mate, reached, false);
+    const VertexMask first = FirstVertices(g.First);
+    const VertexMask cover = (first & ~reached) | (reached & ~first & FirstVertices(g.Count));
+    verdict.Notes.push_back("No matching has more than " + Counted(kept.size(), "pair", "pairs") + ": the vertices "
+        + VertexNames(Members(cover)) + " touch every edge, and each pair needs one of them to itself.");
+    std::vector<Edge> theirs;
+    for (int i = 1; i <= g.First; ++i)
+        for (int j = g.First + 1; j <= g.Count; ++j)
+            if (task.Matching.Matrix[i][j] != 0)
+                theirs.emplace_back(i, j);
+    std::vector<Edge> mine = kept;
+    std::sort(mine.begin(), mine.end());
+    if (mine != theirs)
+        verdict.Notes.push_back("The task's method finds another largest matching: " + EdgeNames(theirs) + ".");
+    return verdict;
+}
+
+AnswerVerdict CheckJointsAnswer(const CStandartGraph& graph, std::string_view answer)
+{
+    AnswerVerdict verdict;
+    verdict.Task = 4;
+    const int n = std::min<int>(graph.Count, kMaxVertices);
+    VertexMask given = 0;
+    try {
+        for (const AnswerLine& line : SplitAnswer(answer))
+            for (const int v :
+                ReadAnswerVertices(line, n, "'-' has no place in a list of joints: list the vertices, as in 2 5")) {
+                if (HasVertex(given, v))
+                    verdict.Notes.push_back(
+                        "Vertex " + std::to_string(v) + " is written more than once; it counts once.");
+                given |= VertexBit(v);
+            }
+    } catch (const AnswerSyntaxError& error) {
+        return Unreadable(4, error);
+    }
+
+    CFourthTask task;
+    task.Reset();
+    task.Graph = graph;
+    task.Solve();
+    VertexMask joints = 0;
+    for (int v = 1; v <= n; ++v)
+        if (task.Joints.Items[v] != 0)
+            joints |= VertexBit(v);
+
+    const Adjacency near = JointAdjacency(graph, n);
+    const VertexMask all = FirstVertices(n);
+    const std::size_t base = Components(near, all).size();
+    for (const int v : Members(given & ~joints)) {
+        const std::size_t without = Components(near, all & ~VertexBit(v)).size();
+        verdict.Faults.push_back(AnswerFault { "not-a-joint", { v }, {},
+            "Vertex " + std::to_string(v) + " is not a joint: without it the graph has "
+                + Counted(without, "component", "components") + ", and with it " + std::to_string(base)
+                + "; a joint is a vertex whose removal raises the count.",
+            0 });
+    }
+    for (const int v : Members(joints & ~given)) {
+        const VertexMask rest = all & ~VertexBit(v);
+        std::vector<std::string> pieces;
+        for (const VertexMask part : Components(near, rest))
+            if ((part & near[v]) != 0)
+                pieces.push_back(SetName(part));
+        verdict.Faults.push_back(AnswerFault { "missing", { v }, {},
+            "Vertex " + std::to_string(v) + " is a joint and is not listed: removing it splits its component into "
+                + Listed(pieces) + ".",
+            0 });
+    }
+    if (verdict.Faults.empty() && joints == 0)
+        verdict.Notes.push_back("The graph has no joint: removing any one vertex leaves no more components than "
+                                "before.");
+    return verdict;
+}
+
+AnswerVerdict CheckAnswer(int task, const CBaseGraph& graph, std::string_view answer)
+{
+    if (task == 3) {
+        if (const auto* shared = dynamic_cast<const CSharedGraph*>(&graph))
+            return CheckMatchingAnswer(*shared, answer);
+        throw std::invalid_argument("Task 3 answers are checked on a bipartite graph");
+    }
+    const auto* standart = dynamic_cast<const CStandartGraph*>(&graph);
+    if (task < 1 || task > 4 || standart == nullptr)
+        throw std::invalid_argument("no answer check for this task and graph");
+    if (task == 1)
+        return CheckTreeAnswer(*standart, answer);
+    if (task == 2)
+        return CheckSupportsAnswer(*standart, answer);
+    return CheckJointsAnswer(*standart, answer);
+}
+
+} // namespace kv

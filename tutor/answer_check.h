@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/CBaseGraph.h"
+#include "model/CSharedGraph.h"
+#include "model/CStandartGraph.h"
+#include "tutor/answer_verdict.h"
+
+#include <string_view>
+
+namespace kv {
+
+// The checks of a student's answer against a task's input graph, as the task holds it (read,
+// made symmetric). The expected results come from the tasks themselves, run on a copy of the
+// graph; the graph itself is never changed. An answer that cannot be read gives a verdict that
+// says where, never an exception.
+
+// Task 1: the edges of a spanning tree of vertex 1's component, as i-j pairs or as a weight matrix.
+AnswerVerdict CheckTreeAnswer(const CStandartGraph& graph, std::string_view answer);
+
+// Task 2: one line checks that one minimal support; none or several check the list of all of them.
+AnswerVerdict CheckSupportsAnswer(const CStandartGraph& graph, std::string_view answer);
+
+// Task 3: the pairs of a largest matching, first-part vertex 1..FirstPart, second-part vertex
+// FirstPart+1..Count.
+AnswerVerdict CheckMatchingAnswer(const CSharedGraph& graph, std::string_view answer);
+
+// Task 4: every joint (articulation point); an empty answer says there is none.
+AnswerVerdict CheckJointsAnswer(const CStandartGraph& graph, std::string_view answer);
+
+// The check of task 1..4; `graph` must be a CSharedGraph for Task 3 and a CStandartGraph for the
+// others (std::invalid_argument otherwise, as for another task number).
+AnswerVerdict CheckAnswer(int task, const CBaseGraph& graph, std::string_view answer);
+
+} // namespace kv
