@@ -2,15 +2,11 @@
 
 #include "platform/text_file.h"
 #include "presentation/picture_plan.h"
-#include "presentation/qt_conversion.h"
+#include "presentation/plan_painting.h"
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace kv {
@@ -84,53 +80,7 @@ void CImage::Draw()
         if (Bitmap.width() != width || Bitmap.height() != height || Bitmap.format() != QImage::Format_RGB32
             || !Bitmap.isDetached())
             Bitmap = QImage(width, height, QImage::Format_RGB32);
-        Bitmap.fill(ToQColor(BackColor));
-
-        QPainter painter(&Bitmap);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        const QColor back = ToQColor(BackColor);
-        auto usePen = [&](const QColor& colour) {
-            painter.setPen(QPen(colour, PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.setBrush(colour);
-        };
-        QFont font = ToQFont(SurfaceFont);
-        QFontMetrics metrics(font, &Bitmap);
-        for (const PictureStep& step : PlanPicture(*this, Project, width, height)) {
-            switch (step.What) {
-            case PictureStep::EdgeLayer:
-                PenWidth = EdgeWidth;
-                usePen(ToQColor(EdgeColor));
-                break;
-            case PictureStep::Line:
-                painter.drawLine(step.X1, step.Y1, step.X2, step.Y2);
-                break;
-            case PictureStep::NumberLayer:
-                SurfaceFont = NumberFont;
-                font = ToQFont(SurfaceFont);
-                metrics = QFontMetrics(font, &Bitmap);
-                painter.setFont(font);
-                painter.setPen(ToQColor(SurfaceFont.Color, QPalette::Text));
-                break;
-            case PictureStep::Text: {
-                // The number stands on an opaque box of the background colour, its top-left corner
-                // at the step's point.
-                const QString text = QString::fromStdString(step.Label);
-                painter.fillRect(QRect(step.X1, step.Y1, metrics.horizontalAdvance(text), metrics.height()), back);
-                painter.drawText(step.X1, step.Y1 + metrics.ascent(), text);
-                break;
-            }
-            case PictureStep::DiscLayer:
-                usePen(ToQColor(VertexColor));
-                break;
-            case PictureStep::Disc: {
-                const int left = std::min(step.X1, step.X2);
-                const int top = std::min(step.Y1, step.Y2);
-                painter.drawEllipse(QRectF(left, top, std::abs(step.X2 - step.X1), std::abs(step.Y2 - step.Y1)));
-                break;
-            }
-            }
-        }
+        PaintPlan(*this, Bitmap, PlanPicture(*this, Project, width, height));
     }
     if (window)
         window->ShowPicture(Bitmap);
