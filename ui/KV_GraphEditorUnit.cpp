@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -183,7 +184,15 @@ TGraphEditorForm::TGraphEditorForm()
     setFixedSize(911, 566);
     setFont(WindowFont());
 
-    const Report status = [this](const QString& text) { SetStatus(text); };
+    StatusBar = Place(new QLabel(this), "StatusBar", 4, 543, 903, 20);
+    StatusBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The cell editor and the size boxes may still refuse a text while the window is being
+    // destroyed, so they speak to the status line itself, as long as it exists.
+    const Report status = [line = QPointer<QLabel>(StatusBar)](const QString& text) {
+        if (line)
+            line->setText(text);
+    };
 
     KindLabel = Caption(this, "KindLabel", "Graph:", 4, 9, 36);
     KindComboBox = Place(new QComboBox(this), "KindComboBox", 44, 4, 201, 22);
@@ -225,9 +234,6 @@ TGraphEditorForm::TGraphEditorForm()
     TaskLabel = Caption(this, "TaskLabel", "Task:", 620, 519, 30);
     TaskComboBox = Place(new QComboBox(this), "TaskComboBox", 652, 514, 73, 23);
     UseButton = Button(this, "UseButton", "Use for a new project", 732, 514, 175);
-    StatusBar = Place(new QLabel(this), "StatusBar", 4, 543, 903, 20);
-    StatusBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusBar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     setTabOrder(KindComboBox, SizeSpinEdit);
     setTabOrder(SizeSpinEdit, FirstPartSpinEdit);
