@@ -183,6 +183,8 @@ TGraphEditorForm::TGraphEditorForm()
     setWindowTitle(QStringLiteral("Graph editor"));
     setFixedSize(911, 566);
     setFont(WindowFont());
+    // Closing the main window ends the program, as it does without the editor open.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     StatusBar = Place(new QLabel(this), "StatusBar", 4, 543, 903, 20);
     StatusBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
