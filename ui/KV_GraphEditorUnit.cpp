@@ -1,0 +1,581 @@
+#include "ui/KV_GraphEditorUnit.h"
+
+#include "platform/errors.h"
+#include "platform/file_names.h"
+#include "presentation/window_ports.h"
+#include "project/CProject.h"
+#include "ui/KV_NewUnit.h"
+#include "ui/graph_picture_view.h"
+#include "ui/graph_table_model.h"
+#include "ui/guarded.h"
+#include "ui/placed.h"
+#include "ui/random_graph_dialog.h"
+#include "ui/user_prompts.h"
+#include "ui/window_fonts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace kv {
+
+TGraphEditorForm* GraphEditorForm = nullptr;
+
+namespace {
+
+constexpr int kPictureSide = 475;
+
+using Report = std::function<void(const QString&)>;
+
+// A size box that lets any number be typed and, when it is outside the box's range, refuses it
+// with the reason and keeps the size it had.
+class SizeSpinBox : public QSpinBox {
+public:
+    SizeSpinBox(QWidget* parent, QString name, Report refused)
+        : QSpinBox(parent)
+        , name_(std::move(name))
+        , refused_(std::move(refused))
+    {
+        setKeyboardTracking(false);
+        setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    }
+
+    // The extra words of the refusal, after the range ("n1 + n2 is at most 100").
+    QString Why;
+
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        const QValidator::State state = QSpinBox::validate(input, pos);
+        if (state != QValidator::Invalid)
+            return state;
+        bool isNumber = false;
+        input.trimmed().toLongLong(&isNumber);
+        return isNumber ? QValidator::Intermediate : QValidator::Invalid;
+    }
+
+    void fixup(QString& input) const override
+    {
+        bool isNumber = false;
+        input.trimmed().toLongLong(&isNumber);
+        if (isNumber && refused_) {
+            QString reason = QStringLiteral("%1 is refused: %2 is %3 to %4")
+                                 .arg(input.trimmed().left(20), name_)
+                                 .arg(minimum())
+                                 .arg(maximum());
+            if (!Why.isEmpty())
+                reason += QStringLiteral(", as ") + Why;
+            refused_(reason);
+        }
+        input = QString::number(value());
+    }
+
+private:
+    QString name_;
+    Report refused_;
+};
+
+// The cell editor: a weight that is no whole number 0..255 is refused with the reason, the editor
+// staying open on Enter, and is never stored.
+class WeightDelegate : public QStyledItemDelegate {
+public:
+    WeightDelegate(QObject* parent, Report refused)
+        : QStyledItemDelegate(parent)
+        , refused_(std::move(refused))
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setObjectName(QStringLiteral("CellEdit"));
+        editor->setAlignment(Qt::AlignCenter);
+        editor->setFrame(false);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setText(index.data(Qt::EditRole).toString());
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line)
+            return;
+        QString reason;
+        const auto weight = GraphTableModel::ParseWeight(line->text(), reason);
+        if (!weight) {
+            refused_(reason);
+            return;
+        }
+        if (index.data(Qt::EditRole).toInt() != *weight)
+            model->setData(index, int(*weight), Qt::EditRole);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            auto* line = qobject_cast<QLineEdit*>(object);
+            if (line && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                QString reason;
+                if (!GraphTableModel::ParseWeight(line->text(), reason)) {
+                    refused_(reason);
+                    return true;
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    Report refused_;
+};
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width)
+{
+    auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, left, top, width, 23);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const char* text, int left, int top, int width)
+{
+    return Place(new QLabel(QString::fromLatin1(text), parent), name, left, top, width, 13);
+}
+
+// An input graph as the reader leaves it: read into a fresh graph, made symmetric, counted.
+template <typename Graph> Graph ReadGraphFile(const std::string& path)
+{
+    Graph graph;
+    graph.Clear();
+    graph.LoadFromFile(path);
+    graph.Symmetrize();
+    graph.UpdateTotals();
+    return graph;
+}
+
+} // namespace
+
+TGraphEditorForm::TGraphEditorForm()
+    : QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , model_(new GraphTableModel(this))
+{
+    setObjectName(QStringLiteral("GraphEditorForm"));
+    setWindowTitle(QStringLiteral("Graph editor"));
+    setFixedSize(911, 566);
+    setFont(WindowFont());
+    // Closing the main window ends the program, as it does without the editor open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    StatusBar = Place(new QLabel(this), "StatusBar", 4, 543, 903, 20);
+    StatusBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The cell editor and the size boxes may still refuse a text while the window is being
+    // destroyed, so they speak to the status line itself, as long as it exists.
+    const Report status = [line = QPointer<QLabel>(StatusBar)](const QString& text) {
+        if (line)
+            line->setText(text);
+    };
+
+    KindLabel = Caption(this, "KindLabel", "Graph:", 4, 9, 36);
+    KindComboBox = Place(new QComboBox(this), "KindComboBox", 44, 4, 201, 22);
+    KindComboBox->addItems({ QStringLiteral("General (tasks 1, 2, 4)"), QStringLiteral("Bipartite (task 3)") });
+    SizeLabel = Caption(this, "SizeLabel", "n:", 256, 9, 14);
+    auto* size = new SizeSpinBox(this, QStringLiteral("n"), status);
+    SizeSpinEdit = Place(size, "SizeSpinEdit", 272, 4, 57, 22);
+    SizeSpinEdit->setRange(0, kMaxVertices);
+    FirstPartLabel = Caption(this, "FirstPartLabel", "n1:", 256, 9, 18);
+    auto* first = new SizeSpinBox(this, QStringLiteral("n1"), status);
+    first->Why = QStringLiteral("n1 + n2 is at most 100");
+    FirstPartSpinEdit = Place(first, "FirstPartSpinEdit", 276, 4, 57, 22);
+    SecondPartLabel = Caption(this, "SecondPartLabel", "n2:", 342, 9, 18);
+    auto* second = new SizeSpinBox(this, QStringLiteral("n2"), status);
+    second->Why = QStringLiteral("n1 + n2 is at most 100");
+    SecondPartSpinEdit = Place(second, "SecondPartSpinEdit", 362, 4, 57, 22);
+
+    GraphTable = Place(new QTableView(this), "GraphTable", 4, 32, 420, kPictureSide);
+    GraphTable->setModel(model_);
+    GraphTable->setItemDelegate(new WeightDelegate(GraphTable, status));
+    GraphTable->horizontalHeader()->setDefaultSectionSize(34);
+    GraphTable->horizontalHeader()->setMinimumSectionSize(20);
+    GraphTable->verticalHeader()->setDefaultSectionSize(20);
+    GraphTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GraphTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GraphTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+
+    WeightLabel = Caption(this, "WeightLabel", "Weight:", 432, 9, 40);
+    WeightSpinEdit = Place(new QSpinBox(this), "WeightSpinEdit", 476, 4, 57, 22);
+    WeightSpinEdit->setRange(1, 255);
+    WeightSpinEdit->setValue(1);
+    HintLabel = Caption(this, "HintLabel", "Click two vertices to add the edge, or to remove it.", 544, 9, 363);
+    GraphPicture = Place(new TGraphPicture(this), "GraphPicture", 432, 32, kPictureSide, kPictureSide);
+
+    RandomButton = Button(this, "RandomButton", "Random...", 4, 514, 81);
+    OpenButton = Button(this, "OpenButton", "Open...", 92, 514, 81);
+    SaveAsButton = Button(this, "SaveAsButton", "Save as...", 180, 514, 81);
+    TaskLabel = Caption(this, "TaskLabel", "Task:", 620, 519, 30);
+    TaskComboBox = Place(new QComboBox(this), "TaskComboBox", 652, 514, 73, 23);
+    UseButton = Button(this, "UseButton", "Use for a new project", 732, 514, 175);
+
+    setTabOrder(KindComboBox, SizeSpinEdit);
+    setTabOrder(SizeSpinEdit, FirstPartSpinEdit);
+    setTabOrder(FirstPartSpinEdit, SecondPartSpinEdit);
+    setTabOrder(SecondPartSpinEdit, GraphTable);
+    setTabOrder(GraphTable, WeightSpinEdit);
+    setTabOrder(WeightSpinEdit, RandomButton);
+    setTabOrder(RandomButton, OpenButton);
+    setTabOrder(OpenButton, SaveAsButton);
+    setTabOrder(SaveAsButton, TaskComboBox);
+    setTabOrder(TaskComboBox, UseButton);
+
+    auto guard
+        = [this](auto handler) { return [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); }; };
+    connect(KindComboBox, &QComboBox::currentIndexChanged, this, guard(&TGraphEditorForm::KindComboBoxChange));
+    connect(SizeSpinEdit, &QSpinBox::valueChanged, this, guard(&TGraphEditorForm::SizeSpinEditChange));
+    connect(FirstPartSpinEdit, &QSpinBox::valueChanged, this, guard(&TGraphEditorForm::PartsSpinEditChange));
+    connect(SecondPartSpinEdit, &QSpinBox::valueChanged, this, guard(&TGraphEditorForm::PartsSpinEditChange));
+    connect(TaskComboBox, &QComboBox::currentIndexChanged, this, guard(&TGraphEditorForm::TaskComboBoxChange));
+    connect(RandomButton, &QPushButton::clicked, this, guard(&TGraphEditorForm::RandomButtonClick));
+    connect(OpenButton, &QPushButton::clicked, this, guard(&TGraphEditorForm::OpenButtonClick));
+    connect(SaveAsButton, &QPushButton::clicked, this, [this] { Guarded(this, [this] { SaveAsButtonClick(); }); });
+    connect(UseButton, &QPushButton::clicked, this, guard(&TGraphEditorForm::UseButtonClick));
+    connect(GraphPicture, &TGraphPicture::VertexClicked, this,
+        [this](int vertex) { Guarded(this, [this, vertex] { GraphPictureClick(vertex); }); });
+    connect(model_, &GraphTableModel::GraphChanged, this, [this] { GraphChanged(); });
+
+    SyncControls();
+    RedrawPicture();
+    ShowTotals();
+}
+
+std::uint8_t TGraphEditorForm::ChosenTask() const
+{
+    if (model_->Kind() == GraphKind::Bipartite)
+        return 3;
+    static constexpr std::uint8_t kGeneralTasks[] = { 1, 2, 4 };
+    const int index = TaskComboBox->currentIndex();
+    return index >= 0 && index < 3 ? kGeneralTasks[index] : 1;
+}
+
+void TGraphEditorForm::StartFromProject()
+{
+    if (!Project || !Project->ActiveTask())
+        return;
+    loading_ = true;
+    switch (Project->TaskNumber) {
+    case 1:
+        model_->Assign(Project->FirstTask.Graph);
+        break;
+    case 2:
+        model_->Assign(Project->SecondTask.Graph);
+        break;
+    case 3:
+        model_->Assign(Project->ThirdTask.Graph);
+        break;
+    default:
+        model_->Assign(Project->FourthTask.Graph);
+        break;
+    }
+    loading_ = false;
+    modified_ = false;
+    SyncControls();
+    const int index = TaskComboBox->findText(QStringLiteral("Task %1").arg(Project->TaskNumber));
+    if (index >= 0)
+        TaskComboBox->setCurrentIndex(index);
+    fileName_.clear();
+    SetStatus(QStringLiteral("The input graph of project '%1'").arg(QString::fromStdString(Project->Name)));
+}
+
+void TGraphEditorForm::KindComboBoxChange()
+{
+    loading_ = true;
+    model_->SetKind(KindComboBox->currentIndex() == 1 ? GraphKind::Bipartite : GraphKind::General);
+    loading_ = false;
+    SyncControls();
+    ShowTotals();
+}
+
+void TGraphEditorForm::SizeSpinEditChange()
+{
+    if (!model_->SetVertexCount(SizeSpinEdit->value()))
+        SyncControls();
+}
+
+void TGraphEditorForm::PartsSpinEditChange()
+{
+    if (!model_->SetParts(FirstPartSpinEdit->value(), SecondPartSpinEdit->value()))
+        SetStatus(QStringLiteral("n1 + n2 is at most 100"));
+    SyncControls();
+}
+
+void TGraphEditorForm::TaskComboBoxChange()
+{
+    RedrawPicture();
+}
+
+void TGraphEditorForm::GraphPictureClick(int vertex)
+{
+    const int chosen = GraphPicture->Chosen();
+    if (vertex == 0 || vertex == chosen) {
+        GraphPicture->SetChosen(0);
+        return;
+    }
+    if (chosen == 0) {
+        GraphPicture->SetChosen(vertex);
+        SetStatus(QStringLiteral("Vertex %1 chosen: click another vertex to add or remove the edge").arg(vertex));
+        return;
+    }
+    GraphPicture->SetChosen(0);
+    const QModelIndex cell = model_->CellOf(chosen, vertex);
+    if (!cell.isValid()) {
+        SetStatus(
+            QStringLiteral("Vertices %1 and %2 are in the same part: no edge joins them").arg(chosen).arg(vertex));
+        return;
+    }
+    const bool present = model_->Weight(chosen, vertex) != 0;
+    model_->SetWeight(chosen, vertex, present ? 0 : std::uint8_t(WeightSpinEdit->value()));
+    GraphTable->setCurrentIndex(cell);
+    GraphTable->scrollTo(cell);
+    SetStatus(present
+            ? QStringLiteral("Edge %1-%2 removed").arg(chosen).arg(vertex)
+            : QStringLiteral("Edge %1-%2 added with weight %3").arg(chosen).arg(vertex).arg(WeightSpinEdit->value()));
+}
+
+void TGraphEditorForm::RandomButtonClick()
+{
+    TRandomGraphForm dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    model_->Fill(dialog.Fill());
+    ShowTotals();
+}
+
+void TGraphEditorForm::OpenButtonClick()
+{
+    const auto path
+        = Prompts().OpenFileName(this, QStringLiteral("Open graph..."), QStringLiteral("Text only file (*.txt)|*txt"));
+    if (!path)
+        return;
+    const std::string file = path->toStdString();
+    // The file is read as the tasks read it, into a fresh graph: a failure leaves the editor as it was.
+    loading_ = true;
+    try {
+        if (model_->Kind() == GraphKind::Bipartite)
+            model_->Assign(ReadGraphFile<CSharedGraph>(file));
+        else
+            model_->Assign(ReadGraphFile<CStandartGraph>(file));
+    } catch (...) {
+        loading_ = false;
+        throw;
+    }
+    loading_ = false;
+    modified_ = false;
+    fileName_ = file;
+    SyncControls();
+    SetStatus(QStringLiteral("Opened %1").arg(*path));
+}
+
+bool TGraphEditorForm::SaveAsButtonClick()
+{
+    const auto path
+        = Prompts().SaveFileName(this, QStringLiteral("Save graph..."), QStringLiteral("Text only file (*.txt)|*.txt"),
+            QString::fromStdString(ProposedFileName()), QStringLiteral(".txt"));
+    if (!path)
+        return false;
+    const std::string file = WithExtension(path->toStdString(), ".txt");
+    if (model_->Kind() == GraphKind::Bipartite)
+        model_->Shared().SaveToFile(file);
+    else
+        model_->General().SaveToFile(file);
+    modified_ = false;
+    fileName_ = file;
+    SetStatus(QStringLiteral("Saved as %1").arg(QString::fromStdString(file)));
+    return true;
+}
+
+void TGraphEditorForm::UseButtonClick()
+{
+    if (!Project)
+        return;
+    const QString name = NewForm ? NewForm->NameEdit->text() : QString::fromStdString(InitialProjectName());
+    if (name.isEmpty()) {
+        ShowMessage(this, "Give the project a name in the New-project dialog first!");
+        return;
+    }
+    // The project starts as New starts it, from a graph file, so the reader's every rule holds.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw RuntimeError("No temporary folder for the graph file: " + folder.errorString().toStdString());
+    const std::string file = folder.filePath(QStringLiteral("graph.txt")).toStdString();
+    if (model_->Kind() == GraphKind::Bipartite)
+        model_->Shared().SaveToFile(file);
+    else
+        model_->General().SaveToFile(file);
+    const std::uint8_t task = ChosenTask();
+    Project->NewProject(name.toStdString(), task, file);
+    modified_ = false;
+    SetStatus(QStringLiteral("Project '%1' started with task %2").arg(name).arg(task));
+}
+
+bool TGraphEditorForm::FormCloseQuery()
+{
+    if (!modified_)
+        return true;
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
+        QStringLiteral("The graph has changes that were neither saved nor used for a project.\nSave them?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("UnsavedEditsBox"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAsButtonClick();
+    case QMessageBox::Discard:
+        modified_ = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TGraphEditorForm::RedrawPicture()
+{
+    static const CImage initial = InitialPictureSettings();
+    const CImage& settings = Project ? Project->Options.Image : initial;
+    preview_.Draw(settings, ChosenTask(), model_->General(), model_->Shared(), kPictureSide, kPictureSide);
+    GraphPicture->SetPicture(preview_.Bitmap, preview_.Centres, preview_.HitRadius);
+}
+
+void TGraphEditorForm::SetStatus(const QString& text)
+{
+    StatusBar->setText(text);
+}
+
+void TGraphEditorForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The display settings may have changed in the Options dialog while the editor was hidden.
+    Guarded(this, [this] { RedrawPicture(); });
+}
+
+void TGraphEditorForm::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = false;
+    Guarded(this, [&] { mayClose = FormCloseQuery(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TGraphEditorForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Guarded(this, [this] { RedrawPicture(); });
+}
+
+void TGraphEditorForm::GraphChanged()
+{
+    if (!loading_)
+        modified_ = true;
+    GraphPicture->SetChosen(0);
+    RedrawPicture();
+    ShowTotals();
+}
+
+void TGraphEditorForm::SyncControls()
+{
+    const bool bipartite = model_->Kind() == GraphKind::Bipartite;
+    const QSignalBlocker blockKind(KindComboBox);
+    const QSignalBlocker blockSize(SizeSpinEdit);
+    const QSignalBlocker blockFirst(FirstPartSpinEdit);
+    const QSignalBlocker blockSecond(SecondPartSpinEdit);
+    const QSignalBlocker blockTask(TaskComboBox);
+    KindComboBox->setCurrentIndex(bipartite ? 1 : 0);
+    SizeSpinEdit->setValue(model_->General().Count);
+    const CSharedGraph& shared = model_->Shared();
+    FirstPartSpinEdit->setRange(0, kMaxVertices - shared.SecondPart);
+    SecondPartSpinEdit->setRange(0, kMaxVertices - shared.FirstPart);
+    FirstPartSpinEdit->setValue(shared.FirstPart);
+    SecondPartSpinEdit->setValue(shared.SecondPart);
+    for (QWidget* general : std::initializer_list<QWidget*> { SizeLabel, SizeSpinEdit })
+        general->setVisible(!bipartite);
+    for (QWidget* parts :
+        std::initializer_list<QWidget*> { FirstPartLabel, FirstPartSpinEdit, SecondPartLabel, SecondPartSpinEdit })
+        parts->setVisible(bipartite);
+
+    const QStringList tasks = bipartite
+        ? QStringList { QStringLiteral("Task 3") }
+        : QStringList { QStringLiteral("Task 1"), QStringLiteral("Task 2"), QStringLiteral("Task 4") };
+    if (TaskComboBox->count() != tasks.size() || TaskComboBox->itemText(0) != tasks.front()) {
+        TaskComboBox->clear();
+        TaskComboBox->addItems(tasks);
+        TaskComboBox->setCurrentIndex(0);
+    }
+}
+
+void TGraphEditorForm::ShowTotals()
+{
+    if (model_->Kind() == GraphKind::Bipartite) {
+        const CSharedGraph& g = model_->Shared();
+        SetStatus(QStringLiteral("Bipartite graph: %1 + %2 vertices, %3 edges, total weight %4")
+                      .arg(g.FirstPart)
+                      .arg(g.SecondPart)
+                      .arg(g.EdgeCount)
+                      .arg(g.TotalWeight));
+    } else {
+        const CStandartGraph& g = model_->General();
+        SetStatus(QStringLiteral("General graph: %1 vertices, %2 edges, total weight %3")
+                      .arg(g.Count)
+                      .arg(g.EdgeCount)
+                      .arg(g.TotalWeight));
+    }
+}
+
+std::string TGraphEditorForm::ProposedFileName() const
+{
+    if (!fileName_.empty())
+        return fileName_;
+    return Project ? Project->Name : InitialProjectName();
+}
+
+void ShowGraphEditor()
+{
+    if (!GraphEditorForm)
+        GraphEditorForm = new TGraphEditorForm;
+    if (!GraphEditorForm->isVisible()) {
+        GraphEditorForm->StartFromProject();
+        CentreOnScreen(*GraphEditorForm);
+        GraphEditorForm->show();
+    }
+    GraphEditorForm->raise();
+    GraphEditorForm->activateWindow();
+}
+
+void DestroyGraphEditor()
+{
+    delete GraphEditorForm;
+    GraphEditorForm = nullptr;
+}
+
+} // namespace kv
