@@ -17,8 +17,8 @@ struct RandomFill {
     std::uint32_t Seed = 1;
 };
 
-// Refills the edges of `graph` at its present size from `fill`; no loops. Out-of-range numbers
-// are brought into their ranges first.
+// Refills the edges of `graph` at its present size from `fill` through the exercise generator;
+// no loops. Out-of-range numbers are brought into their ranges first.
 void FillRandom(CStandartGraph& graph, const RandomFill& fill);
 // The same for the edges between the two parts of a bipartite graph.
 void FillRandom(CSharedGraph& graph, const RandomFill& fill);
