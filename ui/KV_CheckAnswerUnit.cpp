@@ -154,8 +154,8 @@ void TCheckAnswerForm::showEvent(QShowEvent* event)
 void TCheckAnswerForm::FormShow()
 {
     CentreOnScreen(*this);
-    const int task = Project ? Project->TaskNumber : 0;
-    HintLabel->setText(QString::fromUtf8(AnswerFormatHint(task).data(), qsizetype(AnswerFormatHint(task).size())));
+    const std::string_view hint = AnswerFormatHint(Project ? Project->TaskNumber : 0);
+    HintLabel->setText(QString::fromUtf8(hint.data(), qsizetype(hint.size())));
     const std::string key = ProjectKey();
     if (key != shownFor_) {
         shownFor_ = key;
