@@ -960,4 +960,10 @@ AnswerVerdict CheckAnswer(int task, const CBaseGraph& graph, std::string_view an
     return CheckJointsAnswer(*standart, answer);
 }
 
+std::vector<std::pair<int, int>> ReadTreeAnswer(const CStandartGraph& graph, std::string_view answer)
+{
+    std::vector<std::string> notes;
+    return ReadTreeEdges(answer, graph, std::min<int>(graph.Count, kMaxVertices), notes);
+}
+
 } // namespace kv

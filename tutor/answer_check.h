@@ -6,6 +6,8 @@
 #include "tutor/answer_verdict.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kv {
 
@@ -30,5 +32,9 @@ AnswerVerdict CheckJointsAnswer(const CStandartGraph& graph, std::string_view an
 // The check of task 1..4; `graph` must be a CSharedGraph for Task 3 and a CStandartGraph for the
 // others (std::invalid_argument otherwise, as for another task number).
 AnswerVerdict CheckAnswer(int task, const CBaseGraph& graph, std::string_view answer);
+
+// The edges a Task 1 answer names, read as its check reads them (pairs or a weight matrix), each
+// with its lower vertex first and once; AnswerSyntaxError when the answer cannot be read.
+std::vector<std::pair<int, int>> ReadTreeAnswer(const CStandartGraph& graph, std::string_view answer);
 
 } // namespace kv

@@ -1,0 +1,243 @@
+#include "answer_forms_fixture.h"
+
+#include "presentation/picture_plan.h"
+#include "tutor/answer_verdict.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QToolButton>
+
+namespace kv::test {
+namespace {
+
+using CheckAnswerDialog = AnswerFormsTest;
+
+const QString kNotLoaded = QStringLiteral("The project has not been loaded yet!");
+
+// Opens the dialog as Task > Check answer... does, runs `inside` while it is shown and closes it.
+void WithCheckDialog(const std::function<void()>& inside)
+{
+    WhenShown(CheckAnswerForm, [&] {
+        inside();
+        if (CheckAnswerForm->isVisible())
+            QTest::mouseClick(CheckAnswerForm->CloseButton, Qt::LeftButton);
+    });
+    ShowCheckAnswer();
+}
+
+void Check(const QString& answer)
+{
+    CheckAnswerForm->AnswerEdit->setPlainText(answer);
+    QTest::mouseClick(CheckAnswerForm->CheckButton, Qt::LeftButton);
+}
+
+// The kinds of the listed faults, in order, and how many notes follow them.
+struct Listed {
+    QStringList Kinds;
+    int Notes = 0;
+};
+
+Listed ListedItems()
+{
+    Listed listed;
+    for (int row = 0; row < CheckAnswerForm->FaultList->count(); ++row) {
+        const QListWidgetItem* item = CheckAnswerForm->FaultList->item(row);
+        const QString kind = item->text().section(QLatin1Char(':'), 0, 0);
+        if (kind == QStringLiteral("Note")) {
+            ++listed.Notes;
+            EXPECT_FALSE(item->flags() & Qt::ItemIsSelectable) << item->text().toStdString();
+        } else {
+            EXPECT_EQ(listed.Notes, 0) << "a fault after a note: " << item->text().toStdString();
+            listed.Kinds << kind;
+        }
+    }
+    return listed;
+}
+
+// Where the picture of the dialog puts vertex `v` of the project's input graph.
+QPoint VertexCentre(int v)
+{
+    ShownView view;
+    view.Task = Project->TaskNumber;
+    view.Input = true;
+    view.Graph = &Project->FourthTask.Graph;
+    const QSize size = CheckAnswerForm->AnswerImage->size();
+    int seen = 0;
+    for (const PictureStep& step : PlanPicture(Project->Options.Image, view, size.width(), size.height()))
+        if (step.What == PictureStep::Disc && ++seen == v)
+            return QPoint((step.X1 + step.X2) / 2, (step.Y1 + step.Y2) / 2);
+    ADD_FAILURE() << "no vertex " << v;
+    return {};
+}
+
+TColor PictureColour(const QPoint& point)
+{
+    const QImage picture = CheckAnswerForm->AnswerImage->pixmap().toImage();
+    const QRgb pixel = picture.pixel(point);
+    return RGB(std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel)));
+}
+
+TEST_F(CheckAnswerDialog, BeforeAProjectIsLoadedItIsRefusedWithTheMainWindowsMessage)
+{
+    ASSERT_EQ(Project->TaskNumber, 0);
+    ShowCheckAnswer();
+    EXPECT_EQ(prompts.Messages, std::vector<QString>({ kNotLoaded }));
+    EXPECT_FALSE(CheckAnswerForm->isVisible());
+}
+
+TEST_F(CheckAnswerDialog, CheckShowsTheVerdictAndListsTheFaultsThenTheNotes)
+{
+    struct Case {
+        int Task;
+        const char* Graph;
+        const char* Answer;
+        const char* Verdict;
+        QStringList Kinds;
+    };
+    // The triangle: 1-2 weighs 2, 2-3 weighs 1, 1-3 weighs 5. The bipartite graph joins 1-3 and 2-5.
+    const Case cases[] = {
+        { 1, "triangle.txt", "1-2 2-3", "Correct.", {} },
+        { 1, "triangle.txt", "1-3\n2 3", "Wrong: 1 fault.", { "not-minimal" } },
+        { 1, "triangle.txt", "1-2, 2-3, 1-3", "Wrong: 1 fault.", { "cycle" } },
+        { 1, "triangle.txt", "0 2 0\n2 0 0\n0 0 0", "Wrong: 1 fault.", { "not-spanning" } },
+        { 2, "triangle.txt", "1", "Wrong: 1 fault.", { "uncovered-edge" } },
+        { 2, "triangle.txt", "1 2 3", "Wrong: 1 fault.", { "not-minimal" } },
+        { 3, "bipartite_2x3.txt", "1-3", "Wrong: 1 fault.", { "not-largest" } },
+        { 3, "bipartite_2x3.txt", "1-3 2-5", "Correct.", {} },
+        { 4, "path3.txt", "1 3", "Wrong: 3 faults.", { "not-a-joint", "not-a-joint", "missing" } },
+        { 4, "triangle.txt", "", "Correct.", {} },
+    };
+    for (const Case& c : cases) {
+        StartProject(c.Task, Fixture(c.Graph));
+        WithCheckDialog([&] {
+            EXPECT_EQ(CheckAnswerForm->HintLabel->text().toStdString(), AnswerFormatHint(c.Task));
+            Check(QString::fromUtf8(c.Answer));
+            EXPECT_EQ(CheckAnswerForm->VerdictLabel->text(), QString::fromUtf8(c.Verdict)) << c.Answer;
+            const Listed listed = ListedItems();
+            EXPECT_EQ(listed.Kinds, c.Kinds) << c.Answer;
+            EXPECT_EQ(listed.Notes, int(CheckAnswerForm->Verdict().Notes.size())) << c.Answer;
+            // The first fault is chosen at once.
+            EXPECT_EQ(CheckAnswerForm->FaultList->currentRow(), c.Kinds.isEmpty() ? -1 : 0) << c.Answer;
+        });
+    }
+    EXPECT_TRUE(prompts.Errors.empty());
+}
+
+TEST_F(CheckAnswerDialog, AnAnswerThatCannotBeReadIsAVerdictWithTheCursorAtItsPlace)
+{
+    StartProject(1, Fixture("triangle.txt"));
+    WithCheckDialog([] {
+        Check(QStringLiteral("1-2\n2-x3"));
+        EXPECT_TRUE(CheckAnswerForm->VerdictLabel->text().startsWith(
+            QStringLiteral("Cannot read the answer: line 2, column 3: ")))
+            << CheckAnswerForm->VerdictLabel->text().toStdString();
+        EXPECT_EQ(CheckAnswerForm->FaultList->count(), 0);
+        const QTextCursor cursor = CheckAnswerForm->AnswerEdit->textCursor();
+        EXPECT_EQ(cursor.blockNumber(), 1);
+        EXPECT_EQ(cursor.positionInBlock(), 2);
+        // A vertex outside the graph is read no better.
+        Check(QStringLiteral("1-4"));
+        EXPECT_TRUE(CheckAnswerForm->VerdictLabel->text().startsWith(
+            QStringLiteral("Cannot read the answer: line 1, column 3: ")))
+            << CheckAnswerForm->VerdictLabel->text().toStdString();
+    });
+    EXPECT_TRUE(prompts.Errors.empty());
+}
+
+TEST_F(CheckAnswerDialog, ThePictureMarksTheAnswerTheFaultsAndTheChosenFaultInItsAccent)
+{
+    // The path 1-2-3 has the one joint 2; the answer names 1 and 3.
+    StartProject(4, Fixture("path3.txt"));
+    WithCheckDialog([] {
+        const QPoint one = VertexCentre(1);
+        const QPoint two = VertexCentre(2);
+        const QPoint three = VertexCentre(3);
+        // Before a Check the picture is the input graph's own.
+        EXPECT_EQ(PictureColour(one), Project->Options.Image.VertexColor);
+
+        Check(QStringLiteral("1 3"));
+        EXPECT_EQ(PictureColour(one), TCheckAnswerForm::ChosenColor);
+        EXPECT_EQ(PictureColour(two), TCheckAnswerForm::FaultColor);
+        EXPECT_EQ(PictureColour(three), TCheckAnswerForm::FaultColor);
+
+        // Clicking the third fault, the missing joint 2, chooses it.
+        QListWidget* list = CheckAnswerForm->FaultList;
+        const QRect third = list->visualItemRect(list->item(2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+        EXPECT_EQ(list->currentRow(), 2);
+        EXPECT_EQ(PictureColour(one), TCheckAnswerForm::FaultColor);
+        EXPECT_EQ(PictureColour(two), TCheckAnswerForm::ChosenColor);
+
+        // A right answer leaves only the answer's own marks.
+        Check(QStringLiteral("2"));
+        EXPECT_EQ(PictureColour(one), Project->Options.Image.VertexColor);
+        EXPECT_EQ(PictureColour(two), TCheckAnswerForm::AnswerColor);
+    });
+}
+
+TEST_F(CheckAnswerDialog, ATaskTwoListIsDrawnWithTheSupportOfTheChosenFault)
+{
+    // Of the triangle's supports {1,2}, {1,3}, {2,3}, the list gives {1,2} and the cover {1,2,3}.
+    StartProject(2, Fixture("triangle.txt"));
+    WithCheckDialog([] {
+        Check(QStringLiteral("1 2\n1 2 3"));
+        const AnswerVerdict& verdict = CheckAnswerForm->Verdict();
+        int row = 0;
+        while (row < int(verdict.Faults.size()) && verdict.Faults[std::size_t(row)].Line != 2)
+            ++row;
+        ASSERT_LT(row, int(verdict.Faults.size())) << "no fault about line 2";
+        CheckAnswerForm->FaultList->setCurrentRow(row);
+        std::vector<int> answer = CheckAnswerForm->PictureLayers().front().Vertexes;
+        std::sort(answer.begin(), answer.end());
+        EXPECT_EQ(answer, std::vector<int>({ 1, 2, 3 }));
+    });
+}
+
+TEST_F(CheckAnswerDialog, CheckingChangesNothingOfTheProject)
+{
+    StartProject(1, Fixture("triangle.txt"));
+    QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
+    const QStringList report = ReportLines();
+    const QString status = StatusCaption();
+    const QImage picture = MainForm->GraphImage->pixmap().toImage();
+    const std::string graph = Project->FirstTask.Graph.ToText();
+    WithCheckDialog([] {
+        Check(QStringLiteral("1-3 2-3"));
+        Check(QStringLiteral("1-2 2-3 1-3"));
+    });
+    EXPECT_TRUE(Project->Solved());
+    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+    EXPECT_EQ(Project->FirstTask.Graph.ToText(), graph);
+    EXPECT_EQ(ReportLines(), report);
+    EXPECT_EQ(StatusCaption(), status);
+    EXPECT_EQ(MainForm->GraphImage->pixmap().toImage(), picture);
+}
+
+TEST_F(CheckAnswerDialog, TheAnswerStaysWhileTheProjectIsTheSameAndANewProjectClearsIt)
+{
+    StartProject(1, Fixture("triangle.txt"), QStringLiteral("Lab"));
+    WithCheckDialog([] {
+        QTest::keyClicks(CheckAnswerForm->AnswerEdit, QStringLiteral("1-3 2-3"));
+        QTest::mouseClick(CheckAnswerForm->CheckButton, Qt::LeftButton);
+    });
+    // Running the task and changing the view keep the project the same.
+    QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
+    WithCheckDialog([] {
+        EXPECT_EQ(CheckAnswerForm->AnswerEdit->toPlainText(), QStringLiteral("1-3 2-3"));
+        EXPECT_EQ(CheckAnswerForm->VerdictLabel->text(), QStringLiteral("Wrong: 1 fault."));
+    });
+
+    StartProject(4, Fixture("triangle.txt"), QStringLiteral("Lab"));
+    WithCheckDialog([] {
+        EXPECT_TRUE(CheckAnswerForm->AnswerEdit->toPlainText().isEmpty());
+        EXPECT_TRUE(CheckAnswerForm->VerdictLabel->text().isEmpty());
+        EXPECT_EQ(CheckAnswerForm->FaultList->count(), 0);
+        EXPECT_EQ(CheckAnswerForm->HintLabel->text().toStdString(), AnswerFormatHint(4));
+    });
+}
+
+} // namespace
+} // namespace kv::test

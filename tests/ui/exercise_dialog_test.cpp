@@ -1,0 +1,169 @@
+#include "answer_forms_fixture.h"
+
+#include "platform/errors.h"
+#include "platform/text_file.h"
+#include "tutor/exercise.h"
+#include "ui/spin_edit.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kv::test {
+namespace {
+
+using NewExerciseDialog = AnswerFormsTest;
+
+// Opens the dialog as File > New exercise... does, runs `inside` while it is shown and cancels it
+// if `inside` left it open; tells whether it was still open after `inside`.
+bool WithExerciseDialog(const std::function<void()>& inside)
+{
+    bool leftOpen = false;
+    WhenShown(ExerciseForm, [&] {
+        inside();
+        leftOpen = ExerciseForm->isVisible();
+        if (leftOpen)
+            QTest::mouseClick(ExerciseForm->CancelButton, Qt::LeftButton);
+    });
+    NewExerciseClick();
+    return leftOpen;
+}
+
+void ChooseTask(int task)
+{
+    ExerciseForm->TaskComboBox->setCurrentIndex(task - 1);
+}
+
+TEST_F(NewExerciseDialog, ItOpensWithAFreshSeedAndTheUsualExerciseSize)
+{
+    WithExerciseDialog([] {
+        EXPECT_EQ(ExerciseForm->windowTitle(), QStringLiteral("New exercise..."));
+        EXPECT_EQ(ExerciseForm->TaskComboBox->count(), 4);
+        EXPECT_EQ(ExerciseForm->VerticesEdit->value(), 8);
+        EXPECT_DOUBLE_EQ(ExerciseForm->DensityEdit->value(), 0.4);
+        bool isNumber = false;
+        const qulonglong seed = ExerciseForm->SeedEdit->text().toULongLong(&isNumber);
+        EXPECT_TRUE(isNumber) << ExerciseForm->SeedEdit->text().toStdString();
+        EXPECT_GE(seed, 1u);
+        EXPECT_LE(seed, 999999999u);
+        // Task 3 is sized by its parts.
+        EXPECT_TRUE(ExerciseForm->VerticesEdit->isEnabled());
+        EXPECT_FALSE(ExerciseForm->FirstPartEdit->isEnabled());
+        ChooseTask(3);
+        EXPECT_FALSE(ExerciseForm->VerticesEdit->isEnabled());
+        EXPECT_TRUE(ExerciseForm->FirstPartEdit->isEnabled());
+        EXPECT_TRUE(ExerciseForm->SecondPartEdit->isEnabled());
+    });
+}
+
+TEST_F(NewExerciseDialog, OkStartsTheSeedsExerciseUnsolvedAndRemovesItsGraphFile)
+{
+    // The exercise's graph file is written under the temporary folder and gone afterwards.
+    const QByteArray temporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", folder.path().toLocal8Bit());
+    const bool open = WithExerciseDialog([] {
+        ChooseTask(1);
+        ExerciseForm->VerticesEdit->setValue(8);
+        ExerciseForm->DensityEdit->setValue(0.4);
+        ExerciseForm->SeedEdit->setText(QStringLiteral("2024"));
+        QTest::mouseClick(ExerciseForm->OkButton, Qt::LeftButton);
+    });
+    if (temporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", temporary);
+
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(prompts.Errors.empty());
+    EXPECT_EQ(Project->Name, "Exercise 2024");
+    EXPECT_EQ(Project->TaskNumber, 1);
+    EXPECT_FALSE(Project->Solved());
+    EXPECT_EQ(Project->FirstTask.OutputView, 0);
+    EXPECT_EQ(Project->FirstTask.Graph.ToText(), ReadWholeFile(Fixture("exercise_connected_8_seed_2024.txt")));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+TEST_F(NewExerciseDialog, TaskThreeTakesItsTwoParts)
+{
+    WithExerciseDialog([] {
+        ChooseTask(3);
+        ExerciseForm->FirstPartEdit->setValue(3);
+        ExerciseForm->SecondPartEdit->setValue(5);
+        ExerciseForm->SeedEdit->setText(QStringLiteral(" 7 "));
+        QTest::mouseClick(ExerciseForm->OkButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(Project->Name, "Exercise 7");
+    EXPECT_EQ(Project->TaskNumber, 3);
+    EXPECT_EQ(Project->ThirdTask.Graph.FirstPart, 3);
+    EXPECT_EQ(Project->ThirdTask.Graph.SecondPart, 5);
+    EXPECT_FALSE(Project->Solved());
+}
+
+TEST_F(NewExerciseDialog, BadFieldsShowTheErrorBoxAndKeepTheDialogAndTheProject)
+{
+    StartProject(1, Fixture("triangle.txt"), QStringLiteral("Before"));
+    struct Case {
+        int Task;
+        int FirstPart;
+        int SecondPart;
+        const char* Seed;
+        const char* Error;
+    };
+    const Case cases[] = {
+        { 1, 4, 4, "abc", "'abc' is not a valid integer value." },
+        { 1, 4, 4, "", "'' is not a valid integer value." },
+        { 2, 4, 4, "-3", "'-3' is not a valid integer value." },
+        { 1, 4, 4, "18446744073709551616", "'18446744073709551616' is not a valid integer value." },
+    };
+    for (const Case& c : cases) {
+        prompts.Errors.clear();
+        const bool open = WithExerciseDialog([&] {
+            ChooseTask(c.Task);
+            ExerciseForm->FirstPartEdit->setValue(c.FirstPart);
+            ExerciseForm->SecondPartEdit->setValue(c.SecondPart);
+            ExerciseForm->SeedEdit->setText(QString::fromUtf8(c.Seed));
+            QTest::mouseClick(ExerciseForm->OkButton, Qt::LeftButton);
+        });
+        EXPECT_TRUE(open) << c.Seed;
+        EXPECT_EQ(prompts.Errors, std::vector<QString>({ QString::fromUtf8(c.Error) })) << c.Seed;
+        EXPECT_EQ(Project->Name, "Before");
+        EXPECT_EQ(Project->TaskNumber, 1);
+    }
+
+    // Parts that add up to more than the graph can hold are refused with the generator's reason.
+    prompts.Errors.clear();
+    const bool open = WithExerciseDialog([&] {
+        ChooseTask(3);
+        ExerciseForm->FirstPartEdit->setValue(60);
+        ExerciseForm->SecondPartEdit->setValue(50);
+        QTest::mouseClick(ExerciseForm->OkButton, Qt::LeftButton);
+    });
+    EXPECT_TRUE(open);
+    ExerciseOptions tooLarge;
+    tooLarge.FirstPart = 60;
+    tooLarge.SecondPart = 50;
+    ASSERT_EQ(prompts.Errors.size(), 1u);
+    EXPECT_EQ(prompts.Errors.front().toStdString(), WithFullStop(ExerciseProblem(3, tooLarge)));
+    EXPECT_EQ(Project->Name, "Before");
+}
+
+TEST_F(NewExerciseDialog, CancelChangesNothingAndReopeningOffersANewSeed)
+{
+    StartProject(2, Fixture("triangle.txt"), QStringLiteral("Before"));
+    WithExerciseDialog([&] {
+        ChooseTask(4);
+        ExerciseForm->SeedEdit->setText(QStringLiteral("5"));
+        QTest::mouseClick(ExerciseForm->CancelButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(Project->Name, "Before");
+    EXPECT_EQ(Project->TaskNumber, 2);
+    WithExerciseDialog([] {
+        EXPECT_EQ(ExerciseForm->TaskComboBox->currentIndex(), 3);
+        EXPECT_NE(ExerciseForm->SeedEdit->text(), QStringLiteral("5"));
+    });
+}
+
+} // namespace
+} // namespace kv::test

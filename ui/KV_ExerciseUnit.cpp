@@ -1,0 +1,171 @@
+#include "ui/KV_ExerciseUnit.h"
+
+#include "platform/errors.h"
+#include "platform/text_file.h"
+#include "project/CProject.h"
+#include "tutor/exercise.h"
+#include "ui/KV_MainUnit.h"
+#include "ui/guarded.h"
+#include "ui/placed.h"
+#include "ui/spin_edit.h"
+#include "ui/window_fonts.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTemporaryDir>
+
+namespace kv {
+
+TExerciseForm* ExerciseForm = nullptr;
+
+namespace {
+
+TSpinEdit* SizeEdit(QWidget* parent, const char* name, int left, int top, int maximum, int value)
+{
+    auto* edit = Place(new TSpinEdit(parent), name, left, top, 57, 21);
+    edit->setRange(1, maximum);
+    edit->setValue(value);
+    return edit;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const char* text, int left, int top, int width)
+{
+    return Place(new QLabel(QString::fromLatin1(text), parent), name, left, top, width, 13);
+}
+
+} // namespace
+
+TExerciseForm::TExerciseForm()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    const ExerciseOptions defaults;
+    setObjectName(QStringLiteral("ExerciseForm"));
+    setWindowTitle(QStringLiteral("New exercise..."));
+    setFixedSize(249, 173);
+    setFont(WindowFont());
+    setModal(true);
+
+    TaskLabel = Caption(this, "TaskLabel", "Task:", 4, 8, 60);
+    TaskComboBox = Place(new QComboBox(this), "TaskComboBox", 68, 4, 65, 21);
+    TaskComboBox->addItems(
+        { QStringLiteral("Task 1"), QStringLiteral("Task 2"), QStringLiteral("Task 3"), QStringLiteral("Task 4") });
+    TaskComboBox->setEditable(false);
+    TaskComboBox->setCurrentIndex(0);
+    VerticesLabel = Caption(this, "VerticesLabel", "Vertices:", 4, 36, 60);
+    VerticesEdit = SizeEdit(this, "VerticesEdit", 68, 32, kMaxVertices, defaults.Vertices);
+    PartsLabel = Caption(this, "PartsLabel", "Parts:", 4, 64, 60);
+    FirstPartEdit = SizeEdit(this, "FirstPartEdit", 68, 60, kMaxVertices - 1, defaults.FirstPart);
+    AndLabel = Caption(this, "AndLabel", "and", 132, 64, 20);
+    SecondPartEdit = SizeEdit(this, "SecondPartEdit", 156, 60, kMaxVertices - 1, defaults.SecondPart);
+    DensityLabel = Caption(this, "DensityLabel", "Density:", 4, 92, 60);
+    DensityEdit = Place(new QDoubleSpinBox(this), "DensityEdit", 68, 88, 57, 21);
+    DensityEdit->setRange(0.0, 1.0);
+    DensityEdit->setDecimals(2);
+    DensityEdit->setSingleStep(0.05);
+    DensityEdit->setValue(defaults.Density);
+    SeedLabel = Caption(this, "SeedLabel", "Seed:", 4, 120, 60);
+    SeedEdit = Place(new QLineEdit(this), "SeedEdit", 68, 116, 105, 21);
+    NewSeedButton = Place(new QPushButton(QStringLiteral("New seed"), this), "NewSeedButton", 180, 116, 65, 21);
+    Bevel1 = Place(new QFrame(this), "Bevel1", 4, 141, 241, 3);
+    Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    CancelButton = Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", 108, 148, 65, 21);
+    OkButton = Place(new QPushButton(QStringLiteral("OK"), this), "OkButton", 180, 148, 65, 21);
+    for (QPushButton* button : { NewSeedButton, CancelButton, OkButton })
+        button->setAutoDefault(false);
+    TaskComboBoxChange();
+
+    setTabOrder(TaskComboBox, VerticesEdit);
+    setTabOrder(VerticesEdit, FirstPartEdit);
+    setTabOrder(FirstPartEdit, SecondPartEdit);
+    setTabOrder(SecondPartEdit, DensityEdit);
+    setTabOrder(DensityEdit, SeedEdit);
+    setTabOrder(SeedEdit, NewSeedButton);
+    setTabOrder(NewSeedButton, CancelButton);
+    setTabOrder(CancelButton, OkButton);
+
+    connect(OkButton, &QPushButton::clicked, this, [this] { Guarded(this, [this] { OkButtonClick(); }); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { Guarded(this, [this] { CancelButtonClick(); }); });
+    connect(NewSeedButton, &QPushButton::clicked, this, [this] { Guarded(this, [this] { NewSeedButtonClick(); }); });
+    connect(TaskComboBox, &QComboBox::currentIndexChanged, this,
+        [this] { Guarded(this, [this] { TaskComboBoxChange(); }); });
+}
+
+void TExerciseForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        Guarded(this, [this] { FormShow(); });
+    QDialog::showEvent(event);
+}
+
+void TExerciseForm::FormShow()
+{
+    CentreOnScreen(*this);
+    // Every opening offers a fresh exercise; the other fields stay as they were left.
+    NewSeedButtonClick();
+    TaskComboBox->setFocus();
+}
+
+void TExerciseForm::TaskComboBoxChange()
+{
+    const bool parts = TaskComboBox->currentIndex() == 2;
+    VerticesEdit->setEnabled(!parts);
+    VerticesLabel->setEnabled(!parts);
+    for (QWidget* control : std::initializer_list<QWidget*> { PartsLabel, FirstPartEdit, AndLabel, SecondPartEdit })
+        control->setEnabled(parts);
+}
+
+void TExerciseForm::NewSeedButtonClick()
+{
+    SeedEdit->setText(QString::number(FreshExerciseSeed()));
+}
+
+void TExerciseForm::OkButtonClick()
+{
+    if (!Project)
+        return;
+    const int task = TaskComboBox->currentIndex() + 1;
+    const QString seedText = SeedEdit->text().trimmed();
+    bool isNumber = false;
+    const std::uint64_t seed = seedText.toULongLong(&isNumber, 10);
+    if (!isNumber)
+        ThrowNotAnInteger(SeedEdit->text().toStdString());
+
+    ExerciseOptions options;
+    options.Vertices = VerticesEdit->value();
+    options.FirstPart = FirstPartEdit->value();
+    options.SecondPart = SecondPartEdit->value();
+    options.Density = DensityEdit->value();
+    options.Seed = seed;
+    // A failure leaves the dialog open with its fields, so the user can mend them.
+    if (const std::string problem = ExerciseProblem(task, options); !problem.empty())
+        throw RuntimeError(problem);
+
+    // The project reads its input from a file, as New does; the file goes with the folder.
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw RuntimeError("The exercise graph cannot be written: " + folder.errorString().toStdString());
+    const std::string path = folder.filePath(QStringLiteral("exercise.txt")).toStdString();
+    WriteFileAtomically(path, GenerateExerciseText(task, options));
+    Project->NewProject("Exercise " + std::to_string(seed), std::uint8_t(task), path);
+    accept();
+}
+
+void TExerciseForm::CancelButtonClick()
+{
+    reject();
+}
+
+void NewExerciseClick()
+{
+    Guarded(MainForm, [] {
+        if (ExerciseForm)
+            ExerciseForm->exec();
+    });
+}
+
+} // namespace kv
