@@ -17,6 +17,7 @@ public:
     SupportSearch(const CStandartGraph& graph, int n, CSecondTask& task)
         : n_(n)
         , task_(task)
+        , observer_(task.Observer)
     {
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {
@@ -138,17 +139,40 @@ private:
             if (HasVertex(witness, k)) {
                 // Most refusals are k itself left with nobody to dominate it; that needs no search.
                 const bool stranded = !HasVertex(b.dominated, k) && (dominators_[k] & without.open) == 0;
-                if (!stranded && Complete(without, other))
+                const bool canLeave = !stranded && Complete(without, other);
+                if (canLeave) {
+                    if (!Tell([&] { return observer_->LeftOut(k); }))
+                        return;
                     Descend(without, other);
+                    if (stopped_ || !Tell([&] { return observer_->Back(k, true); }))
+                        return;
+                }
+                if (!Tell([&] { return observer_->Taken(k, !canLeave); }))
+                    return;
                 b = with;
             } else {
+                if (!Tell([&] { return observer_->LeftOut(k); }))
+                    return;
                 Descend(without, witness);
-                if (stopped_ || !Complete(with, other))
+                if (stopped_)
+                    return;
+                const bool canTake = Complete(with, other);
+                if (!Tell([&] { return observer_->Back(k, canTake); }) || !canTake)
+                    return;
+                if (!Tell([&] { return observer_->Taken(k, false); }))
                     return;
                 b = with;
                 witness = other;
             }
         }
+    }
+
+    // Passes one report to the observer, if there is one; false when the search is to end.
+    template <typename Report> bool Tell(Report report)
+    {
+        if (observer_ != nullptr && !report())
+            stopped_ = true;
+        return !stopped_;
     }
 
     void Emit(VertexMask chosen)
@@ -165,10 +189,12 @@ private:
             support.Items[LowestVertex(rest)] = 0;
         task_.Supports.push_back(support);
         ++task_.SupportCount;
+        Tell([&] { return observer_->Found(task_.Supports.back(), task_.SupportCount); });
     }
 
     int n_;
     CSecondTask& task_;
+    SecondTaskObserver* observer_;
     std::array<VertexMask, kMaxVertices + 1> conflicts_ {};
     // dominators_[u]: the vertices whose choice gives u a chosen neighbour.
     std::array<VertexMask, kMaxVertices + 1> dominators_ {};
