@@ -1,0 +1,52 @@
+#include "tutor/step_text.h"
+
+namespace kv {
+
+std::string ListText(const std::vector<std::string>& items, std::size_t shown)
+{
+    std::string text;
+    // "and 1 more" would be no shorter than the item itself.
+    const std::size_t listed = items.size() > shown && items.size() - shown > 1 ? shown : items.size();
+    for (std::size_t k = 0; k < listed; ++k) {
+        if (k > 0)
+            text += ", ";
+        text += items[k];
+    }
+    if (listed < items.size())
+        text += " and " + std::to_string(items.size() - listed) + " more";
+    return text;
+}
+
+std::string VertexListText(const std::vector<int>& vertices, std::size_t shown)
+{
+    std::vector<std::string> items;
+    items.reserve(vertices.size());
+    for (int v : vertices)
+        items.push_back(std::to_string(v));
+    return ListText(items, shown);
+}
+
+std::string VertexSetText(const std::vector<int>& vertices, std::size_t shown)
+{
+    return "{" + VertexListText(vertices, shown) + "}";
+}
+
+std::string EdgeText(int i, int j)
+{
+    return std::to_string(i) + "-" + std::to_string(j);
+}
+
+std::string CountText(std::size_t count, const std::string& singular)
+{
+    return std::to_string(count) + " " + singular + (count == 1 ? "" : "s");
+}
+
+std::vector<int> MaskVertices(VertexMask mask)
+{
+    std::vector<int> vertices;
+    for (; mask != 0; mask &= mask - 1)
+        vertices.push_back(LowestVertex(mask));
+    return vertices;
+}
+
+} // namespace kv
