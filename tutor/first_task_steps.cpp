@@ -191,7 +191,7 @@ private:
                 lightest = best_[v].weight != 0
                     ? EdgeText(best_[v].i, best_[v].j) + " (" + std::to_string(best_[v].weight) + ")"
                     : "-";
-            table.rows.push_back({ std::to_string(v), inTree_[v] ? "yes" : "no", std::move(lightest) });
+            table.rows.push_back(TableRow(std::to_string(v), inTree_[v] ? "yes" : "no", std::move(lightest)));
         }
         return table;
     }

@@ -77,7 +77,7 @@ public:
             if (verdict_[at] == "yes")
                 step.marks.settledVertices.push_back(v);
             step.state.rows.push_back(
-                { std::to_string(v), v == removed ? "removed" : std::to_string(number[at]), verdict_[at] });
+                TableRow(std::to_string(v), v == removed ? "removed" : std::to_string(number[at]), verdict_[at]));
         }
         detail.components = std::move(components_);
         components_.clear();

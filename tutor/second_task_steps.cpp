@@ -4,6 +4,7 @@
 #include "tutor/step_text.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -12,6 +13,9 @@ namespace kv {
 namespace {
 
 constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+// The partial solutions shown, in the text and the table, by their last values: a longer tuple
+// is no easier to read, and every step would carry it.
+constexpr std::size_t kShownValues = 30;
 
 const std::vector<std::string>& Outline()
 {
@@ -41,6 +45,7 @@ public:
                 + std::to_string(n_) + " are decided in order, each left out first and taken later.";
         if (n_ == 1)
             start.text = "Start with the empty partial solution < >: vertex 1 is the only one to decide.";
+        ReserveSteps();
         result_.steps.push_back(std::move(start));
     }
 
@@ -52,7 +57,8 @@ public:
         Step step = MakeStep("leave", 2, v);
         Detail(step).vertex = v;
         step.marks.actedVertices = { v };
-        step.text = "Vertex " + std::to_string(v) + " left out: " + Partial(step) + ", chosen " + Chosen(step) + ".";
+        step.text
+            = Concat({ "Vertex ", std::to_string(v), " left out: ", Partial(step), ", chosen ", Chosen(step), "." });
         result_.steps.push_back(std::move(step));
         return true;
     }
@@ -73,13 +79,14 @@ public:
                 step.marks.lookedVertices.push_back(u);
                 step.marks.lookedEdges.push_back({ v, u });
             }
-        step.text = "Vertex " + std::to_string(v) + " taken"
-            + (onlyChoice ? ", since leaving it out cannot end in a maximal independent set" : "") + ": "
-            + Partial(step) + ", chosen " + Chosen(step);
-        if (!shut.empty())
-            step.text += "; " + std::string(shut.size() == 1 ? "its neighbour " : "its neighbours ")
-                + VertexListText(shut) + " can no longer be taken";
-        step.text += ".";
+        const std::string neighbours = shut.empty() ? std::string() : VertexListText(shut);
+        step.text = Concat({ "Vertex ", std::to_string(v), " taken",
+            onlyChoice ? ", since leaving it out cannot end in a maximal independent set" : "", ": ", Partial(step),
+            ", chosen ", Chosen(step),
+            shut.empty()           ? ""
+                : shut.size() == 1 ? "; its neighbour "
+                                   : "; its neighbours ",
+            neighbours, shut.empty() ? "." : " can no longer be taken." });
         result_.steps.push_back(std::move(step));
         return true;
     }
@@ -94,9 +101,9 @@ public:
         Detail(step).vertex = v;
         Detail(step).canTake = canTake;
         step.marks.actedVertices = { v };
-        step.text = "Back to vertex " + std::to_string(v) + " with " + Partial(step)
-            + ": every set with it left out has been found; "
-            + (canTake ? "next, take it." : "taking it cannot end in a maximal independent set, so go back further.");
+        step.text = Concat({ "Back to vertex ", std::to_string(v), " with ", Partial(step),
+            ": every set with it left out has been found; ",
+            canTake ? "next, take it." : "taking it cannot end in a maximal independent set, so go back further." });
         result_.steps.push_back(std::move(step));
         return true;
     }
@@ -112,10 +119,10 @@ public:
                 detail.support.push_back(v);
         detail.index = index;
         step.marks.actedVertices = detail.support;
-        step.state.rows.push_back({ "Support " + std::to_string(index), VertexSetText(detail.support, kWhole) });
-        step.text = "Every vertex is decided: " + VertexSetText(detail.chosen)
-            + " is a maximal independent set, so minimal support " + std::to_string(index) + " is "
-            + VertexSetText(detail.support) + ".";
+        step.state.rows.push_back(TableRow("Support " + std::to_string(index), VertexSetText(detail.support, kWhole)));
+        step.text = Concat({ "Every vertex is decided: ", VertexSetText(detail.chosen),
+            " is a maximal independent set, so minimal support ", std::to_string(index), " is ",
+            VertexSetText(detail.support), "." });
         result_.steps.push_back(std::move(step));
         found_ = index;
         return true;
@@ -137,7 +144,7 @@ public:
         else
             done.text = "No choice is left: the search found " + CountText(found_, "maximal independent set")
                 + ", so the graph has " + CountText(found_, "minimal support") + ".";
-        done.state.rows.push_back({ "Supports found", std::to_string(found_) });
+        done.state.rows.push_back(TableRow("Supports found", std::to_string(found_)));
         result_.steps.push_back(std::move(done));
         return std::move(result_);
     }
@@ -162,33 +169,50 @@ private:
         step.kind = kind;
         step.line = line;
         SecondTaskStep detail;
-        detail.partial.assign(static_cast<std::size_t>(k), 0);
-        for (const auto& [v, taken] : decisions_)
-            if (taken) {
-                detail.partial[static_cast<std::size_t>(v - 1)] = 1;
+        detail.decided = k;
+        std::array<bool, kMaxVertices + 1> taken {};
+        for (const auto& [v, isTaken] : decisions_)
+            if (isTaken) {
+                taken[static_cast<std::size_t>(v)] = true;
                 detail.chosen.push_back(v);
             }
         step.marks.settledVertices = detail.chosen;
-        for (int v = 1; v <= k; ++v)
-            step.marks.labels.push_back({ v, std::to_string(detail.partial[static_cast<std::size_t>(v - 1)]) });
         step.state.headers = { "State", "Value" };
-        step.state.rows.push_back({ "Partial solution", PartialText(detail.partial, kWhole) });
-        step.state.rows.push_back({ "Chosen set", VertexSetText(detail.chosen, kWhole) });
+        step.state.rows.push_back(TableRow("<x1, ..., xk>", PartialText(taken, k, kShownValues)));
+        step.state.rows.push_back(TableRow("Chosen set", VertexSetText(detail.chosen, kWhole)));
         step.detail = std::move(detail);
         return step;
     }
 
-    static std::string PartialText(const std::vector<int>& partial, std::size_t shown)
+    // "<1, 0, 1>" for x1..xk; past `shown` values only the last ones, after "...", since the last
+    // is the one just decided.
+    static std::string PartialText(const std::array<bool, kMaxVertices + 1>& taken, int k, std::size_t shown)
     {
-        std::vector<std::string> items;
-        items.reserve(partial.size());
-        for (int x : partial)
-            items.push_back(x == 1 ? "1" : "0");
-        return items.empty() ? "< >" : "<" + ListText(items, shown) + ">";
+        if (k == 0)
+            return "< >";
+        const auto count = static_cast<std::size_t>(k);
+        const std::size_t from = count > shown + 1 ? count - shown : 0;
+        std::string text;
+        text.reserve(3 * (count - from) + 8);
+        text += from > 0 ? "<..., " : "<";
+        for (std::size_t v = from + 1; v <= count; ++v) {
+            if (v > from + 1)
+                text += ", ";
+            text += taken[v] ? '1' : '0';
+        }
+        text += '>';
+        return text;
     }
 
-    static std::string Partial(Step& step) { return PartialText(Detail(step).partial, 30); }
+    static const std::string& Partial(const Step& step) { return step.state.rows[0][1]; }
     static std::string Chosen(Step& step) { return VertexSetText(Detail(step).chosen); }
+
+    // Steps are many on larger graphs; reserving their room untouched costs no memory until used.
+    void ReserveSteps()
+    {
+        if (n_ >= 16)
+            result_.steps.reserve(kMaxSecondTaskSteps);
+    }
 
     const CStandartGraph& graph_;
     int n_;

@@ -68,8 +68,9 @@ struct SecondTaskStep {
     bool onlyChoice = false;
     // back: taking the vertex comes next (otherwise the search goes back further).
     bool canTake = false;
-    // The partial solution <x1, ..., xk> after the step (x = 1: taken), k the last vertex decided.
-    std::vector<int> partial;
+    // k of the partial solution <x1, ..., xk> after the step: vertices 1..k are decided, and
+    // xv = 1 exactly for the chosen ones.
+    int decided = 0;
     // The chosen vertices: the partial independent set.
     std::vector<int> chosen;
     // found: the minimal support (the complement of chosen) and its number in the list, from 1.

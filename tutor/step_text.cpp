@@ -2,6 +2,18 @@
 
 namespace kv {
 
+std::string Concat(std::initializer_list<std::string_view> parts)
+{
+    std::size_t size = 0;
+    for (std::string_view part : parts)
+        size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view part : parts)
+        text += part;
+    return text;
+}
+
 std::string ListText(const std::vector<std::string>& items, std::size_t shown)
 {
     std::string text;
@@ -19,16 +31,26 @@ std::string ListText(const std::vector<std::string>& items, std::size_t shown)
 
 std::string VertexListText(const std::vector<int>& vertices, std::size_t shown)
 {
-    std::vector<std::string> items;
-    items.reserve(vertices.size());
-    for (int v : vertices)
-        items.push_back(std::to_string(v));
-    return ListText(items, shown);
+    const std::size_t listed = vertices.size() > shown && vertices.size() - shown > 1 ? shown : vertices.size();
+    std::string text;
+    text.reserve(5 * listed + 16);
+    for (std::size_t k = 0; k < listed; ++k) {
+        if (k > 0)
+            text += ", ";
+        text += std::to_string(vertices[k]);
+    }
+    if (listed < vertices.size())
+        text += " and " + std::to_string(vertices.size() - listed) + " more";
+    return text;
 }
 
 std::string VertexSetText(const std::vector<int>& vertices, std::size_t shown)
 {
-    return "{" + VertexListText(vertices, shown) + "}";
+    // Appended, not concatenated: g++ 12 warns wrongly of overlapping copies in "{" + text + "}".
+    std::string text = "{";
+    text += VertexListText(vertices, shown);
+    text += "}";
+    return text;
 }
 
 std::string EdgeText(int i, int j)

@@ -163,8 +163,8 @@ private:
         step.state.rows.reserve(static_cast<std::size_t>(n_));
         for (int v = 1; v <= n_; ++v) {
             const auto at = static_cast<std::size_t>(v);
-            step.state.rows.push_back({ std::to_string(v), v <= first_ ? "first" : "second", level[at],
-                partner[at] != 0 ? std::to_string(partner[at]) : "-" });
+            step.state.rows.push_back(TableRow(std::to_string(v), v <= first_ ? "first" : "second", level[at],
+                partner[at] != 0 ? std::to_string(partner[at]) : "-"));
         }
         result_.steps.push_back(std::move(step));
     }
