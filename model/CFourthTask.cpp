@@ -11,7 +11,9 @@ namespace {
 
 // The number of components of the graph restricted to `allowed`, flooding breadth first from the
 // lowest unreached vertex each time. Only which vertices a flood reaches matters to the count, so
-// a whole frontier is advanced at once.
+// a whole frontier is advanced at once. The count without an observer is compiled apart, so that
+// it pays nothing for the reports.
+template <bool Observed>
 int CountComponents(
     const std::array<VertexMask, kMaxVertices + 1>& next, VertexMask allowed, int removed, FourthTaskObserver* observer)
 {
@@ -29,7 +31,7 @@ int CountComponents(
             frontier = grown & allowed & ~reached;
             reached |= frontier;
         }
-        if (observer)
+        if constexpr (Observed)
             observer->Component(removed, reached & ~before);
     }
     return components;
@@ -61,11 +63,16 @@ void CFourthTask::Solve()
 
     const VertexMask all = FirstVertices(n);
     FourthTaskObserver* const observer = Observer;
-    const int base = CountComponents(next, all, 0, observer);
+    auto count = [&](int removed) {
+        const VertexMask allowed = removed == 0 ? all : all & ~VertexBit(removed);
+        return observer ? CountComponents<true>(next, allowed, removed, observer)
+                        : CountComponents<false>(next, allowed, removed, nullptr);
+    };
+    const int base = count(0);
     if (observer)
         observer->Counted(0, base, false);
     for (int r = 1; r <= n; ++r) {
-        const int components = CountComponents(next, all & ~VertexBit(r), r, observer);
+        const int components = count(r);
         if (components > base)
             Joints.Items[r] = 1;
         if (observer)

@@ -12,7 +12,9 @@ namespace {
 // "not chosen" before "chosen", so the sets come out in ascending subset code. A branch is entered
 // only with a witness, a completion of it that the acceptance test accepts, so no branch entered
 // is a dead end; the branch that agrees with the parent's witness reuses it.
-class SupportSearch {
+// Observed says whether an observer is told each step; the search without one is compiled apart,
+// so that it pays nothing for the reports.
+template <bool Observed> class SupportSearch {
 public:
     SupportSearch(const CStandartGraph& graph, int n, CSecondTask& task)
         : n_(n)
@@ -170,8 +172,10 @@ private:
     // Passes one report to the observer, if there is one; false when the search is to end.
     template <typename Report> bool Tell(Report report)
     {
-        if (observer_ != nullptr && !report())
-            stopped_ = true;
+        if constexpr (Observed) {
+            if (!report())
+                stopped_ = true;
+        }
         return !stopped_;
     }
 
@@ -245,8 +249,10 @@ void CSecondTask::Solve()
     // With no vertex there is no non-empty subset to try, so the list stays empty.
     const int n = std::min<int>(Graph.Count, kMaxVertices);
     if (n > 0) {
-        SupportSearch search(Graph, n, *this);
-        search.Run();
+        if (Observer != nullptr)
+            SupportSearch<true>(Graph, n, *this).Run();
+        else
+            SupportSearch<false>(Graph, n, *this).Run();
     }
     if (SupportCount > 0)
         Current = 1;
