@@ -72,11 +72,11 @@ public:
         Detail(step).vertex = v;
         Detail(step).onlyChoice = onlyChoice;
         step.marks.actedVertices = { v };
-        std::vector<int> shut;
+        // The neighbours after v are shut out by taking it; those before it are decided already.
+        std::vector<int>& shut = step.marks.lookedVertices;
         for (int u = v + 1; u <= n_; ++u)
             if (graph_.Matrix[v][u] != 0 || graph_.Matrix[u][v] != 0) {
                 shut.push_back(u);
-                step.marks.lookedVertices.push_back(u);
                 step.marks.lookedEdges.push_back({ v, u });
             }
         const std::string neighbours = shut.empty() ? std::string() : VertexListText(shut);
@@ -171,6 +171,7 @@ private:
         SecondTaskStep detail;
         detail.decided = k;
         std::array<bool, kMaxVertices + 1> taken {};
+        detail.chosen.reserve(decisions_.size());
         for (const auto& [v, isTaken] : decisions_)
             if (isTaken) {
                 taken[static_cast<std::size_t>(v)] = true;

@@ -1,6 +1,20 @@
 #include "tutor/step_text.h"
 
+#include <charconv>
+
 namespace kv {
+
+namespace {
+
+// Sets of many vertices are written for every step, so their numbers skip std::to_string.
+void AppendNumber(std::string& text, int value)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+}
+
+} // namespace
 
 std::string Concat(std::initializer_list<std::string_view> parts)
 {
@@ -37,7 +51,7 @@ std::string VertexListText(const std::vector<int>& vertices, std::size_t shown)
     for (std::size_t k = 0; k < listed; ++k) {
         if (k > 0)
             text += ", ";
-        text += std::to_string(vertices[k]);
+        AppendNumber(text, vertices[k]);
     }
     if (listed < vertices.size())
         text += " and " + std::to_string(vertices.size() - listed) + " more";
