@@ -37,18 +37,24 @@ void CFirstTask::Solve()
             return i != other.i ? i < other.i : j < other.j;
         }
     };
+    FirstTaskObserver* const observer = Observer;
     std::array<bool, kMaxVertices + 1> inTree {};
     std::array<Candidate, kMaxVertices + 1> best {};
     auto join = [&](int t) {
         inTree[t] = true;
+        if (observer)
+            observer->Joined(t);
         for (int u = 1; u <= n; ++u) {
             if (inTree[u])
                 continue;
             const int i = std::min(t, u);
             const int j = std::max(t, u);
             const Candidate pair { Graph.Matrix[i][j], i, j };
-            if (pair.Before(best[u]))
+            const bool lighter = pair.Before(best[u]);
+            if (lighter)
                 best[u] = pair;
+            if (observer && pair.weight != 0)
+                observer->Looked(u, i, j, pair.weight, lighter);
         }
     };
     if (n >= 1)
@@ -58,10 +64,15 @@ void CFirstTask::Solve()
         for (int u = 2; u <= n; ++u)
             if (!inTree[u] && best[u].weight != 0 && (chosen == 0 || best[u].Before(best[chosen])))
                 chosen = u;
-        if (chosen == 0)
+        if (chosen == 0) {
+            if (observer)
+                observer->Stuck();
             break;
+        }
         const int a = best[chosen].i;
         const int b = best[chosen].j;
+        if (observer)
+            observer->Took(a, b, best[chosen].weight);
         Tree.Matrix[a][b] = Graph.Matrix[a][b];
         Tree.Matrix[b][a] = Graph.Matrix[b][a];
         join(chosen);

@@ -2,6 +2,7 @@
 
 #include "model/CBaseTask.h"
 #include "model/CStandartGraph.h"
+#include "model/first_task_observer.h"
 
 #include <cstdint>
 
@@ -13,6 +14,8 @@ public:
     CStandartGraph Graph;
     CStandartGraph Tree;
     std::uint8_t OutputView = 0;
+    // Told each step of Solve (and so of Run) when set; not owned.
+    FirstTaskObserver* Observer = nullptr;
 
     void Reset() override;
     void Run() override;
@@ -21,4 +24,4 @@ public:
     void Solve();
 };
 
-}  // namespace kv
+} // namespace kv

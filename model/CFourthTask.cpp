@@ -11,13 +11,17 @@ namespace {
 
 // The number of components of the graph restricted to `allowed`, flooding breadth first from the
 // lowest unreached vertex each time. Only which vertices a flood reaches matters to the count, so
-// a whole frontier is advanced at once.
-int CountComponents(const std::array<VertexMask, kMaxVertices + 1>& next, VertexMask allowed)
+// a whole frontier is advanced at once. The count without an observer is compiled apart, so that
+// it pays nothing for the reports.
+template <bool Observed>
+int CountComponents(
+    const std::array<VertexMask, kMaxVertices + 1>& next, VertexMask allowed, int removed, FourthTaskObserver* observer)
 {
     int components = 0;
     VertexMask reached = 0;
     while ((allowed & ~reached) != 0) {
         ++components;
+        const VertexMask before = reached;
         VertexMask frontier = VertexBit(LowestVertex(allowed & ~reached));
         reached |= frontier;
         while (frontier != 0) {
@@ -27,6 +31,8 @@ int CountComponents(const std::array<VertexMask, kMaxVertices + 1>& next, Vertex
             frontier = grown & allowed & ~reached;
             reached |= frontier;
         }
+        if constexpr (Observed)
+            observer->Component(removed, reached & ~before);
     }
     return components;
 }
@@ -56,10 +62,22 @@ void CFourthTask::Solve()
                 next[u] |= VertexBit(v);
 
     const VertexMask all = FirstVertices(n);
-    const int base = CountComponents(next, all);
-    for (int r = 1; r <= n; ++r)
-        if (CountComponents(next, all & ~VertexBit(r)) > base)
+    FourthTaskObserver* const observer = Observer;
+    auto count = [&](int removed) {
+        const VertexMask allowed = removed == 0 ? all : all & ~VertexBit(removed);
+        return observer ? CountComponents<true>(next, allowed, removed, observer)
+                        : CountComponents<false>(next, allowed, removed, nullptr);
+    };
+    const int base = count(0);
+    if (observer)
+        observer->Counted(0, base, false);
+    for (int r = 1; r <= n; ++r) {
+        const int components = count(r);
+        if (components > base)
             Joints.Items[r] = 1;
+        if (observer)
+            observer->Counted(r, components, components > base);
+    }
     OutputView = 1;
     Joints.Count = Graph.Count;
 }

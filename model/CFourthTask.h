@@ -3,6 +3,7 @@
 #include "model/CBaseTask.h"
 #include "model/CSet.h"
 #include "model/CStandartGraph.h"
+#include "model/fourth_task_observer.h"
 
 #include <cstdint>
 
@@ -14,6 +15,8 @@ public:
     CStandartGraph Graph;
     CSet Joints;
     std::uint8_t OutputView = 0;
+    // Told each step of Solve (and so of Run) when set; not owned.
+    FourthTaskObserver* Observer = nullptr;
 
     void Reset() override;
     void Run() override;

@@ -12,11 +12,14 @@ namespace {
 // "not chosen" before "chosen", so the sets come out in ascending subset code. A branch is entered
 // only with a witness, a completion of it that the acceptance test accepts, so no branch entered
 // is a dead end; the branch that agrees with the parent's witness reuses it.
-class SupportSearch {
+// Observed says whether an observer is told each step; the search without one is compiled apart,
+// so that it pays nothing for the reports.
+template <bool Observed> class SupportSearch {
 public:
     SupportSearch(const CStandartGraph& graph, int n, CSecondTask& task)
         : n_(n)
         , task_(task)
+        , observer_(task.Observer)
     {
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {
@@ -138,17 +141,42 @@ private:
             if (HasVertex(witness, k)) {
                 // Most refusals are k itself left with nobody to dominate it; that needs no search.
                 const bool stranded = !HasVertex(b.dominated, k) && (dominators_[k] & without.open) == 0;
-                if (!stranded && Complete(without, other))
+                const bool canLeave = !stranded && Complete(without, other);
+                if (canLeave) {
+                    if (!Tell([&] { return observer_->LeftOut(k); }))
+                        return;
                     Descend(without, other);
+                    if (stopped_ || !Tell([&] { return observer_->Back(k, true); }))
+                        return;
+                }
+                if (!Tell([&] { return observer_->Taken(k, !canLeave); }))
+                    return;
                 b = with;
             } else {
+                if (!Tell([&] { return observer_->LeftOut(k); }))
+                    return;
                 Descend(without, witness);
-                if (stopped_ || !Complete(with, other))
+                if (stopped_)
+                    return;
+                const bool canTake = Complete(with, other);
+                if (!Tell([&] { return observer_->Back(k, canTake); }) || !canTake)
+                    return;
+                if (!Tell([&] { return observer_->Taken(k, false); }))
                     return;
                 b = with;
                 witness = other;
             }
         }
+    }
+
+    // Passes one report to the observer, if there is one; false when the search is to end.
+    template <typename Report> bool Tell(Report report)
+    {
+        if constexpr (Observed) {
+            if (!report())
+                stopped_ = true;
+        }
+        return !stopped_;
     }
 
     void Emit(VertexMask chosen)
@@ -165,10 +193,12 @@ private:
             support.Items[LowestVertex(rest)] = 0;
         task_.Supports.push_back(support);
         ++task_.SupportCount;
+        Tell([&] { return observer_->Found(task_.Supports.back(), task_.SupportCount); });
     }
 
     int n_;
     CSecondTask& task_;
+    SecondTaskObserver* observer_;
     std::array<VertexMask, kMaxVertices + 1> conflicts_ {};
     // dominators_[u]: the vertices whose choice gives u a chosen neighbour.
     std::array<VertexMask, kMaxVertices + 1> dominators_ {};
@@ -219,8 +249,10 @@ void CSecondTask::Solve()
     // With no vertex there is no non-empty subset to try, so the list stays empty.
     const int n = std::min<int>(Graph.Count, kMaxVertices);
     if (n > 0) {
-        SupportSearch search(Graph, n, *this);
-        search.Run();
+        if (Observer != nullptr)
+            SupportSearch<true>(Graph, n, *this).Run();
+        else
+            SupportSearch<false>(Graph, n, *this).Run();
     }
     if (SupportCount > 0)
         Current = 1;

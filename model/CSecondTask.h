@@ -3,6 +3,7 @@
 #include "model/CBaseTask.h"
 #include "model/CSet.h"
 #include "model/CStandartGraph.h"
+#include "model/second_task_observer.h"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,8 @@ public:
     std::uint16_t SupportCount = 0;
     // True when the last Run stopped at MaxSupports while the graph has more supports.
     bool Capped = false;
+    // Told each step of Solve (and so of Run) when set; not owned. It may end the search early.
+    SecondTaskObserver* Observer = nullptr;
 
     void Reset() override;
     void Run() override;

@@ -8,10 +8,8 @@ namespace kv {
 namespace {
 
 // The transport network: node 0 is the source, 1..n the vertices, n + 1 the sink.
-constexpr int kNodes = kMaxVertices + 2;
-
-using NodeTable = std::array<std::array<std::uint8_t, kNodes>, kNodes>;
-using NodeRow = std::array<std::uint8_t, kNodes>;
+using NodeTable = ThirdTaskObserver::NodeTable;
+using NodeRow = ThirdTaskObserver::NodeRow;
 
 } // namespace
 
@@ -30,6 +28,7 @@ void CThirdTask::Solve()
     const int n = std::min<int>(Graph.Count, kMaxVertices);
     const int first = std::min<int>(Graph.FirstPart, n);
     const int sink = n + 1;
+    ThirdTaskObserver* const observer = Observer;
 
     NodeTable arc {};
     NodeTable blocked {};
@@ -54,6 +53,8 @@ void CThirdTask::Solve()
                 matched[i] = static_cast<std::uint8_t>(j);
                 matched[j] = static_cast<std::uint8_t>(i);
             }
+    if (observer)
+        observer->Greedy(matched);
 
     // A forward arc carries flow when blocked, its reverse when open.
     auto setFlow = [&blocked](int from, int to, bool carries) {
@@ -95,6 +96,8 @@ void CThirdTask::Solve()
             if (!grew)
                 break;
         }
+        if (observer)
+            observer->Labelled(label, reached);
         if (reached == 0)
             break;
 
@@ -113,6 +116,8 @@ void CThirdTask::Solve()
             blocked[path[k - 1]][path[k]] ^= 1;
             blocked[path[k]][path[k - 1]] ^= 1;
         }
+        if (observer)
+            observer->Augmented(path, reached, blocked);
     }
 
     for (int i = 1; i <= first; ++i)

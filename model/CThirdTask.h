@@ -2,6 +2,7 @@
 
 #include "model/CBaseTask.h"
 #include "model/CSharedGraph.h"
+#include "model/third_task_observer.h"
 
 #include <cstdint>
 
@@ -13,6 +14,8 @@ public:
     CSharedGraph Graph;
     CSharedGraph Matching;
     std::uint8_t OutputView = 0;
+    // Told each step of Solve (and so of Run) when set; not owned.
+    ThirdTaskObserver* Observer = nullptr;
 
     void Reset() override;
     void Run() override;

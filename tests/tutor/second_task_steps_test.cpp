@@ -1,0 +1,177 @@
+#include "tutor/second_task_steps.h"
+
+#include "model/CSecondTask.h"
+#include "tests/tutor/step_graphs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+namespace kv {
+namespace {
+
+const SecondTaskStep& Search(const Step& step)
+{
+    return std::get<SecondTaskStep>(step.detail);
+}
+
+std::vector<int> SupportOf(const CSet& set)
+{
+    std::vector<int> vertices;
+    for (int v = 1; v <= set.Count; ++v)
+        if (set.Items[v] != 0)
+            vertices.push_back(v);
+    return vertices;
+}
+
+// The report lists {1, 3} (from the independent set {2}) before {2} (from {1, 3}).
+TEST(SecondTaskSteps, ThePathStepByStep)
+{
+    const SolutionSteps s = RecordSecondTaskSteps(GraphOf("3\n0 1 0\n1 0 1\n0 1 0\n"));
+    EXPECT_EQ(s.task, 2);
+    EXPECT_FALSE(s.capped);
+    ASSERT_EQ(s.outline.size(), 7u);
+    const struct {
+        const char* kind;
+        int line;
+        int vertex;
+        int decided;
+        std::string partial;
+        std::vector<int> chosen;
+        const char* text;
+    } expected[] = {
+        { "start", 1, 0, 0, "< >", {},
+            "Start with the empty partial solution < >: vertices 1 to 3 are decided in order, each left out first and "
+            "taken later." },
+        { "leave", 2, 1, 1, "<0>", {}, "Vertex 1 left out: <0>, chosen {}." },
+        { "take", 4, 2, 2, "<0, 1>", { 2 },
+            "Vertex 2 taken, since leaving it out cannot end in a maximal independent set: <0, 1>, chosen {2}; its "
+            "neighbour 3 can no longer be taken." },
+        { "found", 5, 0, 3, "<0, 1, 0>", { 2 },
+            "Every vertex is decided: {2} is a maximal independent set, so minimal support 1 is {1, 3}." },
+        { "back", 6, 1, 0, "< >", {},
+            "Back to vertex 1 with < >: every set with it left out has been found; next, take it." },
+        { "take", 3, 1, 1, "<1>", { 1 }, "Vertex 1 taken: <1>, chosen {1}; its neighbour 2 can no longer be taken." },
+        { "take", 4, 3, 3, "<1, 0, 1>", { 1, 3 },
+            "Vertex 3 taken, since leaving it out cannot end in a maximal independent set: <1, 0, 1>, chosen {1, 3}." },
+        { "found", 5, 0, 3, "<1, 0, 1>", { 1, 3 },
+            "Every vertex is decided: {1, 3} is a maximal independent set, so minimal support 2 is {2}." },
+        { "done", 7, 0, 0, "< >", {},
+            "No choice is left: the search found 2 maximal independent sets, so the graph has 2 minimal supports." },
+    };
+    ASSERT_EQ(s.steps.size(), std::size(expected));
+    for (std::size_t k = 0; k < s.steps.size(); ++k) {
+        const Step& step = s.steps[k];
+        const auto& e = expected[k];
+        EXPECT_EQ(step.kind, e.kind) << "step " << k + 1;
+        EXPECT_EQ(step.line, e.line) << "step " << k + 1;
+        EXPECT_EQ(Search(step).vertex, e.vertex) << "step " << k + 1;
+        EXPECT_EQ(Search(step).decided, e.decided) << "step " << k + 1;
+        EXPECT_EQ(step.state.rows[0][1], e.partial) << "step " << k + 1;
+        EXPECT_EQ(Search(step).chosen, e.chosen) << "step " << k + 1;
+        EXPECT_EQ(step.marks.settledVertices, e.chosen) << "step " << k + 1;
+        EXPECT_EQ(step.text, e.text) << "step " << k + 1;
+    }
+    EXPECT_EQ(Search(s.steps[3]).support, (std::vector<int> { 1, 3 }));
+    EXPECT_EQ(Search(s.steps[3]).index, 1);
+    EXPECT_EQ(s.steps[3].marks.actedVertices, (std::vector<int> { 1, 3 }));
+    EXPECT_EQ(s.steps[2].marks.lookedVertices, std::vector<int> { 3 });
+    EXPECT_EQ(s.steps[6].state.rows,
+        (std::vector<std::vector<std::string>> { { "<x1, ..., xk>", "<1, 0, 1>" }, { "Chosen set", "{1, 3}" } }));
+    EXPECT_EQ(s.steps[7].state.rows.back(), (std::vector<std::string> { "Support 2", "{2}" }));
+}
+
+TEST(SecondTaskSteps, GraphsWithoutSupports)
+{
+    const SolutionSteps none = RecordSecondTaskSteps(GraphOf("0\n"));
+    ASSERT_EQ(none.steps.size(), 1u);
+    EXPECT_EQ(none.steps[0].kind, "start");
+    EXPECT_EQ(none.steps[0].text, "The graph has no vertex, so there is nothing to decide and no support.");
+
+    // Vertex 1 has a loop, so it can be neither taken nor left out with a taken neighbour.
+    const SolutionSteps looped = RecordSecondTaskSteps(GraphOf("2\n1 0\n0 0\n"));
+    ASSERT_EQ(looped.steps.size(), 2u);
+    EXPECT_EQ(looped.steps[1].kind, "done");
+    EXPECT_EQ(looped.steps[1].text,
+        "No choice is left: no maximal independent set exists, so the graph has no minimal support.");
+}
+
+// The found steps are the report's list in its order, each the complement of the set the steps
+// chose; every chosen set on the way is independent, and a back step undoes the decisions after
+// its vertex.
+TEST(SecondTaskSteps, FoundStepsListTheReportsSupportsInOrder)
+{
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        std::mt19937 rng(seed);
+        const int n = std::uniform_int_distribution<int>(1, 14)(rng);
+        const double p = std::uniform_real_distribution<double>(0.05, 0.7)(rng);
+        CStandartGraph graph = RandomGraph(rng, n, p, 1);
+        if (seed % 5 == 0)
+            graph.Matrix[1][1] = 1;
+        CSecondTask task;
+        task.Reset();
+        task.Graph = graph;
+        task.Solve();
+        const SolutionSteps s = RecordSecondTaskSteps(graph);
+        ASSERT_FALSE(s.capped);
+
+        std::size_t found = 0;
+        for (const Step& step : s.steps) {
+            const SecondTaskStep& d = Search(step);
+            for (int a : d.chosen)
+                for (int b : d.chosen)
+                    ASSERT_EQ(graph.Matrix[a][b], 0) << "seed " << seed << ": " << step.text;
+            if (step.kind == "back") {
+                EXPECT_EQ(d.decided, d.vertex - 1) << "seed " << seed;
+            }
+            if (step.kind != "found")
+                continue;
+            ASSERT_LT(found, task.Supports.size()) << "seed " << seed;
+            EXPECT_EQ(d.support, SupportOf(task.Supports[found])) << "seed " << seed;
+            EXPECT_EQ(d.index, static_cast<int>(found) + 1) << "seed " << seed;
+            std::vector<int> complement;
+            for (int v = 1; v <= n; ++v)
+                if (std::find(d.chosen.begin(), d.chosen.end(), v) == d.chosen.end())
+                    complement.push_back(v);
+            EXPECT_EQ(d.support, complement) << "seed " << seed;
+            ++found;
+        }
+        EXPECT_EQ(found, task.Supports.size()) << "seed " << seed;
+        EXPECT_EQ(s.steps.back().kind, "done") << "seed " << seed;
+    }
+}
+
+// Ten disjoint triangles have 3^10 supports, far more steps than are recorded.
+TEST(SecondTaskSteps, RecordingStopsAtTheStepLimitWithTheFirstSupportsOfTheReport)
+{
+    CStandartGraph graph;
+    graph.Clear();
+    graph.Count = 30;
+    for (int v = 1; v + 2 <= 30; v += 3)
+        graph.Matrix[v][v + 1] = graph.Matrix[v + 1][v] = graph.Matrix[v][v + 2] = graph.Matrix[v + 2][v]
+            = graph.Matrix[v + 1][v + 2] = graph.Matrix[v + 2][v + 1] = 1;
+    const SolutionSteps s = RecordSecondTaskSteps(graph);
+    EXPECT_TRUE(s.capped);
+    ASSERT_EQ(s.steps.size(), kMaxSecondTaskSteps);
+    EXPECT_EQ(s.steps.back().kind, "done");
+    EXPECT_EQ(s.steps.back().text,
+        "Only the first 20000 steps are shown: the search goes on past here, and the report lists every minimal "
+        "support.");
+
+    CSecondTask task;
+    task.Reset();
+    task.Graph = graph;
+    task.Solve();
+    std::size_t found = 0;
+    for (const Step& step : s.steps)
+        if (step.kind == "found") {
+            EXPECT_EQ(Search(step).support, SupportOf(task.Supports[found++]));
+        }
+    EXPECT_GT(found, 1000u);
+    EXPECT_LT(found, task.Supports.size());
+}
+
+} // namespace
+} // namespace kv

@@ -1,0 +1,251 @@
+#include "tutor/first_task_steps.h"
+
+#include "model/CFirstTask.h"
+#include "tutor/step_text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kv {
+
+namespace {
+
+const std::vector<std::string>& Outline()
+{
+    static const std::vector<std::string> lines {
+        "Start with vertex 1 alone in the tree.",
+        "Look at every edge with one end in the tree and the other outside it.",
+        "Add the lightest of them, the first in row order on a tie, with its outside end.",
+        "If no edge leaves the tree, the vertices left outside cannot be reached from vertex 1: stop.",
+        "Repeat from line 2 until every vertex is in the tree.",
+        "The weight of the tree is the sum of the weights of its edges.",
+    };
+    return lines;
+}
+
+std::string WeightedText(const WeightedEdge& e)
+{
+    return EdgeText(e.i, e.j) + " (weight " + std::to_string(e.weight) + ")";
+}
+
+class Recorder final : public FirstTaskObserver {
+public:
+    explicit Recorder(int n)
+        : n_(n)
+    {
+        Step start;
+        start.kind = "start";
+        start.line = 1;
+        start.detail = FirstTaskStep {};
+        start.text = n_ == 0 ? "The graph has no vertex, so there is no tree to grow." : "";
+        result_.steps.push_back(std::move(start));
+    }
+
+    void Joined(int v) override
+    {
+        inTree_[v] = true;
+        std::erase_if(crossing_, [v](const Crossing& c) { return c.outside == v; });
+    }
+
+    void Looked(int outside, int i, int j, int weight, bool lightest) override
+    {
+        crossing_.push_back({ outside, { i, j, weight } });
+        if (lightest)
+            best_[outside] = { i, j, weight };
+    }
+
+    void Took(int i, int j, int weight) override
+    {
+        CloseLast();
+        Step step = PassStep("add", 3);
+        auto& detail = std::get<FirstTaskStep>(step.detail);
+        detail.edge = { i, j, weight };
+        treeWeight_ += weight;
+        treeEdges_.push_back({ i, j });
+        detail.treeWeight = treeWeight_;
+        const int joining = inTree_[i] ? j : i;
+
+        int ties = 0;
+        for (const WeightedEdge& e : detail.scanned)
+            if (e.weight == weight)
+                ++ties;
+        std::string reason
+            = ties > 1 ? ", the first in row order of the " + std::to_string(ties) + " edges of that weight" : "";
+        const std::string pass = "Pass " + std::to_string(++passes_) + ": ";
+        const std::string joins
+            = "vertex " + std::to_string(joining) + ", and the tree weighs " + std::to_string(treeWeight_) + ".";
+        if (detail.scanned.size() == 1)
+            step.text = pass + "the only crossing edge, " + WeightedText(detail.edge) + ", brings in " + joins;
+        else
+            step.text = pass + "of " + CountText(detail.scanned.size(), "crossing edge") + ", "
+                + WeightedText(detail.edge) + " is the lightest" + reason + "; it brings in " + joins;
+        step.marks.actedEdges.push_back({ i, j });
+        step.marks.actedVertices.push_back(joining);
+        for (const WeightedEdge& e : detail.scanned)
+            if (e.i != i || e.j != j)
+                step.marks.lookedEdges.push_back({ e.i, e.j });
+        result_.steps.push_back(std::move(step));
+        closed_ = false;
+    }
+
+    void Stuck() override
+    {
+        CloseLast();
+        Step step = PassStep("stuck", 4);
+        std::vector<int> outside;
+        for (int v = 1; v <= n_; ++v)
+            if (!inTree_[v])
+                outside.push_back(v);
+        step.marks.lookedVertices = outside;
+        step.text = "Pass " + std::to_string(++passes_) + ": no edge leaves the tree, so "
+            + (outside.size() == 1 ? "vertex " : "vertices ") + VertexListText(outside)
+            + " cannot be reached from vertex 1 and " + (outside.size() == 1 ? "stays" : "stay") + " outside the tree.";
+        result_.steps.push_back(std::move(step));
+        closed_ = false;
+        stuck_ = true;
+    }
+
+    SolutionSteps Finish(const CFirstTask& task)
+    {
+        CloseLast();
+        closed_ = true;
+        result_.task = 1;
+        result_.outline = Outline();
+        if (n_ == 0) {
+            result_.steps.resize(1);
+            return std::move(result_);
+        }
+        Step done;
+        done.kind = "done";
+        done.line = 6;
+        FirstTaskStep detail;
+        detail.treeWeight = static_cast<int>(task.Tree.TotalWeight);
+        done.detail = detail;
+        SettleTree(done);
+        const std::string edges = CountText(task.Tree.EdgeCount, "edge");
+        const std::string weight = std::to_string(task.Tree.TotalWeight);
+        if (task.Tree.EdgeCount == 0)
+            done.text = n_ == 1 ? "The tree is vertex 1 alone, of weight 0."
+                                : "The tree is vertex 1 alone, of weight 0: no edge leaves it.";
+        else if (stuck_)
+            done.text
+                = "The tree spans the vertices reachable from vertex 1: " + edges + " of total weight " + weight + ".";
+        else
+            done.text = "The tree spans the graph: " + edges + " of total weight " + weight + ".";
+        done.state = Table();
+        result_.steps.push_back(std::move(done));
+        return std::move(result_);
+    }
+
+private:
+    struct Crossing {
+        int outside = 0;
+        WeightedEdge edge;
+    };
+
+    // A step of a pass: the crossing edges it chooses from, in row order, and the weights the
+    // pass compares beside the outside vertices.
+    Step PassStep(const char* kind, int line)
+    {
+        Step step;
+        step.kind = kind;
+        step.line = line;
+        FirstTaskStep detail;
+        detail.scanned = ScannedNow();
+        detail.treeWeight = treeWeight_;
+        step.detail = std::move(detail);
+        for (int v = 1; v <= n_; ++v)
+            if (!inTree_[v] && best_[v].weight != 0)
+                step.marks.labels.push_back({ v, std::to_string(best_[v].weight) });
+        return step;
+    }
+
+    std::vector<WeightedEdge> ScannedNow() const
+    {
+        std::vector<WeightedEdge> scanned;
+        scanned.reserve(crossing_.size());
+        for (const Crossing& c : crossing_)
+            scanned.push_back(c.edge);
+        std::sort(scanned.begin(), scanned.end(),
+            [](const WeightedEdge& a, const WeightedEdge& b) { return a.i != b.i ? a.i < b.i : a.j < b.j; });
+        return scanned;
+    }
+
+    // The tree as it stands, settled: its vertices and its edges.
+    void SettleTree(Step& step) const
+    {
+        for (int v = 1; v <= n_; ++v)
+            if (inTree_[v])
+                step.marks.settledVertices.push_back(v);
+        step.marks.settledEdges = treeEdges_;
+    }
+
+    StepTable Table() const
+    {
+        StepTable table;
+        table.headers = { "Vertex", "In tree", "Lightest crossing edge" };
+        table.rows.reserve(static_cast<std::size_t>(n_));
+        for (int v = 1; v <= n_; ++v) {
+            std::string lightest;
+            if (!inTree_[v])
+                lightest = best_[v].weight != 0
+                    ? EdgeText(best_[v].i, best_[v].j) + " (" + std::to_string(best_[v].weight) + ")"
+                    : "-";
+            table.rows.push_back(TableRow(std::to_string(v), inTree_[v] ? "yes" : "no", std::move(lightest)));
+        }
+        return table;
+    }
+
+    // The last step's state is the one after it, once the vertex it brought in has joined.
+    void CloseLast()
+    {
+        if (closed_ || n_ == 0)
+            return;
+        closed_ = true;
+        Step& last = result_.steps.back();
+        if (last.kind == "start") {
+            auto& detail = std::get<FirstTaskStep>(last.detail);
+            detail.scanned = ScannedNow();
+            last.marks.actedVertices = { 1 };
+            for (const WeightedEdge& e : detail.scanned)
+                last.marks.lookedEdges.push_back({ e.i, e.j });
+            for (int v = 2; v <= n_; ++v)
+                if (best_[v].weight != 0)
+                    last.marks.labels.push_back({ v, std::to_string(best_[v].weight) });
+            const std::size_t leaving = detail.scanned.size();
+            last.text = "Start the tree at vertex 1, of weight 0; "
+                + (leaving == 0 ? std::string("no edge leaves it.")
+                                : CountText(leaving, "edge") + (leaving == 1 ? " leaves it." : " leave it."));
+        }
+        SettleTree(last);
+        last.state = Table();
+    }
+
+    int n_;
+    SolutionSteps result_;
+    std::array<bool, kMaxVertices + 1> inTree_ {};
+    std::array<WeightedEdge, kMaxVertices + 1> best_ {};
+    std::vector<Crossing> crossing_;
+    std::vector<StepEdge> treeEdges_;
+    int treeWeight_ = 0;
+    int passes_ = 0;
+    // False while the last step waits for its state, the one after it.
+    bool closed_ = false;
+    bool stuck_ = false;
+};
+
+} // namespace
+
+SolutionSteps RecordFirstTaskSteps(const CStandartGraph& graph)
+{
+    CFirstTask task;
+    task.Reset();
+    task.Graph = graph;
+    task.Graph.Count = std::min<std::uint8_t>(graph.Count, kMaxVertices);
+    Recorder recorder(task.Graph.Count);
+    task.Observer = &recorder;
+    task.Solve();
+    return recorder.Finish(task);
+}
+
+} // namespace kv

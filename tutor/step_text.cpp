@@ -1,0 +1,88 @@
+#include "tutor/step_text.h"
+
+#include <charconv>
+
+namespace kv {
+
+namespace {
+
+// Sets of many vertices are written for every step, so their numbers skip std::to_string.
+void AppendNumber(std::string& text, int value)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+}
+
+} // namespace
+
+std::string Concat(std::initializer_list<std::string_view> parts)
+{
+    std::size_t size = 0;
+    for (std::string_view part : parts)
+        size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view part : parts)
+        text += part;
+    return text;
+}
+
+std::string ListText(const std::vector<std::string>& items, std::size_t shown)
+{
+    std::string text;
+    // "and 1 more" would be no shorter than the item itself.
+    const std::size_t listed = items.size() > shown && items.size() - shown > 1 ? shown : items.size();
+    for (std::size_t k = 0; k < listed; ++k) {
+        if (k > 0)
+            text += ", ";
+        text += items[k];
+    }
+    if (listed < items.size())
+        text += " and " + std::to_string(items.size() - listed) + " more";
+    return text;
+}
+
+std::string VertexListText(const std::vector<int>& vertices, std::size_t shown)
+{
+    const std::size_t listed = vertices.size() > shown && vertices.size() - shown > 1 ? shown : vertices.size();
+    std::string text;
+    text.reserve(5 * listed + 16);
+    for (std::size_t k = 0; k < listed; ++k) {
+        if (k > 0)
+            text += ", ";
+        AppendNumber(text, vertices[k]);
+    }
+    if (listed < vertices.size())
+        text += " and " + std::to_string(vertices.size() - listed) + " more";
+    return text;
+}
+
+std::string VertexSetText(const std::vector<int>& vertices, std::size_t shown)
+{
+    // Appended, not concatenated: g++ 12 warns wrongly of overlapping copies in "{" + text + "}".
+    std::string text = "{";
+    text += VertexListText(vertices, shown);
+    text += "}";
+    return text;
+}
+
+std::string EdgeText(int i, int j)
+{
+    return std::to_string(i) + "-" + std::to_string(j);
+}
+
+std::string CountText(std::size_t count, const std::string& singular)
+{
+    return std::to_string(count) + " " + singular + (count == 1 ? "" : "s");
+}
+
+std::vector<int> MaskVertices(VertexMask mask)
+{
+    std::vector<int> vertices;
+    for (; mask != 0; mask &= mask - 1)
+        vertices.push_back(LowestVertex(mask));
+    return vertices;
+}
+
+} // namespace kv
