@@ -106,10 +106,15 @@ TEST(CliUsage, HelpStartsWithTheInterfaceBlockLineForLine)
 
 TEST(CliUsage, TheManualPageDescribesWhatHelpLists)
 {
-    std::string page = ReadFile(std::string(KORVANE_FIXTURES) + "/../../cli/korvane-cli.1");
-    ASSERT_FALSE(page.empty());
-    for (std::size_t at; (at = page.find("\\-")) != std::string::npos;)
-        page.replace(at, 2, "-");
+    const std::string source = ReadFile(std::string(KORVANE_FIXTURES) + "/../../cli/korvane-cli.1");
+    ASSERT_FALSE(source.empty());
+    // The page writes a dash as \-; read it as the plain dash the options are typed with.
+    std::string page;
+    for (std::size_t at = 0; at < source.size(); ++at) {
+        if (source[at] == '\\' && at + 1 < source.size() && source[at + 1] == '-')
+            ++at;
+        page += source[at];
+    }
     for (const char* option : { "--task", "--name", "--project", "--no-run", "--report", "--status", "--view input",
              "--image", "--save-project", "--help", "--version" })
         EXPECT_NE(page.find(option), std::string::npos) << option;
