@@ -339,5 +339,22 @@ TEST(CliSolve, OptionsComeInAnyOrderAroundTheGraph)
     EXPECT_EQ(afterDashes.Out, expected.Out);
 }
 
+TEST(CliSolve, APlatformTheEnvironmentNamesButCannotStartIsNotUsed)
+{
+    TempFolder folder;
+    const std::string graph = folder.Write("tri.txt", kTriangle);
+    const auto expected = RunCli({ "--task", "1", graph, "--status", "--image", folder.File("expected.png") });
+    ASSERT_EQ(expected.ExitStatus, 0) << expected.Err;
+    // As from ssh or cron, where a desktop session exported its platform but there is no display.
+    for (const std::string platform : { "xcb", "wayland", "no-such-platform" }) {
+        const auto result = RunShell("QT_QPA_PLATFORM=" + platform + " \"$CLI\" --task 1 '" + graph
+            + "' --status --image '" + folder.File(platform + ".png") + "'");
+        EXPECT_EQ(result.ExitStatus, 0) << platform << ": " << result.Err;
+        EXPECT_EQ(result.Err, "") << platform;
+        EXPECT_EQ(result.Out, expected.Out) << platform;
+        EXPECT_EQ(ReadFile(folder.File(platform + ".png")), ReadFile(folder.File("expected.png"))) << platform;
+    }
+}
+
 } // namespace
 } // namespace kv::test
