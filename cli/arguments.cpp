@@ -1,5 +1,7 @@
 #include "cli/arguments.h"
 
+#include "project/CProject.h"
+
 #include <limits>
 
 namespace kv {
@@ -140,7 +142,7 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
             parsed.Name = cursor.Value(option);
             // The name is one line of the project file; a line break in it would make a saved
             // project that no longer opens.
-            if (parsed.Name.find_first_of("\r\n") != std::string::npos)
+            if (!IsOneLineName(parsed.Name))
                 throw UsageError("--name takes a name on one line");
         } else if (option == "--no-run") {
             Once(noRun, option);

@@ -1,5 +1,6 @@
 #include "project/CProject.h"
 
+#include "platform/errors.h"
 #include "platform/text_file.h"
 #include "presentation/window_ports.h"
 
@@ -18,8 +19,7 @@ CProject::CProject()
 
 namespace {
 
-template <typename Graph>
-Graph ReadInputGraph(const std::string& text)
+template <typename Graph> Graph ReadInputGraph(const std::string& text)
 {
     Graph graph;
     graph.Clear();
@@ -29,11 +29,17 @@ Graph ReadInputGraph(const std::string& text)
     return graph;
 }
 
+} // namespace
 
-}  // namespace
+bool IsOneLineName(const std::string& name)
+{
+    return name.find_first_of("\r\n") == std::string::npos;
+}
 
 void CProject::NewProject(const std::string& name, std::uint8_t taskNumber, const std::string& inputFileName)
 {
+    if (!IsOneLineName(name))
+        throw RuntimeError("The project name must be on one line");
     if (taskNumber >= 1 && taskNumber <= 4) {
         const std::string text = ReadWholeFile(inputFileName);
         // Parse before touching anything: a bad file leaves the old project whole.
@@ -121,4 +127,4 @@ void DestroyProject()
     Project = nullptr;
 }
 
-}  // namespace kv
+} // namespace kv

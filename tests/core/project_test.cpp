@@ -92,19 +92,23 @@ TEST_F(ProjectTest, AFailedNewProjectChangesNothing)
         const char* file;
         int task;
         const char* message;
+        const char* name = "lost";
     } failures[] = {
-        {"no_such_file.txt", 1, "File not found"},
-        {"no_such_folder/graph.txt", 2, "Invalid filename"},
-        {"bad_token.txt", 1, "Invalid numeric input"},
-        {"bad_token.txt", 4, "Invalid numeric input"},
-        {"too_many_vertices.txt", 1, "The graph has 200 vertices; at most 100 are allowed"},
-        {"bipartite_too_many.txt", 3, "The graph has 101 vertices; at most 100 are allowed"},
-        {"", 1, "File access denied"},
+        { "no_such_file.txt", 1, "File not found" },
+        { "no_such_folder/graph.txt", 2, "Invalid filename" },
+        { "bad_token.txt", 1, "Invalid numeric input" },
+        { "bad_token.txt", 4, "Invalid numeric input" },
+        { "too_many_vertices.txt", 1, "The graph has 200 vertices; at most 100 are allowed" },
+        { "bipartite_too_many.txt", 3, "The graph has 101 vertices; at most 100 are allowed" },
+        { "", 1, "File access denied" },
+        // The name is one line of the project file; the graph file itself is fine.
+        { "triangle.txt", 1, "The project name must be on one line", "Lab\n1" },
+        { "triangle.txt", 2, "The project name must be on one line", "Lab 1\r" },
     };
     for (const auto& f : failures) {
         const std::string path = Fixture(f.file);
         try {
-            Project->NewProject("lost", static_cast<std::uint8_t>(f.task), path);
+            Project->NewProject(f.name, static_cast<std::uint8_t>(f.task), path);
             ADD_FAILURE() << f.file << ": no error";
         } catch (const RuntimeError& e) {
             EXPECT_STREQ(e.what(), f.message) << f.file;
@@ -131,5 +135,5 @@ TEST_F(ProjectTest, EmptyInputFileGivesAGraphWithoutVertices)
     EXPECT_EQ(window.PictureCount, 2);
 }
 
-}  // namespace
-}  // namespace kv
+} // namespace
+} // namespace kv
