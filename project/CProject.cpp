@@ -4,6 +4,9 @@
 #include "platform/text_file.h"
 #include "presentation/window_ports.h"
 
+#include <memory>
+#include <utility>
+
 namespace kv {
 
 CProject* Project = nullptr;
@@ -106,18 +109,21 @@ CBaseTask* CProject::ActiveTask()
 
 void CreateProject(const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog)
 {
-    delete Project;
-    Project = new CProject;
-    Project->Window = window;
-    Project->Dialog = dialog;
-    Project->Name = initialName;
-    Project->TaskNumber = 0;
-    Project->FirstTask.Reset();
-    Project->SecondTask.Reset();
-    Project->ThirdTask.Reset();
-    Project->FourthTask.Reset();
+    // The new tree is built whole before it replaces the old one, so a failure on the way (out
+    // of memory) leaves Project pointing at a live project, never at a deleted one.
+    auto created = std::make_unique<CProject>();
+    created->Window = window;
+    created->Dialog = dialog;
+    created->Name = initialName;
+    created->TaskNumber = 0;
+    created->FirstTask.Reset();
+    created->SecondTask.Reset();
+    created->ThirdTask.Reset();
+    created->FourthTask.Reset();
     if (dialog)
-        Project->Options.ReadFromDialog(*dialog);
+        created->Options.ReadFromDialog(*dialog);
+    delete std::exchange(Project, created.release());
+    // The views draw the global project, so they are drawn once it is the new one.
     Project->Options.Apply();
 }
 
