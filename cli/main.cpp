@@ -82,7 +82,7 @@ int SolveWithProject(const kv::Arguments& args)
         failure = error.what();
     } catch (const std::bad_alloc&) {
         status = kRunTimeError;
-        failure = "Out of memory";
+        failure = kv::kOutOfMemoryMessage;
     } catch (const std::exception& error) {
         status = kRunTimeError;
         failure = error.what();

@@ -22,11 +22,11 @@ CProject::CProject()
 
 namespace {
 
-template <typename Graph> Graph ReadInputGraph(const std::string& text)
+template <typename Graph> Graph ReadInputGraph(const std::string& fileName)
 {
     Graph graph;
     graph.Clear();
-    graph.LoadFromText(text);
+    graph.LoadFromFile(fileName);
     graph.Symmetrize();
     graph.UpdateTotals();
     return graph;
@@ -44,14 +44,13 @@ void CProject::NewProject(const std::string& name, std::uint8_t taskNumber, cons
     if (!IsOneLineName(name))
         throw RuntimeError("The project name must be on one line");
     if (taskNumber >= 1 && taskNumber <= 4) {
-        const std::string text = ReadWholeFile(inputFileName);
-        // Parse before touching anything: a bad file leaves the old project whole.
+        // Read before touching anything: a bad file leaves the old project whole.
         CStandartGraph graph;
         CSharedGraph shared;
         if (taskNumber == 3)
-            shared = ReadInputGraph<CSharedGraph>(text);
+            shared = ReadInputGraph<CSharedGraph>(inputFileName);
         else
-            graph = ReadInputGraph<CStandartGraph>(text);
+            graph = ReadInputGraph<CStandartGraph>(inputFileName);
         StartTask(taskNumber, graph, shared);
     }
     Name = name;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace kv {
@@ -133,6 +136,32 @@ TEST_F(ProjectTest, EmptyInputFileGivesAGraphWithoutVertices)
     EXPECT_EQ(Project->TaskNumber, 4);
     EXPECT_EQ(Project->FourthTask.Graph.Count, 0);
     EXPECT_EQ(window.PictureCount, 2);
+}
+
+TEST_F(ProjectTest, InputAndProjectFilesAreReadNoFurtherThanNeededAndAt64MiBAtMost)
+{
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "korvane-core-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    // Files that run on as NULs (blanks to the reader) without taking disk space.
+    auto sparse = [&](const char* name, const std::string& text, std::uintmax_t size) {
+        const std::string path = folder + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        fs::resize_file(path, size);
+        return path;
+    };
+    // A 3 GiB graph file whose graph is a single vertex loads at once.
+    Project->NewProject("huge", 1, sparse("huge.txt", "1\n0\n", std::uintmax_t { 3 } << 30));
+    EXPECT_EQ(Project->FirstTask.Graph.Count, 1);
+    // A project file whose name line does not end within 64 MiB is refused, the project kept.
+    try {
+        Project->LoadProject(sparse("long_name.kvp", "Lab", std::uintmax_t { 65 } << 20));
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_STREQ(e.what(), "File too large: more than 64 MiB would have to be read");
+    }
+    EXPECT_EQ(Project->Name, "huge");
+    fs::remove_all(folder);
 }
 
 } // namespace
