@@ -1,5 +1,7 @@
 #include "cli/arguments.h"
 
+#include "project/CProject.h"
+
 #include <limits>
 
 namespace kv {
@@ -33,13 +35,18 @@ public:
     bool AtEnd() const { return next_ >= args_.size(); }
     const std::string& Take() { return args_[next_++]; }
 
-    // The value that must follow `option`.
+    // The value that must follow `option`. A word beginning with "--" is the next option, never
+    // a value: a file of such a name is given as ./--name.
     const std::string& Value(const std::string& option)
     {
         if (AtEnd())
             throw UsageError("option " + option + " needs an argument");
+        if (IsOption(args_[next_]))
+            throw UsageError("option " + option + " needs an argument before " + args_[next_]);
         return Take();
     }
+
+    static bool IsOption(const std::string& word) { return word.compare(0, 2, "--") == 0; }
 
 private:
     const std::vector<std::string>& args_;
@@ -90,9 +97,27 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
     bool task = false, project = false, name = false, noRun = false, status = false, view = false;
     bool report = false, image = false, saveProject = false;
 
+    // GRAPH may come before, between or after the options; after "--" every word is GRAPH.
+    bool graph = false, onlyFiles = false;
+    std::string taskText;
+    auto positional = [&](const std::string& word) {
+        if (graph)
+            throw UsageError("unexpected argument '" + word + "'");
+        graph = true;
+        parsed.GraphFile = word;
+    };
+
     ArgumentCursor cursor(args);
     while (!cursor.AtEnd()) {
         const std::string& option = cursor.Take();
+        if (onlyFiles) {
+            positional(option);
+            continue;
+        }
+        if (option == "--") {
+            onlyFiles = true;
+            continue;
+        }
         if (option == "--help") {
             parsed.What = Arguments::Action::Help;
             return parsed;
@@ -108,9 +133,7 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
             if (!ParseCount(number, 100, value) || value < 1 || value > 4)
                 throw UsageError("--task takes a task number from 1 to 4, not '" + number + "'");
             parsed.TaskNumber = static_cast<std::uint8_t>(value);
-            if (cursor.AtEnd())
-                throw UsageError("--task " + number + " needs an input graph file");
-            parsed.GraphFile = cursor.Take();
+            taskText = number;
         } else if (option == "--project") {
             Once(project, option);
             parsed.ProjectFile = cursor.Value(option);
@@ -119,7 +142,7 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
             parsed.Name = cursor.Value(option);
             // The name is one line of the project file; a line break in it would make a saved
             // project that no longer opens.
-            if (parsed.Name.find_first_of("\r\n") != std::string::npos)
+            if (!IsOneLineName(parsed.Name))
                 throw UsageError("--name takes a name on one line");
         } else if (option == "--no-run") {
             Once(noRun, option);
@@ -142,14 +165,19 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
         } else if (option.size() > 1 && option[0] == '-') {
             throw UsageError("unknown option '" + option + "'");
         } else {
-            throw UsageError("unexpected argument '" + option + "'");
+            positional(option);
         }
     }
 
     if (task && project)
         throw UsageError("give either --task or --project, not both");
     if (!task && !project)
-        throw UsageError("give --task N GRAPH or --project FILE");
+        throw UsageError(graph ? "'" + parsed.GraphFile + "' needs --task N before or after it"
+                               : "give --task N GRAPH or --project FILE");
+    if (project && graph)
+        throw UsageError("unexpected argument '" + parsed.GraphFile + "'; a project file holds its own graph");
+    if (task && !graph)
+        throw UsageError("--task " + taskText + " needs an input graph file");
     if (name && project)
         throw UsageError("--name goes with --task; a project file keeps its own name");
     return parsed;
@@ -177,6 +205,8 @@ options:
   --save-project FILE   save the project file as "Save" writes it (FILE used as given)
   --help, --version
 
+Options may come before or after GRAPH; a word that begins with -- is always an option, so a
+file named so is given as ./--name, or after a lone --.
 --name defaults to "Untitled"; with Task 2, --view result shows the first support.
 Display settings are the Options dialog's defaults, or the project file's.
 Tasks: 1 minimum spanning tree, 2 minimal supports, 3 largest bipartite matching,

@@ -59,9 +59,10 @@ int RunTimeFailure(const std::string& message)
 
 int SolveWithProject(const kv::Arguments& args)
 {
-    // The picture's fonts need a GUI application; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The picture's fonts need a GUI application, but no window is ever shown: the offscreen
+    // platform always starts, while the one a desktop session exports (xcb from ssh or cron,
+    // with no display) would abort the program.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtMessages);
     // Qt sees none of our arguments, so a project name such as "-platform" stays ours.
     int qtArgc = 1;
@@ -81,7 +82,7 @@ int SolveWithProject(const kv::Arguments& args)
         failure = error.what();
     } catch (const std::bad_alloc&) {
         status = kRunTimeError;
-        failure = "Out of memory";
+        failure = kv::kOutOfMemoryMessage;
     } catch (const std::exception& error) {
         status = kRunTimeError;
         failure = error.what();

@@ -35,4 +35,5 @@ if(KORVANE_TESTS)
   add_test(NAME cli.install
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-check
                    -P ${CMAKE_SOURCE_DIR}/tests/cli/check_install.cmake)
+  set_tests_properties(cli.install PROPERTIES TIMEOUT 300)
 endif()

@@ -4,9 +4,6 @@
 
 namespace kv::fuzz {
 
-// Task 2 tries vertex subsets, so it only runs where one input stays fast.
-constexpr int kSupportsLimit = 20;
-
 // Solves a task without touching any view: through its Solve() where the task has one, otherwise
 // through Run(), which with no Changed hook installed only computes the result.
 template <typename Task> void SolveQuietly(Task& task)

@@ -39,8 +39,10 @@ void CSharedGraph::LoadFromText(std::string_view text)
 
 void CSharedGraph::LoadFromFile(const std::string& FileName)
 {
-    const std::string text = ReadWholeFile(FileName);
-    LoadFromText(text);
+    // Read only as far as the graph goes; whatever follows its last number stays unread.
+    InputFile file(FileName);
+    TextReader reader(file);
+    ReadFrom(reader);
 }
 
 std::string CSharedGraph::ToText() const
@@ -75,4 +77,4 @@ void CSharedGraph::UpdateTotals()
             }
 }
 
-}  // namespace kv
+} // namespace kv

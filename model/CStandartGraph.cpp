@@ -34,8 +34,10 @@ void CStandartGraph::LoadFromText(std::string_view text)
 
 void CStandartGraph::LoadFromFile(const std::string& FileName)
 {
-    const std::string text = ReadWholeFile(FileName);
-    LoadFromText(text);
+    // Read only as far as the graph goes; whatever follows its last number stays unread.
+    InputFile file(FileName);
+    TextReader reader(file);
+    ReadFrom(reader);
 }
 
 std::string CStandartGraph::ToText() const
@@ -70,4 +72,4 @@ void CStandartGraph::UpdateTotals()
             }
 }
 
-}  // namespace kv
+} // namespace kv

@@ -16,11 +16,11 @@ bool FolderExists(const std::string& path)
 {
     const auto slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    struct stat st {};
+    struct stat st { };
     return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-}  // namespace
+} // namespace
 
 std::string MessageForErrno(int err, const std::string& path)
 {
@@ -74,6 +74,11 @@ void ThrowTooManyVertices(int count)
     throw GraphLimitError("The graph has " + std::to_string(count) + " vertices; at most 100 are allowed");
 }
 
+void ThrowFileTooLarge(std::size_t limit)
+{
+    throw InOutError("File too large: more than " + std::to_string(limit >> 20) + " MiB would have to be read", EFBIG);
+}
+
 std::string WithFullStop(const std::string& message)
 {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
@@ -81,4 +86,4 @@ std::string WithFullStop(const std::string& message)
     return message;
 }
 
-}  // namespace kv
+} // namespace kv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -8,13 +9,20 @@ namespace kv {
 // Every failure the user can see is one of these; the message is the text shown in the error box.
 class RuntimeError : public std::runtime_error {
 public:
-    explicit RuntimeError(const std::string& message) : std::runtime_error(message) {}
+    explicit RuntimeError(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
 };
 
 // File input/output failures ("File not found", "Disk full", "I/O error 5", ...).
 class InOutError : public RuntimeError {
 public:
-    InOutError(const std::string& message, int code) : RuntimeError(message), Code(code) {}
+    InOutError(const std::string& message, int code)
+        : RuntimeError(message)
+        , Code(code)
+    {
+    }
     int Code;
 };
 
@@ -40,8 +48,13 @@ std::string MessageForErrno(int err, const std::string& path);
 [[noreturn]] void ThrowReadBeyondEnd();
 [[noreturn]] void ThrowNotAnInteger(const std::string& text);
 [[noreturn]] void ThrowTooManyVertices(int count);
+// An input file from which more than `limit` bytes would have to be read.
+[[noreturn]] void ThrowFileTooLarge(std::size_t limit);
+
+// What both front ends say when memory runs out, in place of the library's own text.
+inline constexpr const char* kOutOfMemoryMessage = "Out of memory";
 
 // The error box text: a full stop is added when the last character's code is above that of '.'.
 std::string WithFullStop(const std::string& message);
 
-}  // namespace kv
+} // namespace kv

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -17,7 +18,10 @@ constexpr std::size_t kMaxTokenLength = 32;
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd)
+        : fd_(fd)
+    {
+    }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor()
@@ -37,36 +41,57 @@ private:
     int fd_;
 };
 
-}  // namespace
+} // namespace
 
-std::string ReadWholeFile(const std::string& path)
+InputFile::InputFile(const std::string& path)
+    : path_(path)
 {
     if (path.empty())
         ThrowErrno(ENOENT, path);
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         ThrowErrno(errno, path);
-    struct stat st {};
+    struct stat st { };
     if (::fstat(fd.get(), &st) != 0)
         ThrowErrno(errno, path);
     if (S_ISDIR(st.st_mode))
         ThrowErrno(EISDIR, path);
     if (!S_ISREG(st.st_mode))
         ThrowErrno(EACCES, path);
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
+    fd_ = fd.release();
+}
+
+InputFile::~InputFile()
+{
+    ::close(fd_);
+}
+
+std::string_view InputFile::NextPiece()
+{
+    constexpr std::size_t kPiece = 65536;
+    buffer_.resize(kPiece);
+    // At the bound, one more byte tells a file that ends there from one that goes on.
+    const std::size_t want = read_ < kMaxReadBytes ? std::min(kPiece, kMaxReadBytes - read_) : 1;
     for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t got = ::read(fd_, buffer_.data(), want);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            ThrowErrno(errno, path);
+            ThrowErrno(errno, path_);
         }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        if (got > 0 && read_ >= kMaxReadBytes)
+            ThrowFileTooLarge(kMaxReadBytes);
+        read_ += static_cast<std::size_t>(got);
+        return std::string_view(buffer_.data(), static_cast<std::size_t>(got));
     }
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    InputFile file(path);
+    std::string bytes;
+    for (std::string_view piece; !(piece = file.NextPiece()).empty();)
+        bytes.append(piece);
     return bytes;
 }
 
@@ -74,7 +99,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
     if (path.empty())
         ThrowErrno(ENOENT, path);
-    struct stat st {};
+    struct stat st { };
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
         ThrowErrno(EISDIR, path);
@@ -157,40 +182,59 @@ bool ParseDecimal32(std::string_view token, std::int32_t& value)
     return true;
 }
 
+bool TextReader::NextPiece()
+{
+    if (!file_)
+        return false;
+    text_ = file_->NextPiece();
+    pos_ = 0;
+    return !text_.empty();
+}
+
 std::int32_t TextReader::ReadNumber()
 {
-    while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= 32)
+    while (HasChar() && static_cast<unsigned char>(text_[pos_]) <= 32)
         ++pos_;
-    if (pos_ >= text_.size())
+    if (!HasChar())
         return 0;
-    const std::size_t start = pos_;
-    while (pos_ < text_.size() && pos_ - start < kMaxTokenLength && static_cast<unsigned char>(text_[pos_]) > 32)
-        ++pos_;
+    // A token may run across two pieces of a file, so it is gathered here.
+    char token[kMaxTokenLength];
+    std::size_t length = 0;
+    while (length < kMaxTokenLength && HasChar() && static_cast<unsigned char>(text_[pos_]) > 32)
+        token[length++] = text_[pos_++];
     std::int32_t value = 0;
-    if (!ParseDecimal32(text_.substr(start, pos_ - start), value))
+    if (!ParseDecimal32(std::string_view(token, length), value))
         ThrowInvalidNumericInput();
     return value;
 }
 
 void TextReader::SkipLine()
 {
-    while (pos_ < text_.size()) {
-        if (text_[pos_++] == '\n')
+    while (HasChar()) {
+        const std::size_t end = text_.find('\n', pos_);
+        if (end != std::string_view::npos) {
+            pos_ = end + 1;
             return;
+        }
+        pos_ = text_.size();
     }
 }
 
 std::string TextReader::ReadLine()
 {
-    const std::size_t start = pos_;
-    while (pos_ < text_.size() && text_[pos_] != '\n')
-        ++pos_;
-    std::size_t end = pos_;
-    if (pos_ < text_.size())
-        ++pos_;
-    if (end > start && text_[end - 1] == '\r')
-        --end;
-    return std::string(text_.substr(start, end - start));
+    std::string line;
+    while (HasChar()) {
+        const std::size_t end = text_.find('\n', pos_);
+        line.append(text_.substr(pos_, end == std::string_view::npos ? std::string_view::npos : end - pos_));
+        if (end != std::string_view::npos) {
+            pos_ = end + 1;
+            break;
+        }
+        pos_ = text_.size();
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
 }
 
-}  // namespace kv
+} // namespace kv

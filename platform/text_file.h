@@ -6,7 +6,31 @@
 
 namespace kv {
 
-// Reads a whole file for a reader; a folder or a device is refused with "File access denied".
+// The most that is read from one input file: a graph of 100 vertices fits many times over, and
+// a file that would need more (a huge or a wrong file) is refused instead of filling the memory.
+inline constexpr std::size_t kMaxReadBytes = std::size_t { 64 } << 20;
+
+// An input file read in pieces, so that a reader takes only what it needs; a folder or a device
+// is refused with "File access denied".
+class InputFile {
+public:
+    explicit InputFile(const std::string& path);
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile();
+
+    // The next piece of the file, empty at its end. Throws "File too large" once more than
+    // kMaxReadBytes would have to be read.
+    std::string_view NextPiece();
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    std::size_t read_ = 0;
+    std::string buffer_;
+};
+
+// Reads a whole file, within the same bound.
 std::string ReadWholeFile(const std::string& path);
 
 // Writes `bytes` to `path` so that the path holds either its old content or the new one, never
@@ -18,7 +42,15 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // The number reader and line skipper of the product's text files.
 class TextReader {
 public:
-    explicit TextReader(std::string_view text) : text_(text) {}
+    explicit TextReader(std::string_view text)
+        : text_(text)
+    {
+    }
+    // Reads from `file` piece by piece, as far as the numbers and lines asked for go.
+    explicit TextReader(InputFile& file)
+        : file_(&file)
+    {
+    }
 
     // Skips every character with code <= 32, then converts the following run of characters with
     // code > 32 (at most 32 of them) as a signed decimal 32-bit integer. At the end of the text
@@ -32,12 +64,16 @@ public:
     // the text the line is empty.
     std::string ReadLine();
 
-    bool AtEnd() const { return pos_ >= text_.size(); }
-    std::size_t Position() const { return pos_; }
+    bool AtEnd() { return !HasChar(); }
 
 private:
+    // True when a character is left at pos_, reading the next piece of the file if need be.
+    bool HasChar() { return pos_ < text_.size() || NextPiece(); }
+    bool NextPiece();
+
     std::string_view text_;
     std::size_t pos_ = 0;
+    InputFile* file_ = nullptr;
 };
 
 // Parses a whole token as a signed decimal 32-bit integer with an optional sign.
@@ -58,4 +94,4 @@ private:
     std::string bytes_;
 };
 
-}  // namespace kv
+} // namespace kv

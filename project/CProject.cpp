@@ -1,8 +1,10 @@
 #include "project/CProject.h"
 
+#include "platform/errors.h"
 #include "platform/text_file.h"
 #include "presentation/window_ports.h"
 
+#include <memory>
 #include <utility>
 
 namespace kv {
@@ -21,11 +23,11 @@ CProject::CProject()
 
 namespace {
 
-template <typename Graph> Graph ReadInputGraph(const std::string& text)
+template <typename Graph> Graph ReadInputGraph(const std::string& fileName)
 {
     Graph graph;
     graph.Clear();
-    graph.LoadFromText(text);
+    graph.LoadFromFile(fileName);
     graph.Symmetrize();
     graph.UpdateTotals();
     return graph;
@@ -33,17 +35,23 @@ template <typename Graph> Graph ReadInputGraph(const std::string& text)
 
 } // namespace
 
+bool IsOneLineName(const std::string& name)
+{
+    return name.find_first_of("\r\n") == std::string::npos;
+}
+
 void CProject::NewProject(const std::string& name, std::uint8_t taskNumber, const std::string& inputFileName)
 {
+    if (!IsOneLineName(name))
+        throw RuntimeError("The project name must be on one line");
     if (taskNumber >= 1 && taskNumber <= 4) {
-        const std::string text = ReadWholeFile(inputFileName);
-        // Parse before touching anything: a bad file leaves the old project whole.
+        // Read before touching anything: a bad file leaves the old project whole.
         CStandartGraph graph;
         CSharedGraph shared;
         if (taskNumber == 3)
-            shared = ReadInputGraph<CSharedGraph>(text);
+            shared = ReadInputGraph<CSharedGraph>(inputFileName);
         else
-            graph = ReadInputGraph<CStandartGraph>(text);
+            graph = ReadInputGraph<CStandartGraph>(inputFileName);
         StartTask(taskNumber, graph, shared);
     }
     Name = name;
@@ -196,18 +204,21 @@ void CProject::RedrawView()
 
 void CreateProject(const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog)
 {
-    delete Project;
-    Project = new CProject;
-    Project->Window = window;
-    Project->Dialog = dialog;
-    Project->Name = initialName;
-    Project->TaskNumber = 0;
-    Project->FirstTask.Reset();
-    Project->SecondTask.Reset();
-    Project->ThirdTask.Reset();
-    Project->FourthTask.Reset();
+    // The new tree is built whole before it replaces the old one, so a failure on the way (out
+    // of memory) leaves Project pointing at a live project, never at a deleted one.
+    auto created = std::make_unique<CProject>();
+    created->Window = window;
+    created->Dialog = dialog;
+    created->Name = initialName;
+    created->TaskNumber = 0;
+    created->FirstTask.Reset();
+    created->SecondTask.Reset();
+    created->ThirdTask.Reset();
+    created->FourthTask.Reset();
     if (dialog)
-        Project->Options.ReadFromDialog(*dialog);
+        created->Options.ReadFromDialog(*dialog);
+    delete std::exchange(Project, created.release());
+    // The views draw the global project, so they are drawn once it is the new one.
     Project->Options.Apply();
 }
 

@@ -33,8 +33,8 @@ public:
     CProject(const CProject&) = delete;
     CProject& operator=(const CProject&) = delete;
 
-    // Starts a new project of task `taskNumber` from an input graph file. The file is read into
-    // a fresh graph first, so a failure leaves the project exactly as it was.
+    // Starts a new project of task `taskNumber` from an input graph file. The name is checked and
+    // the file read into a fresh graph first, so a failure leaves the project exactly as it was.
     void NewProject(const std::string& name, std::uint8_t taskNumber, const std::string& inputFileName);
 
     // Reads a project file; a failure leaves the project exactly as it was.
@@ -73,6 +73,10 @@ public:
     // `shared` for task 3. Any other number touches no task.
     void StartTask(std::uint8_t taskNumber, const CStandartGraph& graph, const CSharedGraph& shared);
 };
+
+// A project name is one line of the project file: a line break in it would save a file that no
+// longer opens, so NewProject refuses such a name.
+bool IsOneLineName(const std::string& name);
 
 // The open project: empty until the main window is first shown.
 extern CProject* Project;

@@ -242,8 +242,9 @@ void CProject::SaveProject(const std::string& fileName) const
 
 void CProject::LoadProject(const std::string& fileName)
 {
-    const std::string text = ReadWholeFile(fileName);
-    TextReader reader(text);
+    // Read only as far as the project goes, within the input files' bound.
+    InputFile input(fileName);
+    TextReader reader(input);
 
     ProjectFileContents file;
     file.Name = ReadTextLine(reader);

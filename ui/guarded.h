@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <exception>
+#include <new>
 #include <string>
 
 class QWidget;
@@ -22,6 +23,8 @@ template <typename Body> void Guarded(QWidget* parent, Body&& body) noexcept
     try {
         try {
             body();
+        } catch (const std::bad_alloc&) {
+            ShowErrorBox(parent, kOutOfMemoryMessage);
         } catch (const RuntimeError& error) {
             ShowErrorBox(parent, error.what());
         } catch (const std::exception& error) {

@@ -314,5 +314,47 @@ TEST(CliSolve, NothingIsWrittenAfterAFailedSave)
     EXPECT_FALSE(FileExists(folder.File("p.kvp")));
 }
 
+TEST(CliSolve, OptionsComeInAnyOrderAroundTheGraph)
+{
+    TempFolder folder;
+    const std::string graph = folder.Write("tri.txt", kTriangle);
+    // A file whose name begins with -- is reached by a path or after a lone --.
+    const std::string dashed = folder.Write("--tri.txt", kTriangle);
+    const auto expected = RunCli({ "--task", "1", graph, "--no-run", "--status" });
+    ASSERT_EQ(expected.ExitStatus, 0) << expected.Err;
+    const std::vector<std::vector<std::string>> orders = {
+        { "--task", "1", "--no-run", graph, "--status" },
+        { "--no-run", "--status", "--task", "1", graph },
+        { graph, "--status", "--task", "1", "--no-run" },
+        { "--task", "1", "--no-run", "--status", "--", graph },
+        { "--task", "1", "--no-run", "--status", dashed },
+    };
+    for (const auto& args : orders) {
+        const auto result = RunCli(args);
+        EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+        EXPECT_EQ(result.Out, expected.Out) << args.front() << " ... " << args.back();
+    }
+    const auto afterDashes = RunShell("cd '" + folder.Path() + "' && \"$CLI\" --task 1 --no-run --status -- --tri.txt");
+    EXPECT_EQ(afterDashes.ExitStatus, 0) << afterDashes.Err;
+    EXPECT_EQ(afterDashes.Out, expected.Out);
+}
+
+TEST(CliSolve, APlatformTheEnvironmentNamesButCannotStartIsNotUsed)
+{
+    TempFolder folder;
+    const std::string graph = folder.Write("tri.txt", kTriangle);
+    const auto expected = RunCli({ "--task", "1", graph, "--status", "--image", folder.File("expected.png") });
+    ASSERT_EQ(expected.ExitStatus, 0) << expected.Err;
+    // As from ssh or cron, where a desktop session exported its platform but there is no display.
+    for (const std::string platform : { "xcb", "wayland", "no-such-platform" }) {
+        const auto result = RunShell("QT_QPA_PLATFORM=" + platform + " \"$CLI\" --task 1 '" + graph
+            + "' --status --image '" + folder.File(platform + ".png") + "'");
+        EXPECT_EQ(result.ExitStatus, 0) << platform << ": " << result.Err;
+        EXPECT_EQ(result.Err, "") << platform;
+        EXPECT_EQ(result.Out, expected.Out) << platform;
+        EXPECT_EQ(ReadFile(folder.File(platform + ".png")), ReadFile(folder.File("expected.png"))) << platform;
+    }
+}
+
 } // namespace
 } // namespace kv::test

@@ -27,6 +27,16 @@ TEST(CliUsage, MalformedCommandLinesExitTwoWithTheProblemAndOneHintLine)
         { "task not a number", { "--task", "one", graph }, "--task takes a task number from 1 to 4, not 'one'" },
         { "task without graph", { "--task", "2" }, "--task 2 needs an input graph file" },
         { "task without number", { "--task" }, "option --task needs an argument" },
+        { "task then an option, no graph", { "--task", "1", "--no-run" }, "--task 1 needs an input graph file" },
+        { "task number is an option", { "--task", "--no-run", graph },
+            "option --task needs an argument before --no-run" },
+        { "unknown option before graph", { "--task", "1", "--frobnicate", graph }, "unknown option '--frobnicate'" },
+        { "report file is an option", { "--task", "1", graph, "--report", "--status" },
+            "option --report needs an argument before --status" },
+        { "graph without task", { graph }, "'" + graph + "' needs --task N before or after it" },
+        { "graph with project", { "--project", "a.kvp", graph },
+            "unexpected argument '" + graph + "'; a project file holds its own graph" },
+        { "second graph after --", { "--task", "1", graph, "--", "--more.txt" }, "unexpected argument '--more.txt'" },
         { "report without file", { "--task", "1", graph, "--report" }, "option --report needs an argument" },
         { "image without file", { "--project", "a.kvp", "--image" }, "option --image needs an argument" },
         { "view without value", { "--task", "1", graph, "--view" }, "option --view needs an argument" },
@@ -106,10 +116,15 @@ TEST(CliUsage, HelpStartsWithTheInterfaceBlockLineForLine)
 
 TEST(CliUsage, TheManualPageDescribesWhatHelpLists)
 {
-    std::string page = ReadFile(std::string(KORVANE_FIXTURES) + "/../../cli/korvane-cli.1");
-    ASSERT_FALSE(page.empty());
-    for (std::size_t at; (at = page.find("\\-")) != std::string::npos;)
-        page.replace(at, 2, "-");
+    const std::string source = ReadFile(std::string(KORVANE_FIXTURES) + "/../../cli/korvane-cli.1");
+    ASSERT_FALSE(source.empty());
+    // The page writes a dash as \-; read it as the plain dash the options are typed with.
+    std::string page;
+    for (std::size_t at = 0; at < source.size(); ++at) {
+        if (source[at] == '\\' && at + 1 < source.size() && source[at + 1] == '-')
+            ++at;
+        page += source[at];
+    }
     for (const char* option : { "--task", "--name", "--project", "--no-run", "--report", "--status", "--view input",
              "--image", "--save-project", "--help", "--version" })
         EXPECT_NE(page.find(option), std::string::npos) << option;

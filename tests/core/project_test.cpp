@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace kv {
@@ -93,6 +96,7 @@ TEST_F(ProjectTest, AFailedNewProjectChangesNothing)
         const char* file;
         int task;
         const char* message;
+        const char* name = "lost";
     } failures[] = {
         { "no_such_file.txt", 1, "File not found" },
         { "no_such_folder/graph.txt", 2, "Invalid filename" },
@@ -101,11 +105,14 @@ TEST_F(ProjectTest, AFailedNewProjectChangesNothing)
         { "too_many_vertices.txt", 1, "The graph has 200 vertices; at most 100 are allowed" },
         { "bipartite_too_many.txt", 3, "The graph has 101 vertices; at most 100 are allowed" },
         { "", 1, "File access denied" },
+        // The name is one line of the project file; the graph file itself is fine.
+        { "triangle.txt", 1, "The project name must be on one line", "Lab\n1" },
+        { "triangle.txt", 2, "The project name must be on one line", "Lab 1\r" },
     };
     for (const auto& f : failures) {
         const std::string path = Fixture(f.file);
         try {
-            Project->NewProject("lost", static_cast<std::uint8_t>(f.task), path);
+            Project->NewProject(f.name, static_cast<std::uint8_t>(f.task), path);
             ADD_FAILURE() << f.file << ": no error";
         } catch (const RuntimeError& e) {
             EXPECT_STREQ(e.what(), f.message) << f.file;
@@ -191,6 +198,30 @@ TEST_F(ProjectTest, ATaskNumberOutsideOneToFourHasNothingToRunOrShow)
     EXPECT_FALSE(Project->ShowResult());
     EXPECT_EQ(window.PictureCount, pictures);
     EXPECT_EQ(Project->FirstTask.OutputView, 1);
+TEST_F(ProjectTest, InputAndProjectFilesAreReadNoFurtherThanNeededAndAt64MiBAtMost)
+{
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "korvane-core-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    // Files that run on as NULs (blanks to the reader) without taking disk space.
+    auto sparse = [&](const char* name, const std::string& text, std::uintmax_t size) {
+        const std::string path = folder + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        fs::resize_file(path, size);
+        return path;
+    };
+    // A 3 GiB graph file whose graph is a single vertex loads at once.
+    Project->NewProject("huge", 1, sparse("huge.txt", "1\n0\n", std::uintmax_t { 3 } << 30));
+    EXPECT_EQ(Project->FirstTask.Graph.Count, 1);
+    // A project file whose name line does not end within 64 MiB is refused, the project kept.
+    try {
+        Project->LoadProject(sparse("long_name.kvp", "Lab", std::uintmax_t { 65 } << 20));
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_STREQ(e.what(), "File too large: more than 64 MiB would have to be read");
+    }
+    EXPECT_EQ(Project->Name, "huge");
+    fs::remove_all(folder);
 }
 
 } // namespace

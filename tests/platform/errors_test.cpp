@@ -49,10 +49,16 @@ TEST(Errors, ErrnoMapsToTheUserMessages)
         int err;
         const char* message;
     } cases[] = {
-        {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"}, {EACCES, "File access denied"},
-        {EPERM, "File access denied"},   {EISDIR, "File access denied"},  {ENOSPC, "Disk full"},
-        {EDQUOT, "Disk full"},           {ENOTDIR, "Invalid filename"},   {EIO, "I/O error 5"},
-        {EROFS, "I/O error 30"},
+        { EMFILE, "Too many open files" },
+        { ENFILE, "Too many open files" },
+        { EACCES, "File access denied" },
+        { EPERM, "File access denied" },
+        { EISDIR, "File access denied" },
+        { ENOSPC, "Disk full" },
+        { EDQUOT, "Disk full" },
+        { ENOTDIR, "Invalid filename" },
+        { EIO, "I/O error 5" },
+        { EROFS, "I/O error 30" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(MessageForErrno(c.err, "/tmp/x"), c.message) << c.err;
@@ -80,7 +86,7 @@ TEST_F(TempDir, OpeningFailuresGiveTheirMessages)
     EXPECT_EQ(MessageOf([&] { ReadWholeFile(Path("folder")); }), "File access denied");
     EXPECT_EQ(MessageOf([&] { ReadWholeFile(Path("locked.txt/graph.txt")); }), "Invalid filename")
         << "a file where a folder is wanted";
-    if (::geteuid() != 0) {  // root reads any file
+    if (::geteuid() != 0) { // root reads any file
         EXPECT_EQ(MessageOf([&] { ReadWholeFile(Path("locked.txt")); }), "File access denied");
     }
 }
@@ -109,7 +115,7 @@ TEST_F(TempDir, FailedAtomicWriteKeepsTheOldFile)
     ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
     EXPECT_EQ(MessageOf([&] { WriteFileAtomically(Path("pipe"), "x"); }), "File access denied");
     EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
-    if (::geteuid() != 0) {  // root writes anywhere
+    if (::geteuid() != 0) { // root writes anywhere
         const std::string path = Path("kept.txt");
         WriteFileAtomically(path, "old");
         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
@@ -148,5 +154,69 @@ TEST_F(TempDir, ReplacedFileKeepsItsPermissions)
     EXPECT_EQ(ReadWholeFile(path), "new");
 }
 
-}  // namespace
-}  // namespace kv
+// Writes `text` at the start of a file that then runs on, unread and taking no disk space, to
+// `size` bytes of NULs, which the reader takes as blanks.
+std::string SparseFile(const std::string& path, const std::string& text, off_t size)
+{
+    std::ofstream(path, std::ios::binary) << text;
+    fs::resize_file(path, static_cast<std::uintmax_t>(size));
+    return path;
+}
+
+TEST_F(TempDir, AFileIsReadOnlyAsFarAsItsNumbersGo)
+{
+    // A 3 GiB file whose numbers end at its start is read in a moment.
+    const std::string path = SparseFile(Path("huge.txt"), "2\n0 7\n7 0\n", off_t { 3 } << 30);
+    InputFile file(path);
+    TextReader reader(file);
+    EXPECT_EQ(reader.ReadNumber(), 2);
+    reader.SkipLine();
+    EXPECT_EQ(reader.ReadNumber(), 0);
+    EXPECT_EQ(reader.ReadNumber(), 7);
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_EQ(reader.ReadLine(), "7 0");
+}
+
+TEST_F(TempDir, NumbersAndLinesRunAcrossThePiecesOfAFile)
+{
+    // The file is read 64 KiB at a time: a number and a line break across that boundary.
+    std::string text(65534, ' ');
+    text += "1234\r\nnext line\n";
+    text += std::string(65536 * 2, 'x') + "\nlast";
+    std::ofstream(Path("pieces.txt"), std::ios::binary) << text;
+    InputFile file(Path("pieces.txt"));
+    TextReader reader(file);
+    EXPECT_EQ(reader.ReadNumber(), 1234);
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_EQ(reader.ReadLine(), "next line");
+    EXPECT_EQ(reader.ReadLine(), std::string(65536 * 2, 'x'));
+    EXPECT_EQ(reader.ReadLine(), "last");
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadNumber(), 0);
+}
+
+TEST_F(TempDir, MoreThan64MiBToReadIsRefused)
+{
+    const std::string tooLarge = "File too large: more than 64 MiB would have to be read";
+    const off_t limit = static_cast<off_t>(kMaxReadBytes);
+    // A number that only begins after the bound.
+    std::string path = SparseFile(Path("late.txt"), "", limit);
+    std::ofstream(path, std::ios::binary | std::ios::app) << "5";
+    EXPECT_EQ(MessageOf([&] {
+        InputFile file(path);
+        TextReader(file).ReadNumber();
+    }),
+        tooLarge);
+    EXPECT_EQ(MessageOf([&] { ReadWholeFile(path); }), tooLarge);
+    // A file of exactly the bound is read to its end.
+    path = SparseFile(Path("exact.txt"), "", limit - 1);
+    std::ofstream(path, std::ios::binary | std::ios::app) << "5";
+    InputFile file(path);
+    TextReader reader(file);
+    EXPECT_EQ(reader.ReadNumber(), 5);
+    EXPECT_EQ(reader.ReadNumber(), 0);
+    EXPECT_EQ(ReadWholeFile(path).size(), kMaxReadBytes);
+}
+
+} // namespace
+} // namespace kv

@@ -2,6 +2,7 @@
 
 #include "platform/text_file.h"
 #include "ui/KV_NewUnit.h"
+#include "ui/guarded.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <new>
 
 namespace kv::test {
 namespace {
@@ -399,6 +402,12 @@ TEST_F(MainWindow, TheUnboundCommandsRunTask1AndPrintEveryReportLine)
     const QByteArray bytes = file.readAll();
     // 150 lines do not fit one page: the job ran on to further pages.
     EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+}
+
+TEST_F(MainWindow, RunningOutOfMemoryShowsOneMessage)
+{
+    Guarded(MainForm, [] { throw std::bad_alloc(); });
+    EXPECT_EQ(prompts.Errors, std::vector<QString>({ "Out of memory." }));
 }
 
 } // namespace

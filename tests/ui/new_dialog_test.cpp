@@ -6,7 +6,9 @@
 #include "ui/KV_AboutTask4.h"
 #include "ui/KV_NewUnit.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -72,6 +74,27 @@ TEST_F(NewDialog, MissingFieldsAreRefusedAndTheDialogStaysOpen)
         EXPECT_EQ(Project->TaskNumber, 0);
         EXPECT_EQ(Project->Name, "Untitled");
     }
+}
+
+TEST_F(NewDialog, APastedNameOverTwoLinesIsRefusedAndTheDialogStaysOpen)
+{
+    StartProject(1, Fixture("triangle.txt"), QStringLiteral("Before"));
+    prompts.Errors.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Lab\n1"));
+    QString pasted;
+    const bool open = WithNewDialog([&] {
+        NewForm->NameEdit->clear();
+        NewForm->NameEdit->setFocus();
+        QTest::keyClick(NewForm->NameEdit, Qt::Key_V, Qt::ControlModifier);
+        pasted = NewForm->NameEdit->text();
+        NewForm->FileEdit->setText(QString::fromStdString(Fixture("triangle.txt")));
+        QTest::mouseClick(NewForm->OkButton, Qt::LeftButton);
+    });
+    // Saved, such a name would split into two lines and the project would no longer open.
+    EXPECT_EQ(pasted, QStringLiteral("Lab\n1"));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(prompts.Errors, std::vector<QString>({ "The project name must be on one line." }));
+    EXPECT_EQ(Project->Name, "Before");
 }
 
 TEST_F(NewDialog, AMissingFileShowsTheErrorBoxKeepsTheDialogOpenAndTheProjectAsItWas)

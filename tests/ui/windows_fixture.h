@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -84,62 +83,50 @@ private:
     }
 };
 
-// Runs `action` as soon as `dialog` is shown modally; a dialog still open five seconds later is
-// closed with a failure, so a broken test never hangs.
+// Answers one modal box without looking at a clock. Every window that is shown posts a check;
+// the check runs once the box's own event loop has started, and the answer is given when the box
+// is the active modal widget, however long the machine took to get there. A box that never comes
+// is reported when the test ends; a box that never closes is caught by the test's time limit.
+class ModalAnswer {
+public:
+    // The box to answer now, or nullptr while it is not the active modal widget yet.
+    using Match = std::function<QDialog*()>;
+    enum class LeftOpen { Fail, Cancel };
+
+    // Arms an answer; it lives until it has answered or the test has ended.
+    static void Arm(std::string what, Match match, std::function<void(QDialog*)> action, LeftOpen leftOpen);
+    // Reports every armed answer whose box was never shown, and disarms it.
+    static void ReportUnanswered();
+
+private:
+    class Watch;
+};
+
+// Runs `action` on `dialog` once it is the active modal widget; a dialog that `action` leaves
+// open is closed with a failure, so the next showing starts afresh.
 inline void WhenShown(QDialog* dialog, std::function<void()> action)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    auto started = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, dialog = QPointer<QDialog>(dialog), action, started] {
-        if (!dialog) {
-            poll->deleteLater();
-            return;
-        }
-        if (!dialog->isVisible() || QApplication::activeModalWidget() != dialog) {
-            if (++*started > 1000) {
-                ADD_FAILURE() << "dialog " << dialog->objectName().toStdString() << " was never shown";
-                poll->deleteLater();
-            }
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        action();
-        QTimer::singleShot(5000, dialog, [dialog] {
-            if (dialog && dialog->isVisible()) {
-                ADD_FAILURE() << "dialog " << dialog->objectName().toStdString() << " left open";
-                dialog->reject();
-            }
-        });
-    });
-    poll->start();
+    ModalAnswer::Arm(
+        "dialog " + dialog->objectName().toStdString(),
+        [dialog = QPointer<QDialog>(dialog)]() -> QDialog* {
+            return dialog && dialog->isVisible() && QApplication::activeModalWidget() == dialog ? dialog.data()
+                                                                                                : nullptr;
+        },
+        [action = std::move(action)](QDialog*) { action(); }, ModalAnswer::LeftOpen::Fail);
 }
 
 // Runs `action` on the first dialog of kind `Dialog` (a standard box or chooser the windows make
-// for themselves) as soon as it is shown modally, then cancels it if `action` left it open; none
-// shown within five seconds is a failure.
+// for themselves) once it is the active modal widget, then cancels it if `action` left it open.
 template <typename Dialog> void WhenModalShown(std::function<void(Dialog*)> action)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, action, ticks] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            if (++*ticks > 1000) {
-                ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " was shown";
-                poll->deleteLater();
-            }
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        action(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    poll->start();
+    ModalAnswer::Arm(
+        std::string("a ") + Dialog::staticMetaObject.className(),
+        []() -> QDialog* {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            return dialog && dialog->isVisible() ? dialog : nullptr;
+        },
+        [action = std::move(action)](QDialog* dialog) { action(static_cast<Dialog*>(dialog)); },
+        ModalAnswer::LeftOpen::Cancel);
 }
 
 inline void WhenFileDialogShown(std::function<void(QFileDialog*)> action)
@@ -177,6 +164,7 @@ protected:
 
     void TearDown() override
     {
+        ModalAnswer::ReportUnanswered();
         if (MainForm)
             MainForm->close();
         DestroyForms();
