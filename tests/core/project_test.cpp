@@ -198,6 +198,8 @@ TEST_F(ProjectTest, ATaskNumberOutsideOneToFourHasNothingToRunOrShow)
     EXPECT_FALSE(Project->ShowResult());
     EXPECT_EQ(window.PictureCount, pictures);
     EXPECT_EQ(Project->FirstTask.OutputView, 1);
+}
+
 TEST_F(ProjectTest, InputAndProjectFilesAreReadNoFurtherThanNeededAndAt64MiBAtMost)
 {
     namespace fs = std::filesystem;
