@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -119,7 +120,7 @@ FontRecord FromQFont(const QFont& font, TColor colour, const FontRecord& base)
     if (font.pixelSize() > 0)
         result.SetHeight(font.pixelSize());
     else
-        result.SetSize(font.pointSize() > 0 ? font.pointSize() : int(font.pointSizeF() + 0.5));
+        result.SetSize(font.pointSize() > 0 ? font.pointSize() : int(std::lround(font.pointSizeF())));
     result.Color = colour;
     result.Style = std::uint8_t((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0)
         | (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0));
