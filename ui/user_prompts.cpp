@@ -86,7 +86,13 @@ public:
     // A chosen name completed with the extension of the kind chosen.
     QString Completed(const QString& file) const
     {
-        const qsizetype kind = nameFilters().indexOf(selectedNameFilter());
+        // The dialog names the chosen filter as it shows it, without its pattern.
+        const QStringList filters = nameFilters();
+        const QString selected = selectedNameFilter();
+        qsizetype kind = 0;
+        for (qsizetype i = 0; i < filters.size(); ++i)
+            if (filters[i] == selected || filters[i].startsWith(selected + QStringLiteral(" (")))
+                kind = i;
         const std::string& extension = extensions_.at(kind > 0 && kind < qsizetype(extensions_.size()) ? kind : 0);
         return QString::fromStdString(WithExtension(file.toStdString(), extension));
     }
