@@ -201,7 +201,8 @@ options:
   --status              print the status line of the shown view as the last line of standard output
   --view input|result|K the view the picture and the status line show (K = the K-th support, Task 2);
                         default: the view the task shows after the command
-  --image FILE          save the picture as the 475 x 475 BMP "Save image..." writes; as PNG when FILE ends in .png
+  --image FILE          save the picture as "Save image..." does: the 475 x 475 BMP, or by FILE's ending
+                        PNG (.png), SVG drawing (.svg) or TikZ picture for LaTeX (.tex)
   --save-project FILE   save the project file as "Save" writes it (FILE used as given)
   --help, --version
 

@@ -1,27 +1,12 @@
 #include "cli/companion.h"
 
 #include "platform/errors.h"
-#include "platform/text_file.h"
+#include "presentation/picture_export.h"
 #include "project/CProject.h"
-
-#include <QBuffer>
-#include <QByteArray>
-
-#include <algorithm>
-#include <cctype>
 
 namespace kv {
 
 namespace {
-
-bool EndsWithPng(const std::string& path)
-{
-    static const std::string png = ".png";
-    if (path.size() < png.size())
-        return false;
-    return std::equal(png.begin(), png.end(), path.end() - static_cast<std::ptrdiff_t>(png.size()),
-        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
 
 // Shows the requested view as "View input" and "View output" do.
 void SwitchView(CProject& project, const ViewRequest& request)
@@ -49,20 +34,6 @@ void SwitchView(CProject& project, const ViewRequest& request)
     }
 }
 
-void SaveImage(const CProject& project, const std::string& path)
-{
-    if (!EndsWithPng(path)) {
-        project.Options.Image.SaveToFile(path);
-        return;
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!project.Options.Image.Bitmap.save(&buffer, "PNG"))
-        throw RuntimeError("The picture could not be encoded as PNG");
-    WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
 } // namespace
 
 void Solve(const Arguments& args, CompanionOutput& output)
@@ -86,7 +57,7 @@ void Solve(const Arguments& args, CompanionOutput& output)
     if (!args.ReportFile.empty())
         project.Options.Edit.SaveToFile(args.ReportFile);
     if (!args.ImageFile.empty())
-        SaveImage(project, args.ImageFile);
+        SaveShownPicture(args.ImageFile, PictureFormatOf(args.ImageFile), project);
     if (!args.SaveProjectFile.empty())
         project.SaveProject(args.SaveProjectFile);
 

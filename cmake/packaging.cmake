@@ -1,6 +1,6 @@
 # `cpack -G DEB` in a Release build directory makes the Debian package of everything
-# `cmake --install` puts in place: korvane, korvane-cli, the desktop entry, the icon and the
-# manual page.
+# `cmake --install` puts in place: korvane, korvane-cli, the desktop entry, the MIME package that
+# makes *.kvp a Korvane project, the icon and the manual page.
 if(KORVANE_SANITIZE)
   message(STATUS "A package built with KORVANE_SANITIZE=ON needs the sanitizer run-time libraries; "
                   "package a Release build instead.")

@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "presentation/CImage.h"
 #include "presentation/qt_conversion.h"
+#include "project/CProject.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 
@@ -106,7 +108,7 @@ int DiscPenWidth(const std::vector<PictureStep>& steps, const CImage& image)
 {
     int width = image.PenWidth;
     for (const PictureStep& step : steps) {
-        if (step.What == PictureStep::EdgeLayer)
+        if (step.What == PictureStep::EdgeLayer || step.What == PictureStep::MarkEdgeLayer)
             width = image.EdgeWidth;
         else if (step.What == PictureStep::Disc)
             break;
@@ -150,24 +152,21 @@ public:
             penWidth_ = image_.EdgeWidth;
             Open(Layer::Edges);
             break;
+        case PictureStep::MarkEdgeLayer:
+            penWidth_ = image_.EdgeWidth;
+            Open(Layer::Edges, ToQColor(step.Color));
+            break;
         case PictureStep::NumberLayer:
             Open(Layer::Numbers);
             break;
         case PictureStep::DiscLayer:
             Open(Layer::Vertices);
             break;
-        case PictureStep::MarkEdgeLayer:
-            penWidth_ = image_.EdgeWidth;
-            markColour_ = ToQColor(step.Color);
-            Open(Layer::MarkedEdges);
-            break;
         case PictureStep::MarkDiscLayer:
-            markColour_ = ToQColor(step.Color);
-            Open(Layer::MarkedVertices);
+            Open(Layer::Vertices, ToQColor(step.Color));
             break;
         case PictureStep::Line:
-            if (open_ != Layer::MarkedEdges)
-                Within(Layer::Edges);
+            Within(Layer::Edges);
             xml_.writeStartElement(QStringLiteral("line"));
             xml_.writeAttribute(QStringLiteral("x1"), Number(step.X1));
             xml_.writeAttribute(QStringLiteral("y1"), Number(step.Y1));
@@ -194,8 +193,7 @@ public:
             break;
         }
         case PictureStep::Disc: {
-            if (open_ != Layer::MarkedVertices)
-                Within(Layer::Vertices);
+            Within(Layer::Vertices);
             const DiscBox box = BoxOf(step);
             const bool round = box.Width == box.Height;
             xml_.writeStartElement(round ? QStringLiteral("circle") : QStringLiteral("ellipse"));
@@ -222,7 +220,7 @@ public:
     }
 
 private:
-    enum class Layer { None, Edges, Numbers, Vertices, MarkedEdges, MarkedVertices };
+    enum class Layer { None, Edges, Numbers, Vertices };
 
     // A drawing step outside a layer of its kind gets a layer of its own, drawn with its kind's
     // settings.
@@ -232,7 +230,8 @@ private:
             Open(layer);
     }
 
-    void Open(Layer layer)
+    // A mark layer draws its edges or discs in its own colour.
+    void Open(Layer layer, const QColor& mark = QColor())
     {
         Close();
         xml_.writeStartElement(QStringLiteral("g"));
@@ -240,7 +239,7 @@ private:
         case Layer::Edges:
             xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("edges"));
             xml_.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
-            xml_.writeAttribute(QStringLiteral("stroke"), look_.Edge.name());
+            xml_.writeAttribute(QStringLiteral("stroke"), (mark.isValid() ? mark : look_.Edge).name());
             xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(image_.EdgeWidth)));
             xml_.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("round"));
             break;
@@ -265,21 +264,8 @@ private:
         }
         case Layer::Vertices:
             xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("vertices"));
-            xml_.writeAttribute(QStringLiteral("fill"), look_.Vertex.name());
-            xml_.writeAttribute(QStringLiteral("stroke"), look_.Vertex.name());
-            xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(penWidth_)));
-            break;
-        case Layer::MarkedEdges:
-            xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("marked-edges"));
-            xml_.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
-            xml_.writeAttribute(QStringLiteral("stroke"), markColour_.name());
-            xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(image_.EdgeWidth)));
-            xml_.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("round"));
-            break;
-        case Layer::MarkedVertices:
-            xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("marked-vertices"));
-            xml_.writeAttribute(QStringLiteral("fill"), markColour_.name());
-            xml_.writeAttribute(QStringLiteral("stroke"), markColour_.name());
+            xml_.writeAttribute(QStringLiteral("fill"), (mark.isValid() ? mark : look_.Vertex).name());
+            xml_.writeAttribute(QStringLiteral("stroke"), (mark.isValid() ? mark : look_.Vertex).name());
             xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(penWidth_)));
             break;
         case Layer::None:
@@ -301,7 +287,6 @@ private:
     QXmlStreamWriter xml_;
     Layer open_ = Layer::None;
     int penWidth_;
-    QColor markColour_;
 };
 
 // A text as TeX sets it literally.
@@ -406,32 +391,36 @@ std::string PictureTikz(const std::vector<PictureStep>& steps, const CImage& ima
     tex += "\\fill[korvaneBack] (0,0) rectangle (" + std::to_string(width) + "," + std::to_string(height) + ");\n";
 
     auto at = [](double x, double y) { return "(" + Str(x) + "," + Str(y) + ")"; };
-    // Marks over the picture keep its styles and take the colour of their layer.
-    std::string edgeStyle = "korvane edge";
-    std::string vertexStyle = "korvane vertex";
-    const auto rgb = [](TColor colour) {
-        const QColor c = ToQColor(colour);
-        return "{rgb,255:red," + std::to_string(c.red()) + ";green," + std::to_string(c.green()) + ";blue,"
-            + std::to_string(c.blue()) + "}";
+    // A mark layer draws its edges or discs in a colour of its own, defined where it starts.
+    std::string edgeMark;
+    std::string discMark;
+    int marks = 0;
+    auto markColour = [&](TColor colour) {
+        const std::string name = "korvaneMark" + std::to_string(++marks);
+        tex += TexColour(name.c_str(), ToQColor(colour));
+        return name;
     };
     for (const PictureStep& step : steps) {
         switch (step.What) {
         case PictureStep::EdgeLayer:
-            edgeStyle = "korvane edge";
-            break;
-        case PictureStep::DiscLayer:
-            vertexStyle = "korvane vertex";
+            edgeMark.clear();
             break;
         case PictureStep::MarkEdgeLayer:
-            edgeStyle = "korvane edge, draw=" + rgb(step.Color);
+            edgeMark = ", draw=" + markColour(step.Color);
             break;
-        case PictureStep::MarkDiscLayer:
-            vertexStyle = "korvane vertex, draw=" + rgb(step.Color) + ", fill=" + rgb(step.Color);
+        case PictureStep::DiscLayer:
+            discMark.clear();
             break;
+        case PictureStep::MarkDiscLayer: {
+            const std::string name = markColour(step.Color);
+            discMark = ", draw=" + name + ", fill=" + name;
+            break;
+        }
         case PictureStep::NumberLayer:
             break;
         case PictureStep::Line:
-            tex += "\\draw[" + edgeStyle + "] " + at(step.X1, step.Y1) + " -- " + at(step.X2, step.Y2) + ";\n";
+            tex += "\\draw[korvane edge" + edgeMark + "] " + at(step.X1, step.Y1) + " -- " + at(step.X2, step.Y2)
+                + ";\n";
             break;
         case PictureStep::Text:
             tex += "\\node[korvane number] at " + at(step.X1, step.Y1) + " {" + TexEscaped(step.Label) + "};\n";
@@ -439,11 +428,11 @@ std::string PictureTikz(const std::vector<PictureStep>& steps, const CImage& ima
         case PictureStep::Disc: {
             const DiscBox box = BoxOf(step);
             if (box.Width == box.Height)
-                tex += "\\node[" + vertexStyle + ", minimum size=" + cm(box.Width) + "] at "
+                tex += "\\node[korvane vertex" + discMark + ", minimum size=" + cm(box.Width) + "] at "
                     + at(box.CentreX, box.CentreY) + " {};\n";
             else
                 // Not a node: TikZ's ellipse node shape needs a library the document may not load.
-                tex += "\\filldraw[" + vertexStyle + "] " + at(box.CentreX, box.CentreY)
+                tex += "\\filldraw[korvane vertex" + discMark + "] " + at(box.CentreX, box.CentreY)
                     + " ellipse [x radius=" + cm(box.Width / 2) + ", y radius=" + cm(box.Height / 2) + "];\n";
             break;
         }
@@ -473,6 +462,43 @@ void SavePicturePng(const std::string& FileName, const QImage& bitmap)
     if (bitmap.isNull() || !bitmap.save(&buffer, "PNG"))
         throw RuntimeError("The picture could not be encoded as PNG");
     WriteFileAtomically(FileName, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
+PictureFormat PictureFormatOf(const std::string& FileName)
+{
+    const auto endsWith = [&FileName](std::string_view extension) {
+        return FileName.size() >= extension.size()
+            && std::equal(extension.begin(), extension.end(), FileName.end() - std::ptrdiff_t(extension.size()),
+                [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    if (endsWith(".png"))
+        return PictureFormat::Png;
+    if (endsWith(".svg"))
+        return PictureFormat::Svg;
+    if (endsWith(".tex"))
+        return PictureFormat::Tikz;
+    return PictureFormat::Bmp;
+}
+
+void SaveShownPicture(const std::string& FileName, PictureFormat format, const CProject& project)
+{
+    const CImage& image = project.Options.Image;
+    const int width = image.Bitmap.width();
+    const int height = image.Bitmap.height();
+    switch (format) {
+    case PictureFormat::Bmp:
+        image.SaveToFile(FileName);
+        return;
+    case PictureFormat::Png:
+        SavePicturePng(FileName, image.Bitmap);
+        return;
+    case PictureFormat::Svg:
+        SavePictureSvg(FileName, PlanPicture(image, &project, width, height), image, width, height);
+        return;
+    case PictureFormat::Tikz:
+        SavePictureTikz(FileName, PlanPicture(image, &project, width, height), image, width, height);
+        return;
+    }
 }
 
 } // namespace kv

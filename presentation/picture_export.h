@@ -10,6 +10,7 @@
 namespace kv {
 
 class CImage;
+class CProject;
 
 // The picture as documents take it. Each writer draws the given steps (as PlanPicture returns
 // them for a width x height bitmap) with the picture settings of `image`, in the same coordinates,
@@ -37,5 +38,15 @@ void SavePictureTikz(
 
 // Writes `bitmap` as a PNG file of the same pixels, replacing an old file whole.
 void SavePicturePng(const std::string& FileName, const QImage& bitmap);
+
+// The kinds of file "Save image..." writes, in the order its dialog offers them.
+enum class PictureFormat { Bmp, Png, Svg, Tikz };
+
+// The format a file name's extension asks for, in any case (".svg", ".TEX"); BMP for any other.
+PictureFormat PictureFormatOf(const std::string& FileName);
+
+// Saves the picture the project shows: the bitmap itself as BMP or PNG, or the same picture
+// drawn as vectors (the shown view planned at the bitmap's size) as SVG or TikZ.
+void SaveShownPicture(const std::string& FileName, PictureFormat format, const CProject& project);
 
 } // namespace kv

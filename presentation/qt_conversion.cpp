@@ -59,6 +59,8 @@ QPalette ApplicationPalette()
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::palette() : QPalette();
 }
 
+} // namespace
+
 void InstallFaceSubstitutions()
 {
     static std::once_flag once;
@@ -68,10 +70,12 @@ void InstallFaceSubstitutions()
         QFont::insertSubstitution("Arial", "Liberation Sans");
         QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
         QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+        // A heavy, narrow display face for the product name in the About box.
+        QFont::insertSubstitutions("Impact",
+            { QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                QStringLiteral("DejaVu Sans") });
     });
 }
-
-} // namespace
 
 QColor ToQColor(TColor colour, QPalette::ColorRole fallback)
 {

@@ -17,6 +17,11 @@ QColor ToQColor(TColor colour, QPalette::ColorRole fallback = QPalette::Base);
 // The colour value of a Qt colour (alpha is dropped).
 TColor FromQColor(const QColor& colour);
 
+// Makes the classic Windows faces the product's settings and windows name draw with their metric
+// twins on this system ("Courier New" with Liberation Mono, ...). The fonts themselves keep the
+// names, so a setting stores the face it was given. ToQFont installs them; so do the windows.
+void InstallFaceSubstitutions();
+
 // The Qt font for a font setting: face (the classic Windows faces map to their metric twins on
 // this system), pixel height, style. Never antialiased, so the picture is a bitmap of exact pixels.
 QFont ToQFont(const FontRecord& font);

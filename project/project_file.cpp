@@ -8,8 +8,10 @@
 #include "presentation/settings_table.h"
 #include "presentation/window_ports.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -99,6 +101,51 @@ std::string Windows1251ToUtf8(std::string_view text)
     return out;
 }
 
+// `text` (UTF-8) in the Cyrillic Windows code page, or nothing when a character has no code there.
+std::optional<std::string> Utf8ToWindows1251(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            out += char(lead);
+            ++i;
+            continue;
+        }
+        // The text is valid UTF-8 here, and the page has no character beyond U+FFFF.
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (length == 4)
+            return std::nullopt;
+        char32_t code = lead & (length == 3 ? 0x0F : 0x1F);
+        for (std::size_t k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+        if (code >= 0x0410 && code <= 0x044F) {
+            out += char(0xC0 + (code - 0x0410));
+            continue;
+        }
+        const auto* found = std::find(kWindows1251High.begin(), kWindows1251High.end(), code);
+        if (found == kWindows1251High.end())
+            return std::nullopt;
+        out += char(0x80 + (found - kWindows1251High.begin()));
+    }
+    return out;
+}
+
+// A text line as the format keeps it, 8-bit text in the Cyrillic Windows code page; UTF-8 only
+// for a text with a character the page lacks, or whose page bytes would read back as other
+// UTF-8 text.
+std::string FileTextLine(const std::string& text)
+{
+    if (!IsValidUtf8(text))
+        return text;
+    const auto page = Utf8ToWindows1251(text);
+    if (!page || (*page != text && IsValidUtf8(*page)))
+        return text;
+    return *page;
+}
+
 // A text line, taken whole. Files written before names were kept as UTF-8 hold them in the
 // Cyrillic Windows code page; such a line is not valid UTF-8 and is converted from that page.
 std::string ReadTextLine(TextReader& reader)
@@ -139,7 +186,7 @@ void ReadFont(TextReader& reader, FontRecord& font)
 
 void WriteFont(CrLfWriter& out, const FontRecord& font)
 {
-    out.Line(font.Name);
+    out.Line(FileTextLine(font.Name));
     out.Line(std::to_string(font.Size));
     out.Line(ColorToString(font.Color));
 }
@@ -214,7 +261,7 @@ template <typename Graph> void ReadTotals(TextReader& reader, Graph& graph)
 void CProject::SaveProject(const std::string& fileName) const
 {
     CrLfWriter out;
-    out.Line(Name);
+    out.Line(FileTextLine(Name));
     WriteFlag(out, TaskNumber);
 
     ForEachSetting([&](const auto& s) { WriteSetting(out, ValueIn(s, Options)); });

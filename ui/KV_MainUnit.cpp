@@ -1,6 +1,7 @@
 #include "ui/KV_MainUnit.h"
 
 #include "platform/file_names.h"
+#include "presentation/picture_export.h"
 #include "presentation/qt_conversion.h"
 #include "project/CProject.h"
 #include "ui/KV_AboutTask1.h"
@@ -13,23 +14,34 @@
 #include "ui/application.h"
 #include "ui/guarded.h"
 #include "ui/placed.h"
+#include "ui/report_printer.h"
 #include "ui/user_prompts.h"
 #include "ui/window_fonts.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <cstdio>
 
 // The pictures are compiled into this library; a static library needs its resources named once.
 static void InitialiseResources()
@@ -45,6 +57,52 @@ namespace {
 
 constexpr const char* kNotLoaded = "The project has not been loaded yet!";
 constexpr const char* kNotSolved = "The problem has not been solved yet!";
+constexpr const char* kProjectFilter = "Korvane Project (*.kvp)|*.kvp";
+
+// "Save image..." offers the kinds in this order, the bitmap first and chosen unless changed.
+constexpr const char* kImageFilter = "Bitmap (*.bmp)|*.bmp|PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|"
+                                     "TikZ picture (*.tex)|*.tex";
+const std::pair<const char*, PictureFormat> kImageKinds[] = {
+    { ".bmp", PictureFormat::Bmp },
+    { ".png", PictureFormat::Png },
+    { ".svg", PictureFormat::Svg },
+    { ".tex", PictureFormat::Tikz },
+};
+
+// The menu bar's commands, menu by menu in their order; each calls the handler of the button that
+// does the same, through the same error box. A command is added with one line here; a caption of
+// "-" is a separator.
+struct MenuCommand {
+    const char* Menu;
+    const char* Name;
+    const char* Caption;
+    const char* Shortcut;
+    void (TMainForm::*Handler)();
+};
+
+const MenuCommand kMenuCommands[] = {
+    { "&File", "NewItem", "&New...", "Ctrl+N", &TMainForm::NewButtonClick },
+    { "&File", "OpenItem", "&Open...", "Ctrl+O", &TMainForm::OpenButtonClick },
+    { "&File", "SaveItem", "&Save", "Ctrl+S", &TMainForm::SaveButtonClick },
+    { "&File", "SaveResultItem", "Save &result...", "", &TMainForm::SaveOutputButtonClick },
+    { "&File", "SaveImageItem", "Save &image...", "", &TMainForm::SaveImageButtonClick },
+    { "&File", "", "-", "", nullptr },
+    { "&File", "PrintReportItem", "&Print report...", "Ctrl+P", &TMainForm::PrintEditorButtonClick },
+    { "&File", "", "-", "", nullptr },
+    { "&File", "QuitItem", "&Quit", "Ctrl+Q", &TMainForm::QuitClick },
+    { "&Edit", "CopyPictureItem", "Copy &picture", "", &TMainForm::CopyPictureClick },
+    { "&Edit", "CopyReportItem", "Copy &report", "", &TMainForm::CopyReportClick },
+    { "&Task", "RunItem", "&Run", "F5", &TMainForm::RunButtonClick },
+    { "&Task", "ViewInputItem", "View &input", "F6", &TMainForm::ViewInputButtonClick },
+    { "&Task", "ViewOutputItem", "View &output", "F7", &TMainForm::ViewOutputButtonClick },
+    { "&Settings", "OptionsItem", "&Options...", "", &TMainForm::OptionButtonClick },
+    { "&Help", "AboutTask1Item", "About Task &1...", "", &TMainForm::AboutTask1Click },
+    { "&Help", "AboutTask2Item", "About Task &2...", "", &TMainForm::AboutTask2Click },
+    { "&Help", "AboutTask3Item", "About Task &3...", "", &TMainForm::AboutTask3Click },
+    { "&Help", "AboutTask4Item", "About Task &4...", "", &TMainForm::AboutTask4Click },
+    { "&Help", "", "-", "", nullptr },
+    { "&Help", "AboutItem", "&About...", "", &TMainForm::AboutButtonClick },
+};
 
 QToolButton* ToolButton(QWidget* parent, const char* name, const char* caption, const char* picture, int left)
 {
@@ -107,21 +165,37 @@ TMainForm::TMainForm()
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Korvane v.3.8 beta"));
-    setFixedSize(784, 538);
     setFont(WindowFont());
+    setAcceptDrops(true);
 
-    ResultGroup = PlainGroup(this, "ResultGroup", 0, 51, 299, 486);
+    // The window is as high as the menu bar and the client area together, and keeps that size.
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setFixedSize(784, 538);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MainMenu);
+    layout->addWidget(ClientArea);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    ResultGroup = PlainGroup(ClientArea, "ResultGroup", 0, 51, 299, 486);
     ResultEdit = Place(new QPlainTextEdit(ResultGroup), "ResultEdit", 5, 10, 289, 446);
     ResultEdit->setReadOnly(true);
     ResultEdit->setFrameShape(QFrame::NoFrame);
     ResultEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     ResultEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ResultEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A file dropped on the report opens as one dropped anywhere else on the window.
+    ResultEdit->setAcceptDrops(false);
+    ResultEdit->viewport()->setAcceptDrops(false);
     SaveOutputButton
         = Place(new QPushButton(QStringLiteral("Save result..."), ResultGroup), "SaveOutputButton", 197, 460, 97, 21);
     SaveOutputButton->setAutoDefault(false);
 
-    GraphGroup = PlainGroup(this, "GraphGroup", 298, -2, 485, 539);
+    GraphGroup = PlainGroup(ClientArea, "GraphGroup", 298, -2, 485, 539);
     GraphImage = Place(new QLabel(GraphGroup), "GraphImage", 5, 10, 475, 475);
     GraphImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     GraphStatusBar = Place(new QLabel(GraphGroup), "GraphStatusBar", 5, 489, 475, 20);
@@ -131,7 +205,7 @@ TMainForm::TMainForm()
     ViewInputButton = PushButton(GraphGroup, "ViewInputButton", "View input", 279, 513);
     ViewOutputButton = PushButton(GraphGroup, "ViewOutputButton", "View output", 383, 513);
 
-    ToolBar = Place(new QFrame(this), "ToolBar", 0, 0, 294, 52);
+    ToolBar = Place(new QFrame(ClientArea), "ToolBar", 0, 0, 294, 52);
     NewButton = ToolButton(ToolBar, "NewButton", "New", "new.png", 0);
     OpenButton = ToolButton(ToolBar, "OpenButton", "Open", "open.png", 49);
     SaveButton = ToolButton(ToolBar, "SaveButton", "Save", "save.png", 98);
@@ -164,6 +238,29 @@ TMainForm::TMainForm()
     bind(SaveImageButton, &TMainForm::SaveImageButtonClick);
     bind(ViewInputButton, &TMainForm::ViewInputButtonClick);
     bind(ViewOutputButton, &TMainForm::ViewOutputButtonClick);
+    CreateActions();
+}
+
+void TMainForm::CreateActions()
+{
+    std::vector<std::pair<QString, QMenu*>> menus;
+    for (const MenuCommand& command : kMenuCommands) {
+        const QString title = QString::fromLatin1(command.Menu);
+        auto found = std::find_if(menus.begin(), menus.end(), [&](const auto& menu) { return menu.first == title; });
+        if (found == menus.end())
+            found = menus.insert(menus.end(), { title, MainMenu->addMenu(title) });
+        QMenu* menu = found->second;
+        if (!command.Handler) {
+            menu->addSeparator();
+            continue;
+        }
+        auto* action = menu->addAction(QString::fromLatin1(command.Caption));
+        action->setObjectName(QString::fromLatin1(command.Name));
+        if (*command.Shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(command.Shortcut)));
+        connect(action, &QAction::triggered, this,
+            [this, handler = command.Handler] { Guarded(this, [this, handler] { (this->*handler)(); }); });
+    }
 }
 
 TMainForm::~TMainForm()
@@ -196,6 +293,47 @@ void TMainForm::FormShow()
     CreateProject(name, this, OptionsForm);
 }
 
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile() && OpensFile(urls.front().toLocalFile()))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile() || !OpensFile(urls.front().toLocalFile()))
+        return;
+    event->acceptProposedAction();
+    // The drag ends before the command starts: New shows a modal dialog, Open may show the error box.
+    QMetaObject::invokeMethod(
+        this, [this, path = urls.front().toLocalFile()] { Guarded(this, [&] { OpenGivenFile(path); }); },
+        Qt::QueuedConnection);
+}
+
+bool TMainForm::OpensFile(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".kvp"), Qt::CaseInsensitive)
+        || path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+}
+
+void TMainForm::OpenGivenFile(const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {
+        if (!NewForm)
+            return;
+        NewForm->FileEdit->setText(path);
+        NewForm->exec();
+        return;
+    }
+    // Anything else is taken for a project file, and one that is not shows the error box.
+    if (!Project)
+        return;
+    Project->LoadProject(path.toStdString());
+    RememberFolder(QString::fromLatin1(kProjectFilter), path);
+}
+
 void TMainForm::FormClose()
 {
     DestroyProject();
@@ -209,8 +347,8 @@ void TMainForm::NewButtonClick()
 
 void TMainForm::OpenButtonClick()
 {
-    const auto path = Prompts().OpenFileName(
-        this, QStringLiteral("Open project..."), QStringLiteral("Korvane Project (*.kvp)|*.kvp"));
+    const auto path
+        = Prompts().OpenFileName(this, QStringLiteral("Open project..."), QString::fromLatin1(kProjectFilter));
     if (path && Project)
         Project->LoadProject(path->toStdString());
 }
@@ -221,8 +359,10 @@ void TMainForm::SaveButtonClick()
         ShowMessage(this, kNotLoaded);
         return;
     }
-    if (auto path = AskSavePath(this, "Save project...", "Korvane Project (*.kvp)|*.kvp", Project->Name, ".kvp"))
+    if (auto path = AskSavePath(this, "Save project...", kProjectFilter, Project->Name, ".kvp")) {
         Project->SaveProject(*path);
+        RememberFolder(QString::fromLatin1(kProjectFilter), QString::fromStdString(*path));
+    }
 }
 
 void TMainForm::RunButtonClick()
@@ -260,8 +400,19 @@ void TMainForm::SaveImageButtonClick()
 {
     if (!Project)
         return;
-    if (auto path = AskSavePath(this, "Save image...", "Bitmap (*.bmp)|*.bmp", Project->Name + "_img", ".bmp"))
-        Project->Options.Image.SaveToFile(*path);
+    const auto path = Prompts().SaveFileName(this, QStringLiteral("Save image..."), QString::fromLatin1(kImageFilter),
+        QString::fromStdString(Project->Name + "_img"), QStringLiteral(".bmp"));
+    if (!path)
+        return;
+    // The dialog completes the name with the extension of the kind chosen; a name that ends in
+    // none of them is a bitmap's.
+    const std::string chosen = path->toStdString();
+    for (const auto& [extension, format] : kImageKinds)
+        if (WithExtension(chosen, extension) == chosen) {
+            SaveShownPicture(chosen, format, *Project);
+            return;
+        }
+    SaveShownPicture(WithExtension(chosen, ".bmp"), PictureFormat::Bmp, *Project);
 }
 
 void TMainForm::ViewInputButtonClick()
@@ -287,31 +438,46 @@ void TMainForm::ViewOutputButtonClick()
 void TMainForm::PrintEditorButtonClick()
 {
     QPrinter printer;
-    if (printer.printerName().isEmpty() && printer.outputFormat() == QPrinter::NativeFormat)
-        throw RuntimeError("There is no default printer");
-    PrintReport(printer);
+    PrintLinesAsked(this, printer, ResultEdit->toPlainText().split('\n'), ResultEdit->font());
 }
 
-void TMainForm::PrintReport(QPrinter& printer)
+void TMainForm::QuitClick()
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw RuntimeError("The printer cannot be opened");
-    painter.setFont(ResultEdit->font());
-    const QFontMetrics metrics(painter.font(), &printer);
-    const QRect page = painter.viewport();
-    const int lineHeight = std::max(1, metrics.lineSpacing());
-    int y = metrics.ascent();
-    for (const QString& line : ResultEdit->toPlainText().split(QLatin1Char('\n'))) {
-        if (y - metrics.ascent() + lineHeight > page.height() && y > metrics.ascent()) {
-            printer.newPage();
-            y = metrics.ascent();
-        }
-        painter.drawText(0, y, line);
-        y += lineHeight;
-    }
-    // Ending the painter ends the print job.
-    painter.end();
+    close();
+}
+
+void TMainForm::CopyPictureClick()
+{
+    QGuiApplication::clipboard()->setImage(GraphImage->pixmap().toImage());
+}
+
+void TMainForm::CopyReportClick()
+{
+    QGuiApplication::clipboard()->setText(ResultEdit->toPlainText());
+}
+
+void TMainForm::AboutTask1Click()
+{
+    if (AboutTask1Form)
+        AboutTask1Form->exec();
+}
+
+void TMainForm::AboutTask2Click()
+{
+    if (AboutTask2Form)
+        AboutTask2Form->exec();
+}
+
+void TMainForm::AboutTask3Click()
+{
+    if (AboutTask3Form)
+        AboutTask3Form->exec();
+}
+
+void TMainForm::AboutTask4Click()
+{
+    if (AboutTask4Form)
+        AboutTask4Form->exec();
 }
 
 void TMainForm::RunButton1Click()
@@ -394,8 +560,18 @@ int RunApplication(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
+    // Qt has taken its own options; what is left is at most one file, a project or a graph.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.size() > 1 || (arguments.size() == 1 && arguments.front().startsWith(QLatin1Char('-')))) {
+        std::fputs("usage: korvane [PROJECT.kvp | GRAPH.txt]\n", stderr);
+        return 2;
+    }
     CreateForms();
     MainForm->show();
+    if (!arguments.isEmpty())
+        QMetaObject::invokeMethod(
+            MainForm, [path = arguments.front()] { Guarded(MainForm, [&] { MainForm->OpenGivenFile(path); }); },
+            Qt::QueuedConnection);
     const int code = QApplication::exec();
     DestroyForms();
     return code;

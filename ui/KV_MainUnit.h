@@ -7,18 +7,23 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenuBar;
 class QPlainTextEdit;
-class QPrinter;
 class QPushButton;
+class QString;
 class QToolButton;
 
 namespace kv {
 
-// The main window: the tool bar with the project commands, the report on the left, the picture
-// with its status line and view buttons on the right.
+// The main window: the menu bar above the client area, which holds the tool bar with the project
+// commands, the report on the left, and the picture with its status line and view buttons on the
+// right.
 class TMainForm : public QWidget, public MainWindowPort {
     Q_OBJECT
 public:
+    QMenuBar* MainMenu;
+    // Every control below the menu bar, at the same places whatever the menu bar's height.
+    QWidget* ClientArea;
     QFrame* ToolBar;
     QToolButton* NewButton;
     QToolButton* OpenButton;
@@ -51,13 +56,25 @@ public:
     void SaveImageButtonClick();
     void ViewInputButtonClick();
     void ViewOutputButtonClick();
-    // Sends the report to the default printer, one printed line per report line.
+    // Prints the report through the standard print dialog, one printed line per report line.
     void PrintEditorButtonClick();
     // Runs Task 1 when it is the project's task.
     void RunButton1Click();
+    // The menu's own commands.
+    void QuitClick();
+    void CopyPictureClick();
+    void CopyReportClick();
+    void AboutTask1Click();
+    void AboutTask2Click();
+    void AboutTask3Click();
+    void AboutTask4Click();
 
-    // Prints the report's lines on `printer`, one line each, starting a new page when one is full.
-    void PrintReport(QPrinter& printer);
+    // Whether `path` is a file the window opens when it is given on the command line or dropped:
+    // a project file (.kvp) or an input graph (.txt).
+    static bool OpensFile(const QString& path);
+    // Starts the New-project dialog with an input graph (.txt) in FileEdit, or opens any other
+    // file as Open opens a project file.
+    void OpenGivenFile(const QString& path);
 
     // The main window's side of the views.
     void ShowPicture(const QImage& picture) override;
@@ -69,6 +86,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
 };
 
 extern TMainForm* MainForm;

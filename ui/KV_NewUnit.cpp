@@ -48,6 +48,8 @@ TNewForm::TNewForm()
     OkButton = Place(new QPushButton(QStringLiteral("OK"), this), "OkButton", 292, 64, 65, 21);
     for (QPushButton* button : { AboutTaskButton, BrowseButton, CancelButton, OkButton })
         button->setAutoDefault(false);
+    // Enter presses OK wherever the focus is; Escape is Cancel.
+    OkButton->setDefault(true);
 
     setTabOrder(NameEdit, TaskComboBox);
     setTabOrder(TaskComboBox, AboutTaskButton);

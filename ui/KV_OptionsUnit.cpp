@@ -80,6 +80,8 @@ TOptionsForm::TOptionsForm()
     setModal(true);
     CancelButton = Button(this, "CancelButton", "Cancel", 4, 212, 109, 21);
     OkButton = Button(this, "OkButton", "OK", 120, 212, 109, 21);
+    // Enter presses OK wherever the focus is; Escape is Cancel.
+    OkButton->setDefault(true);
     OptionsPageControl = Place(new QTabWidget(this), "OptionsPageControl", 4, 4, 225, 201);
     OptionsPageControl->setUsesScrollButtons(false);
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace kv {
 
@@ -25,6 +28,30 @@ namespace {
 
 UserPrompts standardPrompts;
 UserPrompts* currentPrompts = &standardPrompts;
+
+// The folder each kind of file was last chosen in, for the session.
+std::map<QString, QString>& LastFolders()
+{
+    static std::map<QString, QString> folders;
+    return folders;
+}
+
+QString FolderFor(const QString& filter)
+{
+    const auto found = LastFolders().find(filter);
+    return found == LastFolders().end() ? QDir::currentPath() : found->second;
+}
+
+// The description and pattern pairs of a filter "A|*.a|B|*.b"; a text without a bar is one
+// description without a pattern.
+std::vector<std::pair<QString, QString>> FilterPairs(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    std::vector<std::pair<QString, QString>> pairs;
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        pairs.emplace_back(parts[i], i + 1 < parts.size() ? parts[i + 1] : QString());
+    return pairs;
+}
 
 std::optional<QString> RunFileDialog(QFileDialog& dialog)
 {
@@ -44,20 +71,37 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog)
 class CompletingSaveDialog : public QFileDialog {
 public:
     CompletingSaveDialog(QWidget* parent, const QString& title, const QString& filter, const QString& extension)
-        : QFileDialog(parent, title, QString(), filter)
-        , extension_(extension.toStdString())
+        : QFileDialog(parent, title, QString(), QtFileFilter(filter))
     {
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
         // The question is asked here, about the completed name, and not a second time by Qt.
         setOption(QFileDialog::DontConfirmOverwrite, true);
+        for (const auto& [description, pattern] : FilterPairs(filter))
+            extensions_.push_back(extensions_.empty() || !pattern.startsWith(QStringLiteral("*."))
+                    ? extension.toStdString()
+                    : pattern.mid(1).toStdString());
+    }
+
+    // A chosen name completed with the extension of the kind chosen.
+    QString Completed(const QString& file) const
+    {
+        // The dialog names the chosen filter as it shows it, without its pattern.
+        const QStringList filters = nameFilters();
+        const QString selected = selectedNameFilter();
+        qsizetype kind = 0;
+        for (qsizetype i = 0; i < filters.size(); ++i)
+            if (filters[i] == selected || filters[i].startsWith(selected + QStringLiteral(" (")))
+                kind = i;
+        const std::string& extension = extensions_.at(kind > 0 && kind < qsizetype(extensions_.size()) ? kind : 0);
+        return QString::fromStdString(WithExtension(file.toStdString(), extension));
     }
 
     void accept() override
     {
         const QStringList files = selectedFiles();
         if (!files.isEmpty() && !QFileInfo(files.front()).isDir()) {
-            const QFileInfo target(QString::fromStdString(WithExtension(files.front().toStdString(), extension_)));
+            const QFileInfo target(Completed(files.front()));
             if (target.exists()) {
                 const auto answer = QMessageBox::warning(this, windowTitle(),
                     QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
@@ -70,7 +114,7 @@ public:
     }
 
 private:
-    std::string extension_;
+    std::vector<std::string> extensions_;
 };
 
 struct NamedColour {
@@ -109,26 +153,42 @@ QIcon Swatch(const QColor& colour)
 
 QString QtFileFilter(const QString& filter)
 {
-    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
-    if (bar < 0)
+    if (!filter.contains(QLatin1Char('|')))
         return filter;
-    return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QLatin1Char(')');
+    QStringList filters;
+    for (const auto& [description, pattern] : FilterPairs(filter))
+        filters << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    return filters.join(QStringLiteral(";;"));
+}
+
+void RememberFolder(const QString& filter, const QString& file)
+{
+    LastFolders()[filter] = QFileInfo(file).absolutePath();
 }
 
 std::optional<QString> UserPrompts::OpenFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    QFileDialog dialog(parent, title, QString(), QtFileFilter(filter));
+    QFileDialog dialog(parent, title, FolderFor(filter), QtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return RunFileDialog(dialog);
+    const auto path = RunFileDialog(dialog);
+    if (path)
+        RememberFolder(filter, *path);
+    return path;
 }
 
 std::optional<QString> UserPrompts::SaveFileName(
     QWidget* parent, const QString& title, const QString& filter, const QString& proposed, const QString& extension)
 {
-    CompletingSaveDialog dialog(parent, title, QtFileFilter(filter), extension);
+    CompletingSaveDialog dialog(parent, title, filter, extension);
+    dialog.setDirectory(FolderFor(filter));
     dialog.selectFile(proposed);
-    return RunFileDialog(dialog);
+    auto path = RunFileDialog(dialog);
+    if (!path)
+        return std::nullopt;
+    *path = dialog.Completed(*path);
+    RememberFolder(filter, *path);
+    return path;
 }
 
 void UserPrompts::Message(QWidget* parent, const QString& text)
@@ -193,15 +253,29 @@ std::optional<std::pair<QFont, QColor>> UserPrompts::Font(
     layout->addLayout(colourRow);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    // Qt's size list offers sizes beyond the range the setting keeps: OK with one of them says so
+    // and leaves the chooser open, rather than storing another size than the one chosen.
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, chooser, choice] {
+        const int points = chooser->currentFont().pointSize();
+        if (points >= choice.MinPoints && points <= choice.MaxPoints) {
+            dialog.accept();
+            return;
+        }
+        QMessageBox box(QMessageBox::Warning, dialog.windowTitle(),
+            QStringLiteral("Size must be between %1 and %2.").arg(choice.MinPoints).arg(choice.MaxPoints),
+            QMessageBox::Ok, &dialog);
+        box.exec();
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     QFont chosen = chooser->currentFont();
-    // The size list offers every size; the settings keep to the chooser's range.
-    chosen.setPointSize(std::clamp(chosen.pointSize(), choice.MinPoints, choice.MaxPoints));
+    // The chooser shows the face that draws the setting's family; kept as it is, the setting keeps
+    // the family it named ("Courier New", not its substitute).
+    if (chosen.family() == start.family())
+        chosen.setFamily(initial.family());
     return std::pair { chosen, colourBox->currentData().value<QColor>() };
 }
 

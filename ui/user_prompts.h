@@ -24,10 +24,15 @@ public:
     virtual ~UserPrompts() = default;
     // An existing file's path, or nothing when the user cancels. `filter` is a description and a
     // pattern joined by a bar, "Text only file (*.txt)|*txt": the dialog shows the description as
-    // it is and lists the files the pattern matches.
+    // it is and lists the files the pattern matches. Each filter is a kind of file, and each kind
+    // opens in the folder its last file was chosen in during the session (at first the working
+    // directory).
     virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& filter);
-    // A path to write, proposed as `proposed`, as the user chose it; the command completes it with
-    // `extension` (".kvp"), and the dialog asks before the file of the completed name is replaced.
+    // A path to write, proposed as `proposed` in the kind's folder. `filter` may offer several
+    // kinds, "Bitmap (*.bmp)|*.bmp|PNG image (*.png)|*.png", the first chosen at first; the answer
+    // is completed with the extension of the kind chosen (the first kind's is `extension`, the
+    // others' come from their patterns), and the dialog asks before the file of the completed name
+    // is replaced. Completing the answer again with the same extension changes nothing.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& filter,
         const QString& proposed, const QString& extension);
     // A modal box with an OK button titled with the application title.
@@ -41,9 +46,13 @@ public:
         QWidget* parent, const QFont& initial, const QColor& colour, const FontChoice& choice);
 };
 
-// A file filter "Description|pattern" in the form Qt's file dialog reads, "Description (pattern)";
-// a text without a bar is taken as it is.
+// A file filter "Description|pattern" in the form Qt's file dialog reads, "Description (pattern)",
+// several pairs joined by bars as several filters; a text without a bar is taken as it is.
 QString QtFileFilter(const QString& filter);
+
+// Makes the folder of `file` the one the file dialogs of kind `filter` open in next, as when
+// `file` was chosen in one: say, for a project opened from the command line.
+void RememberFolder(const QString& filter, const QString& file);
 
 // The prompts in use: the standard ones unless replaced.
 UserPrompts& Prompts();

@@ -1,33 +1,15 @@
 #include "ui/window_fonts.h"
 
+#include "presentation/qt_conversion.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <mutex>
-
 namespace kv {
-
-namespace {
-
-void InstallSubstitutions()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-        // A heavy, narrow display face for the product name.
-        QFont::insertSubstitutions(QStringLiteral("Impact"),
-            { QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
-                QStringLiteral("DejaVu Sans") });
-    });
-}
-
-} // namespace
 
 QFont ClassicFont(const char* face, int pixels, bool bold)
 {
-    InstallSubstitutions();
+    InstallFaceSubstitutions();
     QFont font(QString::fromLatin1(face));
     font.setPixelSize(pixels);
     font.setBold(bold);

@@ -2,12 +2,14 @@
 #include "cli_process.h"
 
 #include <QImage>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
 
 namespace kv::test {
 namespace {
@@ -264,6 +266,54 @@ TEST(CliSolve, ImageIsThePictureOfTheShownViewAsBmpOrPng)
     // The view switch redraws the picture: the tree lacks the triangle's heaviest edge.
     EXPECT_NE(ReadFile(input), bmp);
     EXPECT_EQ(ReadFile(input), ReadFile(unsolved));
+}
+
+// Counts the elements of each name in an XML document; an unreadable document counts nothing.
+std::map<std::string, int> ElementCounts(const std::string& xml, std::string* root = nullptr)
+{
+    std::map<std::string, int> counts;
+    QXmlStreamReader reader(QByteArray::fromStdString(xml));
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            if (root && root->empty())
+                *root = reader.name().toString().toStdString();
+            ++counts[reader.name().toString().toStdString()];
+        }
+    if (reader.hasError())
+        return {};
+    return counts;
+}
+
+int Occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(CliSolve, ImageAsSvgOrTexDrawsTheShownViewAsVectors)
+{
+    // The tree of the triangle: three vertices, two edges, and with the numbers on, a label each.
+    TempFolder folder;
+    const std::string graph = folder.Write("g.txt", kTriangle);
+    for (const char* name : { "tree.svg", "tree.SVG", "tree.tex" }) {
+        const auto result = RunCli({ "--task", "1", graph, "--image", folder.File(name) });
+        ASSERT_EQ(result.ExitStatus, 0) << name << ": " << result.Err;
+    }
+    const std::string svg = ReadFile(folder.File("tree.svg"));
+    EXPECT_EQ(ReadFile(folder.File("tree.SVG")), svg);
+    std::string root;
+    const auto counts = ElementCounts(svg, &root);
+    EXPECT_EQ(root, "svg");
+    EXPECT_EQ(counts.count("circle") ? counts.at("circle") : 0, 3);
+    EXPECT_EQ(counts.count("line") ? counts.at("line") : 0, 2);
+
+    const std::string tex = ReadFile(folder.File("tree.tex"));
+    EXPECT_EQ(Occurrences(tex, "\\begin{tikzpicture}"), 1);
+    EXPECT_EQ(tex.substr(tex.size() - std::strlen("\\end{tikzpicture}\n")), "\\end{tikzpicture}\n");
+    EXPECT_EQ(Occurrences(tex, "\\node[korvane vertex"), 3);
+    EXPECT_EQ(Occurrences(tex, "\\draw[korvane edge"), 2);
 }
 
 struct ErrorCase {

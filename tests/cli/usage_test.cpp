@@ -106,8 +106,9 @@ TEST(CliUsage, HelpStartsWithTheInterfaceBlockLineForLine)
           "  --status              print the status line of the shown view as the last line of standard output\n"
           "  --view input|result|K the view the picture and the status line show (K = the K-th support, Task 2);\n"
           "                        default: the view the task shows after the command\n"
-          "  --image FILE          save the picture as the 475 x 475 BMP \"Save image...\" writes; as PNG when FILE "
-          "ends in .png\n"
+          "  --image FILE          save the picture as \"Save image...\" does: the 475 x 475 BMP, or by FILE's "
+          "ending\n"
+          "                        PNG (.png), SVG drawing (.svg) or TikZ picture for LaTeX (.tex)\n"
           "  --save-project FILE   save the project file as \"Save\" writes it (FILE used as given)\n"
           "  --help, --version\n"
           "\n";

@@ -442,16 +442,35 @@ TEST_F(ProjectFileTest, AnUnsymmetricMatrixOfAGeneralGraphIsKeptAsItIs)
     }
 }
 
-TEST_F(ProjectFileTest, NamesAreWrittenAndReadBackUnchanged)
+TEST_F(ProjectFileTest, NamesAreWrittenInWindows1251WhenThePageHoldsThemAndReadBackUnchanged)
 {
-    for (const std::string name : { "  Lab 1  ", "", "\tTabbed\t", "Граф Петрова" }) {
-        SCOPED_TRACE(name);
-        Project->Name = name;
-        const std::string saved = Saved();
-        EXPECT_EQ(saved.substr(0, name.size() + 2), name + "\r\n");
+    const struct {
+        std::string Name;
+        std::string Line;
+    } cases[] = {
+        { "  Lab 1  ", "  Lab 1  " },
+        { "", "" },
+        { "\tTabbed\t", "\tTabbed\t" },
+        { "Граф Петрова", "\xC3\xF0\xE0\xF4 \xCF\xE5\xF2\xF0\xEE\xE2\xE0" },
+        { "Ёскиз «а» № 1", "\xA8\xF1\xEA\xE8\xE7 \xAB\xE0\xBB \xB9 1" },
+        // A character the page lacks keeps the whole name in UTF-8.
+        { "Граф ★", "Граф ★" },
+        { "Graf 日本", "Graf 日本" },
+        // The page's bytes D0 90 would read back as the UTF-8 of "А", so the name stays UTF-8.
+        { "Рђ", "Рђ" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Project->Name = c.Name;
+        Project->Options.Edit.Font.Name = c.Name;
+        const auto lines = LinesOf(Saved());
+        ASSERT_GE(lines.size(), 16u);
+        EXPECT_EQ(lines[0], c.Line);
+        EXPECT_EQ(lines[14], c.Line) << "the report font's face";
         Project->Name = "something else";
         Project->LoadProject(Path("saved.kvp"));
-        EXPECT_EQ(Project->Name, name);
+        EXPECT_EQ(Project->Name, c.Name);
+        EXPECT_EQ(Project->Options.Edit.Font.Name, c.Name);
     }
 }
 

@@ -7,10 +7,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -23,6 +24,8 @@ using MainWindow = WindowsTest;
 
 const QString kNotLoaded = QStringLiteral("The project has not been loaded yet!");
 const QString kNotSolved = QStringLiteral("The problem has not been solved yet!");
+const char* const kImageFilter
+    = "Bitmap (*.bmp)|*.bmp|PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|TikZ picture (*.tex)|*.tex";
 
 TEST_F(MainWindow, StartsWithTheUntitledProjectAndTheNotLoadedViews)
 {
@@ -31,7 +34,14 @@ TEST_F(MainWindow, StartsWithTheUntitledProjectAndTheNotLoadedViews)
     EXPECT_EQ(Project->TaskNumber, 0);
     EXPECT_EQ(Project->Window, MainForm);
     EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Korvane v.3.8 beta"));
-    EXPECT_EQ(MainForm->size(), QSize(784, 538));
+    // The menu bar stands above the client area, which keeps its size and its controls' places.
+    EXPECT_EQ(MainForm->ClientArea->geometry(), QRect(0, MainForm->MainMenu->height(), 784, 538));
+    EXPECT_GT(MainForm->MainMenu->height(), 0);
+    EXPECT_EQ(MainForm->size(), QSize(784, 538 + MainForm->MainMenu->height()));
+    EXPECT_EQ(MainForm->ToolBar->geometry(), QRect(0, 0, 294, 52));
+    EXPECT_EQ(MainForm->ResultGroup->geometry(), QRect(0, 51, 299, 486));
+    EXPECT_EQ(MainForm->GraphGroup->geometry(), QRect(298, -2, 485, 539));
+    EXPECT_EQ(MainForm->ResultGroup->parentWidget(), MainForm->ClientArea);
     EXPECT_FALSE(MainForm->windowIcon().isNull()) << "the desktop menu's icon";
     EXPECT_EQ(ReportLines(), QStringList({ "Korvane v.3.8 beta", "Project has not been loaded yet..." }));
     EXPECT_EQ(StatusCaption(), QStringLiteral("The project has not been loaded yet..."));
@@ -254,10 +264,14 @@ TEST_F(MainWindow, SaveResultAndSaveImageProposeNamesAndCompleteTheExtension)
         { MainForm->SaveOutputButton, "Save log...", "Text (*.txt)|*.txt", "Untitled_log", "report.TXT",
             "report.TXT.txt" },
         { MainForm->SaveOutputButton, "Save log...", "Text (*.txt)|*.txt", "Untitled_log", "kept.txt", "kept.txt" },
-        { MainForm->SaveImageButton, "Save image...", "Bitmap (*.bmp)|*.bmp", "Untitled_img", "Untitled_img",
+        { MainForm->SaveImageButton, "Save image...", kImageFilter, "Untitled_img", "Untitled_img",
             "Untitled_img.bmp" },
-        { MainForm->SaveImageButton, "Save image...", "Bitmap (*.bmp)|*.bmp", "Untitled_img", "x.bmp/a.bmp",
-            "x.bmp/a.bmp" },
+        { MainForm->SaveImageButton, "Save image...", kImageFilter, "Untitled_img", "x.bmp/a.bmp", "x.bmp/a.bmp" },
+        { MainForm->SaveImageButton, "Save image...", kImageFilter, "Untitled_img", "pic.PNG", "pic.PNG.bmp" },
+        // The standard dialog answers with the name completed for the kind chosen.
+        { MainForm->SaveImageButton, "Save image...", kImageFilter, "Untitled_img", "pic.png", "pic.png" },
+        { MainForm->SaveImageButton, "Save image...", kImageFilter, "Untitled_img", "pic.svg", "pic.svg" },
+        { MainForm->SaveImageButton, "Save image...", kImageFilter, "Untitled_img", "pic.tex", "pic.tex" },
     };
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("x.bmp")));
     for (const Case& c : cases) {
@@ -275,6 +289,10 @@ TEST_F(MainWindow, SaveResultAndSaveImageProposeNamesAndCompleteTheExtension)
     EXPECT_EQ(
         ReadWholeFile(InFolder("Untitled_log.txt")), "Korvane v.3.8 beta\r\nProject has not been loaded yet...\r\n");
     EXPECT_EQ(ReadWholeFile(InFolder("Untitled_img.bmp")).substr(0, 2), "BM");
+    EXPECT_EQ(ReadWholeFile(InFolder("pic.PNG.bmp")).substr(0, 2), "BM");
+    EXPECT_EQ(ReadWholeFile(InFolder("pic.png")).substr(1, 3), "PNG");
+    EXPECT_NE(ReadWholeFile(InFolder("pic.svg")).find("<svg"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(InFolder("pic.tex")).find("\\begin{tikzpicture}"), std::string::npos);
 }
 
 TEST_F(MainWindow, TheStandardSaveDialogShowsItsTitleFilterAndProposedNameAndResizes)
@@ -380,28 +398,13 @@ TEST_F(MainWindow, ClosingEndsWithNothingAskedAndReleasesTheProject)
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
-TEST_F(MainWindow, TheUnboundCommandsRunTask1AndPrintEveryReportLine)
+TEST_F(MainWindow, TheUnboundCommandRunsTask1)
 {
     MainForm->RunButton1Click();
     EXPECT_TRUE(prompts.Messages.empty());
     StartProject(1, Fixture("triangle.txt"));
     MainForm->RunButton1Click();
     EXPECT_EQ(Project->FirstTask.OutputView, 1);
-
-    std::vector<std::string> lines;
-    for (int i = 1; i <= 150; ++i)
-        lines.push_back("line " + std::to_string(i));
-    MainForm->SetReportLines(lines);
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
-    printer.setOutputFileName(pdf);
-    MainForm->PrintReport(printer);
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    // 150 lines do not fit one page: the job ran on to further pages.
-    EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
 }
 
 TEST_F(MainWindow, RunningOutOfMemoryShowsOneMessage)
