@@ -264,8 +264,10 @@ void ShowCheckAnswer()
             ShowMessage(MainForm, "The project has not been loaded yet!");
             return;
         }
-        if (CheckAnswerForm)
-            CheckAnswerForm->exec();
+        // Made on first use, after the eight windows of the start-up.
+        if (!CheckAnswerForm)
+            CheckAnswerForm = new TCheckAnswerForm;
+        CheckAnswerForm->exec();
     });
 }
 

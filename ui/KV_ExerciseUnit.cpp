@@ -163,8 +163,10 @@ void TExerciseForm::CancelButtonClick()
 void NewExerciseClick()
 {
     Guarded(MainForm, [] {
-        if (ExerciseForm)
-            ExerciseForm->exec();
+        // Made on first use, after the eight windows of the start-up.
+        if (!ExerciseForm)
+            ExerciseForm = new TExerciseForm;
+        ExerciseForm->exec();
     });
 }
 

@@ -9,6 +9,9 @@
 #include "ui/KV_AboutTask3.h"
 #include "ui/KV_AboutTask4.h"
 #include "ui/KV_AboutUnit.h"
+#include "ui/KV_CheckAnswerUnit.h"
+#include "ui/KV_ExerciseUnit.h"
+#include "ui/KV_GraphEditorUnit.h"
 #include "ui/KV_NewUnit.h"
 #include "ui/KV_OptionsUnit.h"
 #include "ui/application.h"
@@ -87,6 +90,9 @@ const MenuCommand kMenuCommands[] = {
     { "&File", "SaveResultItem", "Save &result...", "", &TMainForm::SaveOutputButtonClick },
     { "&File", "SaveImageItem", "Save &image...", "", &TMainForm::SaveImageButtonClick },
     { "&File", "", "-", "", nullptr },
+    { "&File", "NewExerciseItem", "New e&xercise...", "", &TMainForm::NewExerciseItemClick },
+    { "&File", "EditGraphItem", "&Edit graph...", "Ctrl+E", &TMainForm::EditGraphItemClick },
+    { "&File", "", "-", "", nullptr },
     { "&File", "PrintReportItem", "&Print report...", "Ctrl+P", &TMainForm::PrintEditorButtonClick },
     { "&File", "", "-", "", nullptr },
     { "&File", "QuitItem", "&Quit", "Ctrl+Q", &TMainForm::QuitClick },
@@ -95,6 +101,8 @@ const MenuCommand kMenuCommands[] = {
     { "&Task", "RunItem", "&Run", "F5", &TMainForm::RunButtonClick },
     { "&Task", "ViewInputItem", "View &input", "F6", &TMainForm::ViewInputButtonClick },
     { "&Task", "ViewOutputItem", "View &output", "F7", &TMainForm::ViewOutputButtonClick },
+    { "&Task", "", "-", "", nullptr },
+    { "&Task", "CheckAnswerItem", "&Check answer...", "Ctrl+K", &TMainForm::CheckAnswerItemClick },
     { "&Settings", "OptionsItem", "&Options...", "", &TMainForm::OptionButtonClick },
     { "&Help", "AboutTask1Item", "About Task &1...", "", &TMainForm::AboutTask1Click },
     { "&Help", "AboutTask2Item", "About Task &2...", "", &TMainForm::AboutTask2Click },
@@ -456,6 +464,21 @@ void TMainForm::CopyReportClick()
     QGuiApplication::clipboard()->setText(ResultEdit->toPlainText());
 }
 
+void TMainForm::NewExerciseItemClick()
+{
+    NewExerciseClick();
+}
+
+void TMainForm::EditGraphItemClick()
+{
+    ShowGraphEditor();
+}
+
+void TMainForm::CheckAnswerItemClick()
+{
+    ShowCheckAnswer();
+}
+
 void TMainForm::AboutTask1Click()
 {
     if (AboutTask1Form)
@@ -538,6 +561,12 @@ void DestroyForms()
     // The project refers to the main window and the Options dialog, so it goes first.
     if (Project && (Project->Window == MainForm || Project->Dialog == OptionsForm))
         DestroyProject();
+    // The windows made on first use.
+    DestroyGraphEditor();
+    delete CheckAnswerForm;
+    CheckAnswerForm = nullptr;
+    delete ExerciseForm;
+    ExerciseForm = nullptr;
     delete AboutTask4Form;
     AboutTask4Form = nullptr;
     delete AboutTask3Form;

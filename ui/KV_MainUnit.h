@@ -64,6 +64,10 @@ public:
     void QuitClick();
     void CopyPictureClick();
     void CopyReportClick();
+    // The teaching commands: a seeded exercise, the graph editor, checking a student's answer.
+    void NewExerciseItemClick();
+    void EditGraphItemClick();
+    void CheckAnswerItemClick();
     void AboutTask1Click();
     void AboutTask2Click();
     void AboutTask3Click();

@@ -6,6 +6,7 @@
 #include "ui/KV_AboutTask3.h"
 #include "ui/KV_AboutTask4.h"
 #include "ui/KV_AboutUnit.h"
+#include "ui/KV_GraphEditorUnit.h"
 #include "ui/KV_NewUnit.h"
 #include "ui/KV_OptionsUnit.h"
 #include "ui/guarded.h"
@@ -53,8 +54,9 @@ TEST_F(Menu, EachMenuListsItsCommandsWithTheirShortcuts)
                         + item->shortcut().toString();
     EXPECT_EQ(shown,
         QStringList({ "&File|&New...|Ctrl+N", "&File|&Open...|Ctrl+O", "&File|&Save|Ctrl+S", "&File|Save &result...|",
-            "&File|Save &image...|", "&File|&Print report...|Ctrl+P", "&File|&Quit|Ctrl+Q", "&Edit|Copy &picture|",
-            "&Edit|Copy &report|", "&Task|&Run|F5", "&Task|View &input|F6", "&Task|View &output|F7",
+            "&File|Save &image...|", "&File|New e&xercise...|", "&File|&Edit graph...|Ctrl+E",
+            "&File|&Print report...|Ctrl+P", "&File|&Quit|Ctrl+Q", "&Edit|Copy &picture|", "&Edit|Copy &report|",
+            "&Task|&Run|F5", "&Task|View &input|F6", "&Task|View &output|F7", "&Task|&Check answer...|Ctrl+K",
             "&Settings|&Options...|", "&Help|About Task &1...|", "&Help|About Task &2...|", "&Help|About Task &3...|",
             "&Help|About Task &4...|", "&Help|&About...|" }));
     // Items whose command would refuse stay enabled and refuse as the button does.
@@ -65,7 +67,7 @@ TEST_F(Menu, EachMenuListsItsCommandsWithTheirShortcuts)
 
 TEST_F(Menu, CommandsThatNeedAProjectRefuseWithTheButtonsMessage)
 {
-    for (const char* name : { "SaveItem", "RunItem", "ViewInputItem", "ViewOutputItem" }) {
+    for (const char* name : { "SaveItem", "RunItem", "ViewInputItem", "ViewOutputItem", "CheckAnswerItem" }) {
         prompts.Messages.clear();
         Item(name)->trigger();
         EXPECT_EQ(prompts.Messages, std::vector<QString>({ kNotLoaded })) << name;
@@ -110,6 +112,19 @@ TEST_F(Menu, EachItemReachesItsHandler)
     });
     Item("PrintReportItem")->trigger();
     EXPECT_TRUE(asked);
+
+    // The teaching windows are made when first asked for.
+    bool exercise = false;
+    WhenModalShown<QDialog>([&exercise](QDialog* dialog) {
+        exercise = dialog->objectName() == QStringLiteral("ExerciseForm");
+        dialog->reject();
+    });
+    Item("NewExerciseItem")->trigger();
+    EXPECT_TRUE(exercise);
+    Item("EditGraphItem")->trigger();
+    ASSERT_NE(GraphEditorForm, nullptr);
+    EXPECT_TRUE(GraphEditorForm->isVisible());
+    GraphEditorForm->hide();
 
     Item("QuitItem")->trigger();
     EXPECT_FALSE(MainForm->isVisible());
