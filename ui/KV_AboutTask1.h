@@ -5,7 +5,7 @@
 namespace kv {
 
 // What Task 1 computes, how, from which input and with which result.
-class TAboutTask1Form : public TTaskDescriptionForm {
+class TAboutTask1Form final : public TTaskDescriptionForm {
     Q_OBJECT
 public:
     TAboutTask1Form();

@@ -5,7 +5,7 @@
 namespace kv {
 
 // What Task 2 computes, how, from which input and with which result.
-class TAboutTask2Form : public TTaskDescriptionForm {
+class TAboutTask2Form final : public TTaskDescriptionForm {
     Q_OBJECT
 public:
     TAboutTask2Form();

@@ -5,7 +5,7 @@
 namespace kv {
 
 // What Task 3 computes, how, from which input and with which result.
-class TAboutTask3Form : public TTaskDescriptionForm {
+class TAboutTask3Form final : public TTaskDescriptionForm {
     Q_OBJECT
 public:
     TAboutTask3Form();

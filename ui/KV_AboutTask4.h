@@ -5,7 +5,7 @@
 namespace kv {
 
 // What Task 4 computes, how, from which input and with which result.
-class TAboutTask4Form : public TTaskDescriptionForm {
+class TAboutTask4Form final : public TTaskDescriptionForm {
     Q_OBJECT
 public:
     TAboutTask4Form();

@@ -9,7 +9,7 @@ class QPushButton;
 namespace kv {
 
 // The About box: the logo, the product name and its version.
-class TAboutForm : public QDialog {
+class TAboutForm final : public QDialog {
     Q_OBJECT
 public:
     QLabel* LogoImage;

@@ -21,7 +21,7 @@ class CBaseGraph;
 // verdict, the faults as a list and a picture of the answer on the input graph with the faults
 // marked. The answer stays in its box until another project is started or opened. Checking never
 // changes the project.
-class TCheckAnswerForm : public QDialog {
+class TCheckAnswerForm final : public QDialog {
     Q_OBJECT
 public:
     QLabel* HintLabel;

@@ -16,7 +16,7 @@ class TSpinEdit;
 // The New-exercise dialog: a task, the graph's size, its density and a seed (a fresh one each time
 // the dialog opens). OK starts the project "Exercise <seed>" from the graph these make, unsolved,
 // as the New-project dialog starts one from a file.
-class TExerciseForm : public QDialog {
+class TExerciseForm final : public QDialog {
     Q_OBJECT
 public:
     QLabel* TaskLabel;

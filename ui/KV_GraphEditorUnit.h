@@ -20,7 +20,7 @@ class TGraphPicture;
 
 // The Graph editor: an input graph made or changed as a table of weights beside its live picture;
 // it is saved as a graph file or started as a new project. Non-modal, one instance.
-class TGraphEditorForm : public QWidget {
+class TGraphEditorForm final : public QWidget {
     Q_OBJECT
 public:
     QLabel* KindLabel;

@@ -18,7 +18,7 @@ namespace kv {
 // The main window: the menu bar above the client area, which holds the tool bar with the project
 // commands, the report on the left, and the picture with its status line and view buttons on the
 // right.
-class TMainForm : public QWidget, public MainWindowPort {
+class TMainForm final : public QWidget, public MainWindowPort {
     Q_OBJECT
 public:
     QMenuBar* MainMenu;

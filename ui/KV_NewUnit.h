@@ -11,7 +11,7 @@ class QPushButton;
 namespace kv {
 
 // The New-project dialog: a name, a task and an input graph file; OK starts the project.
-class TNewForm : public QDialog {
+class TNewForm final : public QDialog {
     Q_OBJECT
 public:
     QLabel* Label1;

@@ -17,7 +17,7 @@ class TSpinEdit;
 
 // The Options dialog: the working copy of the display settings. OK takes its controls over into
 // the settings and applies them; Cancel puts the settings back into the controls.
-class TOptionsForm : public QDialog, public OptionsDialogPort {
+class TOptionsForm final : public QDialog, public OptionsDialogPort {
     Q_OBJECT
 public:
     QTabWidget* OptionsPageControl;

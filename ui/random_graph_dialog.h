@@ -11,7 +11,7 @@ class QSpinBox;
 namespace kv {
 
 // The Graph editor's Random... dialog: the density, the weight range and the seed of a fill.
-class TRandomGraphForm : public QDialog {
+class TRandomGraphForm final : public QDialog {
     Q_OBJECT
 public:
     QLabel* DensityLabel;

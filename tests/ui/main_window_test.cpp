@@ -182,28 +182,39 @@ TEST_F(MainWindow, ViewOutputStepsThroughTheSupportsOfTask2)
     EXPECT_EQ(prompts.Messages.size(), 1u);
 }
 
-TEST_F(MainWindow, RunAndViewReachTasks3And4)
+TEST_F(MainWindow, RunAndTheViewButtonsSwitchWhatThePictureAndTheStatusLineShowForEachTask)
 {
-    StartProject(3, Fixture("bipartite_2x3.txt"));
-    ASSERT_EQ(Project->TaskNumber, 3);
-    QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
-    EXPECT_EQ(prompts.Messages, std::vector<QString>({ kNotSolved }));
-    QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
-    EXPECT_EQ(Project->ThirdTask.OutputView, 1);
-    QTest::mouseClick(MainForm->ViewInputButton, Qt::LeftButton);
-    EXPECT_EQ(Project->ThirdTask.OutputView, 0);
-    QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
-    EXPECT_EQ(Project->ThirdTask.OutputView, 1);
+    const struct {
+        int task;
+        const char* file;
+    } cases[]
+        = { { 1, "triangle.txt" }, { 2, "triangle.txt" }, { 3, "bipartite_2x2_three_edges.txt" }, { 4, "path3.txt" } };
+    auto picture = [] { return MainForm->GraphImage->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+    for (const auto& c : cases) {
+        StartProject(c.task, Fixture(c.file));
+        ASSERT_EQ(Project->TaskNumber, c.task);
+        const QString inputStatus = StatusCaption();
+        const QImage inputPicture = picture();
+        prompts.Messages.clear();
+        QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
+        EXPECT_EQ(prompts.Messages, std::vector<QString>({ kNotSolved })) << c.task;
+        EXPECT_EQ(StatusCaption(), inputStatus) << c.task;
 
-    StartProject(4, Fixture("triangle.txt"));
-    ASSERT_EQ(Project->TaskNumber, 4);
-    QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
-    EXPECT_EQ(prompts.Messages.size(), 2u);
-    QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
-    EXPECT_EQ(Project->FourthTask.OutputView, 1);
-    QTest::mouseClick(MainForm->ViewInputButton, Qt::LeftButton);
-    EXPECT_EQ(Project->FourthTask.OutputView, 0);
-    EXPECT_EQ(prompts.Messages.size(), 2u);
+        // Run shows the result: another status line and another picture.
+        QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
+        const QString resultStatus = StatusCaption();
+        const QImage resultPicture = picture();
+        EXPECT_NE(resultStatus, inputStatus) << c.task << ": " << resultStatus.toStdString();
+        EXPECT_NE(resultPicture, inputPicture) << c.task;
+
+        QTest::mouseClick(MainForm->ViewInputButton, Qt::LeftButton);
+        EXPECT_EQ(StatusCaption(), inputStatus) << c.task;
+        EXPECT_EQ(picture(), inputPicture) << c.task;
+        QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
+        EXPECT_EQ(StatusCaption(), resultStatus) << c.task;
+        EXPECT_EQ(picture(), resultPicture) << c.task;
+        EXPECT_EQ(prompts.Messages.size(), 1u) << c.task;
+    }
 }
 
 TEST_F(MainWindow, SaveAndOpenRoundTripAProject)
