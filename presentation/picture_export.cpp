@@ -157,13 +157,21 @@ public:
             Open(Layer::Vertices);
             break;
         case PictureStep::MarkEdgeLayer:
-            penWidth_ = image_.EdgeWidth;
+            penWidth_ = step.Width > 0 ? step.Width : image_.EdgeWidth;
             markColour_ = ToQColor(step.Color);
+            markStroke_ = step.Dashed;
             Open(Layer::MarkedEdges);
             break;
         case PictureStep::MarkDiscLayer:
+            if (step.Width > 0)
+                penWidth_ = step.Width;
             markColour_ = ToQColor(step.Color);
+            markStroke_ = step.Hollow;
             Open(Layer::MarkedVertices);
+            break;
+        case PictureStep::MarkTextLayer:
+            markColour_ = ToQColor(step.Color);
+            Open(Layer::MarkedLabels);
             break;
         case PictureStep::Line:
             if (open_ != Layer::MarkedEdges)
@@ -176,7 +184,8 @@ public:
             xml_.writeEndElement();
             break;
         case PictureStep::Text: {
-            Within(Layer::Numbers);
+            if (open_ != Layer::MarkedLabels)
+                Within(Layer::Numbers);
             // The number stands on an opaque box of the background colour, as on the bitmap.
             const QString text = QString::fromStdString(step.Label);
             xml_.writeStartElement(QStringLiteral("rect"));
@@ -222,7 +231,7 @@ public:
     }
 
 private:
-    enum class Layer { None, Edges, Numbers, Vertices, MarkedEdges, MarkedVertices };
+    enum class Layer { None, Edges, Numbers, Vertices, MarkedEdges, MarkedVertices, MarkedLabels };
 
     // A drawing step outside a layer of its kind gets a layer of its own, drawn with its kind's
     // settings.
@@ -244,9 +253,12 @@ private:
             xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(image_.EdgeWidth)));
             xml_.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("round"));
             break;
-        case Layer::Numbers: {
-            xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("numbers"));
-            xml_.writeAttribute(QStringLiteral("fill"), look_.Text.name());
+        case Layer::Numbers:
+        case Layer::MarkedLabels: {
+            const bool labels = layer == Layer::MarkedLabels;
+            xml_.writeAttribute(
+                QStringLiteral("class"), labels ? QStringLiteral("marked-labels") : QStringLiteral("numbers"));
+            xml_.writeAttribute(QStringLiteral("fill"), labels ? markColour_.name() : look_.Text.name());
             xml_.writeAttribute(QStringLiteral("stroke"), QStringLiteral("none"));
             xml_.writeAttribute(QStringLiteral("font-family"), FontFamilies(image_, look_.Font));
             xml_.writeAttribute(QStringLiteral("font-size"), Number(look_.Font.pixelSize()));
@@ -273,12 +285,16 @@ private:
             xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("marked-edges"));
             xml_.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
             xml_.writeAttribute(QStringLiteral("stroke"), markColour_.name());
-            xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(image_.EdgeWidth)));
+            xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(penWidth_)));
             xml_.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("round"));
+            // The bitmap's dashes: 4 widths drawn, 2 left out.
+            if (markStroke_)
+                xml_.writeAttribute(QStringLiteral("stroke-dasharray"),
+                    Number(4 * LineWidth(penWidth_)) + QLatin1Char(' ') + Number(2 * LineWidth(penWidth_)));
             break;
         case Layer::MarkedVertices:
             xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("marked-vertices"));
-            xml_.writeAttribute(QStringLiteral("fill"), markColour_.name());
+            xml_.writeAttribute(QStringLiteral("fill"), markStroke_ ? QStringLiteral("none") : markColour_.name());
             xml_.writeAttribute(QStringLiteral("stroke"), markColour_.name());
             xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(penWidth_)));
             break;
@@ -302,6 +318,8 @@ private:
     Layer open_ = Layer::None;
     int penWidth_;
     QColor markColour_;
+    // The open mark layer's lines are dashed (edges) or its discs are rings (vertices).
+    bool markStroke_ = false;
 };
 
 // A text as TeX sets it literally.
@@ -409,6 +427,7 @@ std::string PictureTikz(const std::vector<PictureStep>& steps, const CImage& ima
     // Marks over the picture keep its styles and take the colour of their layer.
     std::string edgeStyle = "korvane edge";
     std::string vertexStyle = "korvane vertex";
+    std::string numberStyle = "korvane number";
     const auto rgb = [](TColor colour) {
         const QColor c = ToQColor(colour);
         return "{rgb,255:red," + std::to_string(c.red()) + ";green," + std::to_string(c.green()) + ";blue,"
@@ -422,19 +441,32 @@ std::string PictureTikz(const std::vector<PictureStep>& steps, const CImage& ima
         case PictureStep::DiscLayer:
             vertexStyle = "korvane vertex";
             break;
-        case PictureStep::MarkEdgeLayer:
+        case PictureStep::MarkEdgeLayer: {
             edgeStyle = "korvane edge, draw=" + rgb(step.Color);
+            const int w = LineWidth(step.Width > 0 ? step.Width : image.EdgeWidth);
+            if (step.Width > 0)
+                edgeStyle += ", line width=" + cm(w);
+            if (step.Dashed)
+                edgeStyle += ", dash pattern=on " + cm(4 * w) + " off " + cm(2 * w);
             break;
+        }
         case PictureStep::MarkDiscLayer:
-            vertexStyle = "korvane vertex, draw=" + rgb(step.Color) + ", fill=" + rgb(step.Color);
+            vertexStyle
+                = "korvane vertex, draw=" + rgb(step.Color) + ", fill=" + (step.Hollow ? "none" : rgb(step.Color));
+            if (step.Width > 0)
+                vertexStyle += ", line width=" + cm(LineWidth(step.Width));
+            break;
+        case PictureStep::MarkTextLayer:
+            numberStyle = "korvane number, text=" + rgb(step.Color);
             break;
         case PictureStep::NumberLayer:
+            numberStyle = "korvane number";
             break;
         case PictureStep::Line:
             tex += "\\draw[" + edgeStyle + "] " + at(step.X1, step.Y1) + " -- " + at(step.X2, step.Y2) + ";\n";
             break;
         case PictureStep::Text:
-            tex += "\\node[korvane number] at " + at(step.X1, step.Y1) + " {" + TexEscaped(step.Label) + "};\n";
+            tex += "\\node[" + numberStyle + "] at " + at(step.X1, step.Y1) + " {" + TexEscaped(step.Label) + "};\n";
             break;
         case PictureStep::Disc: {
             const DiscBox box = BoxOf(step);
