@@ -67,6 +67,8 @@ TStepsForm::TStepsForm()
     setWindowTitle(QStringLiteral("Steps"));
     setFixedSize(891, 598);
     setFont(WindowFont());
+    // Closing the main window still ends the program while this window is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     const int right = 8 + kPictureSide;
     ModeGroup = Place(new QGroupBox(QStringLiteral("Mode"), this), "ModeGroup", right, 0, 400, 40);
