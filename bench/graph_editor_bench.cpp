@@ -5,7 +5,7 @@
 #include "ui/graph_table_model.h"
 #include "ui/random_fill.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -13,17 +13,18 @@ namespace kv {
 
 namespace {
 
-// The picture's fonts need an application; the offscreen platform needs no display.
+// The picture's fonts need an application (a widget one, which the Steps window's benchmark needs
+// too); the offscreen platform needs no display.
 void NeedApplication()
 {
-    if (QGuiApplication::instance())
+    if (QCoreApplication::instance())
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "korvane_bench";
     static char* argv[] = { name, nullptr };
-    static QGuiApplication application(argc, argv);
+    static QApplication application(argc, argv);
 }
 
 void EditAndRedraw(benchmark::State& state, GraphKind kind)

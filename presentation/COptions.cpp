@@ -38,6 +38,8 @@ void COptions::Apply()
     }
     Edit.Refresh();
     Status.Refresh();
+    if (const CProject* project = Owner.Get())
+        TellRedrawn(*project);
 }
 
 } // namespace kv

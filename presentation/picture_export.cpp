@@ -103,13 +103,15 @@ QString FontFamilies(const CImage& image, const QFont& font)
     return families.join(QStringLiteral(", "));
 }
 
-// The disc outline width of the first disc: the edge layer sets the pen, nothing else does.
+// The disc outline width of the first disc: the edge layers set the pen, nothing else does.
 int DiscPenWidth(const std::vector<PictureStep>& steps, const CImage& image)
 {
     int width = image.PenWidth;
     for (const PictureStep& step : steps) {
-        if (step.What == PictureStep::EdgeLayer || step.What == PictureStep::MarkEdgeLayer)
+        if (step.What == PictureStep::EdgeLayer)
             width = image.EdgeWidth;
+        else if (step.What == PictureStep::MarkEdgeLayer)
+            width = step.Width > 0 ? step.Width : image.EdgeWidth;
         else if (step.What == PictureStep::Disc)
             break;
     }
@@ -152,21 +154,32 @@ public:
             penWidth_ = image_.EdgeWidth;
             Open(Layer::Edges);
             break;
-        case PictureStep::MarkEdgeLayer:
-            penWidth_ = image_.EdgeWidth;
-            Open(Layer::Edges, ToQColor(step.Color));
-            break;
         case PictureStep::NumberLayer:
             Open(Layer::Numbers);
             break;
         case PictureStep::DiscLayer:
             Open(Layer::Vertices);
             break;
+        case PictureStep::MarkEdgeLayer:
+            penWidth_ = step.Width > 0 ? step.Width : image_.EdgeWidth;
+            markColour_ = ToQColor(step.Color);
+            markStroke_ = step.Dashed;
+            Open(Layer::MarkedEdges);
+            break;
         case PictureStep::MarkDiscLayer:
-            Open(Layer::Vertices, ToQColor(step.Color));
+            if (step.Width > 0)
+                penWidth_ = step.Width;
+            markColour_ = ToQColor(step.Color);
+            markStroke_ = step.Hollow;
+            Open(Layer::MarkedVertices);
+            break;
+        case PictureStep::MarkTextLayer:
+            markColour_ = ToQColor(step.Color);
+            Open(Layer::MarkedLabels);
             break;
         case PictureStep::Line:
-            Within(Layer::Edges);
+            if (open_ != Layer::MarkedEdges)
+                Within(Layer::Edges);
             xml_.writeStartElement(QStringLiteral("line"));
             xml_.writeAttribute(QStringLiteral("x1"), Number(step.X1));
             xml_.writeAttribute(QStringLiteral("y1"), Number(step.Y1));
@@ -175,7 +188,8 @@ public:
             xml_.writeEndElement();
             break;
         case PictureStep::Text: {
-            Within(Layer::Numbers);
+            if (open_ != Layer::MarkedLabels)
+                Within(Layer::Numbers);
             // The number stands on an opaque box of the background colour, as on the bitmap.
             const QString text = QString::fromStdString(step.Label);
             xml_.writeStartElement(QStringLiteral("rect"));
@@ -193,7 +207,8 @@ public:
             break;
         }
         case PictureStep::Disc: {
-            Within(Layer::Vertices);
+            if (open_ != Layer::MarkedVertices)
+                Within(Layer::Vertices);
             const DiscBox box = BoxOf(step);
             const bool round = box.Width == box.Height;
             xml_.writeStartElement(round ? QStringLiteral("circle") : QStringLiteral("ellipse"));
@@ -220,7 +235,7 @@ public:
     }
 
 private:
-    enum class Layer { None, Edges, Numbers, Vertices };
+    enum class Layer { None, Edges, Numbers, Vertices, MarkedEdges, MarkedVertices, MarkedLabels };
 
     // A drawing step outside a layer of its kind gets a layer of its own, drawn with its kind's
     // settings.
@@ -230,8 +245,7 @@ private:
             Open(layer);
     }
 
-    // A mark layer draws its edges or discs in its own colour.
-    void Open(Layer layer, const QColor& mark = QColor())
+    void Open(Layer layer)
     {
         Close();
         xml_.writeStartElement(QStringLiteral("g"));
@@ -239,13 +253,16 @@ private:
         case Layer::Edges:
             xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("edges"));
             xml_.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
-            xml_.writeAttribute(QStringLiteral("stroke"), (mark.isValid() ? mark : look_.Edge).name());
+            xml_.writeAttribute(QStringLiteral("stroke"), look_.Edge.name());
             xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(image_.EdgeWidth)));
             xml_.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("round"));
             break;
-        case Layer::Numbers: {
-            xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("numbers"));
-            xml_.writeAttribute(QStringLiteral("fill"), look_.Text.name());
+        case Layer::Numbers:
+        case Layer::MarkedLabels: {
+            const bool labels = layer == Layer::MarkedLabels;
+            xml_.writeAttribute(
+                QStringLiteral("class"), labels ? QStringLiteral("marked-labels") : QStringLiteral("numbers"));
+            xml_.writeAttribute(QStringLiteral("fill"), labels ? markColour_.name() : look_.Text.name());
             xml_.writeAttribute(QStringLiteral("stroke"), QStringLiteral("none"));
             xml_.writeAttribute(QStringLiteral("font-family"), FontFamilies(image_, look_.Font));
             xml_.writeAttribute(QStringLiteral("font-size"), Number(look_.Font.pixelSize()));
@@ -264,8 +281,25 @@ private:
         }
         case Layer::Vertices:
             xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("vertices"));
-            xml_.writeAttribute(QStringLiteral("fill"), (mark.isValid() ? mark : look_.Vertex).name());
-            xml_.writeAttribute(QStringLiteral("stroke"), (mark.isValid() ? mark : look_.Vertex).name());
+            xml_.writeAttribute(QStringLiteral("fill"), look_.Vertex.name());
+            xml_.writeAttribute(QStringLiteral("stroke"), look_.Vertex.name());
+            xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(penWidth_)));
+            break;
+        case Layer::MarkedEdges:
+            xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("marked-edges"));
+            xml_.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
+            xml_.writeAttribute(QStringLiteral("stroke"), markColour_.name());
+            xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(penWidth_)));
+            xml_.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("round"));
+            // The bitmap's dashes: 4 widths drawn, 2 left out.
+            if (markStroke_)
+                xml_.writeAttribute(QStringLiteral("stroke-dasharray"),
+                    Number(4 * LineWidth(penWidth_)) + QLatin1Char(' ') + Number(2 * LineWidth(penWidth_)));
+            break;
+        case Layer::MarkedVertices:
+            xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("marked-vertices"));
+            xml_.writeAttribute(QStringLiteral("fill"), markStroke_ ? QStringLiteral("none") : markColour_.name());
+            xml_.writeAttribute(QStringLiteral("stroke"), markColour_.name());
             xml_.writeAttribute(QStringLiteral("stroke-width"), Number(LineWidth(penWidth_)));
             break;
         case Layer::None:
@@ -287,6 +321,9 @@ private:
     QXmlStreamWriter xml_;
     Layer open_ = Layer::None;
     int penWidth_;
+    QColor markColour_;
+    // The open mark layer's lines are dashed (edges) or its discs are rings (vertices).
+    bool markStroke_ = false;
 };
 
 // A text as TeX sets it literally.
@@ -391,48 +428,58 @@ std::string PictureTikz(const std::vector<PictureStep>& steps, const CImage& ima
     tex += "\\fill[korvaneBack] (0,0) rectangle (" + std::to_string(width) + "," + std::to_string(height) + ");\n";
 
     auto at = [](double x, double y) { return "(" + Str(x) + "," + Str(y) + ")"; };
-    // A mark layer draws its edges or discs in a colour of its own, defined where it starts.
-    std::string edgeMark;
-    std::string discMark;
-    int marks = 0;
-    auto markColour = [&](TColor colour) {
-        const std::string name = "korvaneMark" + std::to_string(++marks);
-        tex += TexColour(name.c_str(), ToQColor(colour));
-        return name;
+    // Marks over the picture keep its styles and take the colour of their layer.
+    std::string edgeStyle = "korvane edge";
+    std::string vertexStyle = "korvane vertex";
+    std::string numberStyle = "korvane number";
+    const auto rgb = [](TColor colour) {
+        const QColor c = ToQColor(colour);
+        return "{rgb,255:red," + std::to_string(c.red()) + ";green," + std::to_string(c.green()) + ";blue,"
+            + std::to_string(c.blue()) + "}";
     };
     for (const PictureStep& step : steps) {
         switch (step.What) {
         case PictureStep::EdgeLayer:
-            edgeMark.clear();
-            break;
-        case PictureStep::MarkEdgeLayer:
-            edgeMark = ", draw=" + markColour(step.Color);
+            edgeStyle = "korvane edge";
             break;
         case PictureStep::DiscLayer:
-            discMark.clear();
+            vertexStyle = "korvane vertex";
             break;
-        case PictureStep::MarkDiscLayer: {
-            const std::string name = markColour(step.Color);
-            discMark = ", draw=" + name + ", fill=" + name;
+        case PictureStep::MarkEdgeLayer: {
+            edgeStyle = "korvane edge, draw=" + rgb(step.Color);
+            const int w = LineWidth(step.Width > 0 ? step.Width : image.EdgeWidth);
+            if (step.Width > 0)
+                edgeStyle += ", line width=" + cm(w);
+            if (step.Dashed)
+                edgeStyle += ", dash pattern=on " + cm(4 * w) + " off " + cm(2 * w);
             break;
         }
+        case PictureStep::MarkDiscLayer:
+            vertexStyle
+                = "korvane vertex, draw=" + rgb(step.Color) + ", fill=" + (step.Hollow ? "none" : rgb(step.Color));
+            if (step.Width > 0)
+                vertexStyle += ", line width=" + cm(LineWidth(step.Width));
+            break;
+        case PictureStep::MarkTextLayer:
+            numberStyle = "korvane number, text=" + rgb(step.Color);
+            break;
         case PictureStep::NumberLayer:
+            numberStyle = "korvane number";
             break;
         case PictureStep::Line:
-            tex += "\\draw[korvane edge" + edgeMark + "] " + at(step.X1, step.Y1) + " -- " + at(step.X2, step.Y2)
-                + ";\n";
+            tex += "\\draw[" + edgeStyle + "] " + at(step.X1, step.Y1) + " -- " + at(step.X2, step.Y2) + ";\n";
             break;
         case PictureStep::Text:
-            tex += "\\node[korvane number] at " + at(step.X1, step.Y1) + " {" + TexEscaped(step.Label) + "};\n";
+            tex += "\\node[" + numberStyle + "] at " + at(step.X1, step.Y1) + " {" + TexEscaped(step.Label) + "};\n";
             break;
         case PictureStep::Disc: {
             const DiscBox box = BoxOf(step);
             if (box.Width == box.Height)
-                tex += "\\node[korvane vertex" + discMark + ", minimum size=" + cm(box.Width) + "] at "
+                tex += "\\node[" + vertexStyle + ", minimum size=" + cm(box.Width) + "] at "
                     + at(box.CentreX, box.CentreY) + " {};\n";
             else
                 // Not a node: TikZ's ellipse node shape needs a library the document may not load.
-                tex += "\\filldraw[korvane vertex" + discMark + "] " + at(box.CentreX, box.CentreY)
+                tex += "\\filldraw[" + vertexStyle + "] " + at(box.CentreX, box.CentreY)
                     + " ellipse [x radius=" + cm(box.Width / 2) + ", y radius=" + cm(box.Height / 2) + "];\n";
             break;
         }

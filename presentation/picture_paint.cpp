@@ -21,8 +21,8 @@ void PaintPicture(QImage& bitmap, const CImage& image, const std::vector<Picture
     QPainter painter(&bitmap);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    auto usePen = [&](const QColor& colour) {
-        painter.setPen(QPen(colour, surface.PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    auto usePen = [&](const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
+        painter.setPen(QPen(colour, surface.PenWidth, style, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(colour);
     };
     QFont font = ToQFont(surface.Font);
@@ -34,8 +34,8 @@ void PaintPicture(QImage& bitmap, const CImage& image, const std::vector<Picture
             usePen(ToQColor(image.EdgeColor));
             break;
         case PictureStep::MarkEdgeLayer:
-            surface.PenWidth = image.EdgeWidth;
-            usePen(ToQColor(step.Color));
+            surface.PenWidth = step.Width > 0 ? step.Width : image.EdgeWidth;
+            usePen(ToQColor(step.Color), step.Dashed ? Qt::DashLine : Qt::SolidLine);
             break;
         case PictureStep::Line:
             painter.drawLine(step.X1, step.Y1, step.X2, step.Y2);
@@ -59,7 +59,19 @@ void PaintPicture(QImage& bitmap, const CImage& image, const std::vector<Picture
             usePen(ToQColor(image.VertexColor));
             break;
         case PictureStep::MarkDiscLayer:
+            if (step.Width > 0)
+                surface.PenWidth = step.Width;
             usePen(ToQColor(step.Color));
+            if (step.Hollow)
+                painter.setBrush(Qt::NoBrush);
+            break;
+        case PictureStep::MarkTextLayer:
+            // Labels are written in the number font, in the layer's colour.
+            surface.Font = image.NumberFont;
+            font = ToQFont(surface.Font);
+            metrics = QFontMetrics(font, &bitmap);
+            painter.setFont(font);
+            painter.setPen(ToQColor(step.Color));
             break;
         case PictureStep::Disc: {
             const int left = std::min(step.X1, step.X2);

@@ -94,6 +94,7 @@ public:
         const long double left = W / 10.0L;
         const long double right = W - W / 10.0L;
         centres_.assign(std::size_t(n1 + n2) + 1, {});
+        firstColumn_ = n1;
         for (int a = 1; a <= n1; ++a)
             centres_[std::size_t(a)] = { int(rnd(left)), int(rnd(row(a, n1))) };
         for (int b = 1; b <= n2; ++b)
@@ -152,23 +153,48 @@ public:
         for (const auto& [a, b] : marks.Edges) {
             if (!placed(a) || !placed(b) || a == b)
                 continue;
-            if (!layer)
+            if (!layer) {
                 Add(PictureStep::MarkEdgeLayer, 0, 0, 0, 0, {}, marks.EdgeColor);
+                Steps.back().Width = std::max(marks.EdgeWidth, 0);
+                Steps.back().Dashed = marks.Dashed;
+            }
             layer = true;
             const Centre from = centres_[std::size_t(a)];
             const Centre to = centres_[std::size_t(b)];
             Add(PictureStep::Line, from.X, from.Y, to.X, to.Y);
         }
         layer = false;
+        const int r = R + std::max(marks.Grow, 0);
         for (const int v : marks.Vertexes) {
             if (!placed(v))
                 continue;
-            if (!layer)
+            if (!layer) {
                 Add(PictureStep::MarkDiscLayer, 0, 0, 0, 0, {}, marks.VertexColor);
+                Steps.back().Width = std::max(marks.RingWidth, 0);
+                Steps.back().Hollow = marks.Ring;
+            }
             layer = true;
             const Centre c = centres_[std::size_t(v)];
-            Add(PictureStep::Disc, c.X - R, c.Y - R, c.X + R, c.Y + R);
+            Add(PictureStep::Disc, c.X - r, c.Y - r, c.X + r, c.Y + r);
         }
+        layer = false;
+        for (const auto& [v, text] : marks.Labels) {
+            if (!placed(v) || text.empty())
+                continue;
+            if (!layer)
+                Add(PictureStep::MarkTextLayer, 0, 0, 0, 0, {}, marks.LabelColor);
+            layer = true;
+            const auto [x, y] = LabelCorner(v, int(text.size()));
+            Add(PictureStep::Text, Far(x), Far(y), 0, 0, text);
+        }
+    }
+
+    PictureLayout Layout() const
+    {
+        PictureLayout layout;
+        for (std::size_t v = 1; v < centres_.size(); ++v)
+            layout.Centres.push_back({ centres_[v].X, centres_[v].Y });
+        return layout;
     }
 
     std::vector<PictureStep> Steps;
@@ -185,6 +211,27 @@ private:
         Steps.push_back(PictureStep { what, x1, y1, x2, y2, std::move(label), colour });
     }
 
+    // The top-left corner of a label of `length` characters beside vertex v: on a circle towards
+    // the middle of the picture, in the columns on the side facing the other column, so that it
+    // never covers the vertex's number. The text's width is estimated as the numbers' is.
+    std::pair<std::int64_t, std::int64_t> LabelCorner(int v, int length) const
+    {
+        const Centre c = centres_[std::size_t(v)];
+        const std::int64_t width = length * rnd(S * 0.6L);
+        const std::int64_t gap = R + 3;
+        if (firstColumn_ > 0) {
+            const std::int64_t x = v <= firstColumn_ ? c.X + gap : c.X - gap - width;
+            return { x, c.Y - R - S };
+        }
+        const long double dx = W / 2.0L - c.X;
+        const long double dy = H / 2.0L - c.Y;
+        const long double d = std::sqrt(dx * dx + dy * dy);
+        const long double reach = R + 4 + S * 0.7L;
+        const long double mx = d > 0 ? c.X + dx / d * reach : c.X;
+        const long double my = d > 0 ? c.Y + dy / d * reach : c.Y + reach;
+        return { rnd(mx) - width / 2, rnd(my - S / 2.0L) };
+    }
+
     const CImage& image_;
     const int W;
     const int H;
@@ -194,14 +241,16 @@ private:
     const std::int64_t S;
     // Where the layout put each vertex, by its number; index 0 is unused.
     std::vector<Centre> centres_;
+    // The columns' layout: the number of the first column's last vertex; 0 on a circle.
+    int firstColumn_ = 0;
 };
 
 } // namespace
 
-std::vector<PictureStep> PlanPicture(
-    const CImage& image, const ShownView& subject, int width, int height, const PictureMarks& marks)
+namespace {
+
+void LayOut(Planner& plan, const ShownView& subject)
 {
-    Planner plan(image, width, height);
     if (subject.Graph) {
         // The input views of tasks 2 and 4 lift their labels by three quarters of the size.
         const bool quarters = subject.Input && (subject.Task == 2 || subject.Task == 4);
@@ -213,8 +262,38 @@ std::vector<PictureStep> PlanPicture(
     } else if (subject.Shared) {
         plan.Columns(*subject.Shared);
     }
+}
+
+} // namespace
+
+std::vector<PictureStep> PlanPicture(
+    const CImage& image, const ShownView& subject, int width, int height, const PictureMarks& marks)
+{
+    Planner plan(image, width, height);
+    LayOut(plan, subject);
     plan.Marks(marks);
     return std::move(plan.Steps);
+}
+
+std::vector<PictureStep> PlanPicture(
+    const CImage& image, const ShownView& subject, int width, int height, const std::vector<PictureMarks>& layers)
+{
+    Planner plan(image, width, height);
+    LayOut(plan, subject);
+    for (const PictureMarks& marks : layers)
+        plan.Marks(marks);
+    return std::move(plan.Steps);
+}
+
+PictureLayout PlanLayout(const CImage& image, const ShownView& subject, int width, int height)
+{
+    // The layout alone: nothing of it is drawn.
+    CImage bare;
+    bare.VertexRadius = image.VertexRadius;
+    bare.NumberFont = image.NumberFont;
+    Planner plan(bare, width, height);
+    LayOut(plan, subject);
+    return plan.Layout();
 }
 
 std::vector<PictureStep> PlanPicture(const CImage& image, const CProject* project, int width, int height)

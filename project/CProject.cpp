@@ -5,6 +5,7 @@
 #include "presentation/window_ports.h"
 
 #include <memory>
+#include <map>
 #include <utility>
 
 namespace kv {
@@ -89,6 +90,7 @@ void CProject::Redraw()
     Options.Image.Draw();
     Options.Edit.Refresh();
     Options.Status.Refresh();
+    TellRedrawn(*this);
 }
 
 CBaseTask* CProject::ActiveTask()
@@ -226,6 +228,36 @@ void DestroyProject()
 {
     delete Project;
     Project = nullptr;
+}
+
+namespace {
+
+std::map<int, std::function<void(const CProject&)>>& RedrawListeners()
+{
+    static std::map<int, std::function<void(const CProject&)>> listeners;
+    return listeners;
+}
+
+} // namespace
+
+int ListenToRedraws(std::function<void(const CProject&)> listener)
+{
+    static int last = 0;
+    RedrawListeners().emplace(++last, std::move(listener));
+    return last;
+}
+
+void StopListening(int listener)
+{
+    RedrawListeners().erase(listener);
+}
+
+void TellRedrawn(const CProject& project)
+{
+    // A listener may stop listening while it hears, so the calls go through a copy.
+    const auto listeners = RedrawListeners();
+    for (const auto& [number, listener] : listeners)
+        listener(project);
 }
 
 } // namespace kv

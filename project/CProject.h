@@ -7,6 +7,7 @@
 #include "presentation/COptions.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kv {
@@ -87,5 +88,13 @@ void CreateProject(const std::string& initialName, MainWindowPort* window, Optio
 
 // Releases the project tree; nothing is saved.
 void DestroyProject();
+
+// A window that follows the project (the Steps window) hears of every Redraw and every new set of
+// display settings of any project, with that project, after its views were drawn. It keeps the
+// returned number to stop listening.
+int ListenToRedraws(std::function<void(const CProject&)> listener);
+void StopListening(int listener);
+// Tells every listener that `project` was redrawn.
+void TellRedrawn(const CProject& project);
 
 } // namespace kv

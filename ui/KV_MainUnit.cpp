@@ -14,6 +14,7 @@
 #include "ui/KV_GraphEditorUnit.h"
 #include "ui/KV_NewUnit.h"
 #include "ui/KV_OptionsUnit.h"
+#include "ui/KV_StepsUnit.h"
 #include "ui/application.h"
 #include "ui/guarded.h"
 #include "ui/placed.h"
@@ -102,6 +103,7 @@ const MenuCommand kMenuCommands[] = {
     { "&Task", "ViewInputItem", "View &input", "F6", &TMainForm::ViewInputButtonClick },
     { "&Task", "ViewOutputItem", "View &output", "F7", &TMainForm::ViewOutputButtonClick },
     { "&Task", "", "-", "", nullptr },
+    { "&Task", "StepsItem", "&Steps...", "F8", &TMainForm::StepsItemClick },
     { "&Task", "CheckAnswerItem", "&Check answer...", "Ctrl+K", &TMainForm::CheckAnswerItemClick },
     { "&Settings", "OptionsItem", "&Options...", "", &TMainForm::OptionButtonClick },
     { "&Help", "AboutTask1Item", "About Task &1...", "", &TMainForm::AboutTask1Click },
@@ -474,6 +476,11 @@ void TMainForm::EditGraphItemClick()
     ShowGraphEditor();
 }
 
+void TMainForm::StepsItemClick()
+{
+    ShowSteps();
+}
+
 void TMainForm::CheckAnswerItemClick()
 {
     ShowCheckAnswer();
@@ -562,6 +569,7 @@ void DestroyForms()
     if (Project && (Project->Window == MainForm || Project->Dialog == OptionsForm))
         DestroyProject();
     // The windows made on first use.
+    DestroySteps();
     DestroyGraphEditor();
     delete CheckAnswerForm;
     CheckAnswerForm = nullptr;

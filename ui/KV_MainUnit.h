@@ -64,9 +64,11 @@ public:
     void QuitClick();
     void CopyPictureClick();
     void CopyReportClick();
-    // The teaching commands: a seeded exercise, the graph editor, checking a student's answer.
+    // The teaching commands: a seeded exercise, the graph editor, the method's steps, checking a
+    // student's answer.
     void NewExerciseItemClick();
     void EditGraphItemClick();
+    void StepsItemClick();
     void CheckAnswerItemClick();
     void AboutTask1Click();
     void AboutTask2Click();

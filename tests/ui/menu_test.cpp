@@ -56,9 +56,9 @@ TEST_F(Menu, EachMenuListsItsCommandsWithTheirShortcuts)
         QStringList({ "&File|&New...|Ctrl+N", "&File|&Open...|Ctrl+O", "&File|&Save|Ctrl+S", "&File|Save &result...|",
             "&File|Save &image...|", "&File|New e&xercise...|", "&File|&Edit graph...|Ctrl+E",
             "&File|&Print report...|Ctrl+P", "&File|&Quit|Ctrl+Q", "&Edit|Copy &picture|", "&Edit|Copy &report|",
-            "&Task|&Run|F5", "&Task|View &input|F6", "&Task|View &output|F7", "&Task|&Check answer...|Ctrl+K",
-            "&Settings|&Options...|", "&Help|About Task &1...|", "&Help|About Task &2...|", "&Help|About Task &3...|",
-            "&Help|About Task &4...|", "&Help|&About...|" }));
+            "&Task|&Run|F5", "&Task|View &input|F6", "&Task|View &output|F7", "&Task|&Steps...|F8",
+            "&Task|&Check answer...|Ctrl+K", "&Settings|&Options...|", "&Help|About Task &1...|",
+            "&Help|About Task &2...|", "&Help|About Task &3...|", "&Help|About Task &4...|", "&Help|&About...|" }));
     // Items whose command would refuse stay enabled and refuse as the button does.
     for (QAction* menu : MainForm->MainMenu->actions())
         for (QAction* item : menu->menu()->actions())
@@ -67,7 +67,8 @@ TEST_F(Menu, EachMenuListsItsCommandsWithTheirShortcuts)
 
 TEST_F(Menu, CommandsThatNeedAProjectRefuseWithTheButtonsMessage)
 {
-    for (const char* name : { "SaveItem", "RunItem", "ViewInputItem", "ViewOutputItem", "CheckAnswerItem" }) {
+    for (const char* name :
+        { "SaveItem", "RunItem", "ViewInputItem", "ViewOutputItem", "StepsItem", "CheckAnswerItem" }) {
         prompts.Messages.clear();
         Item(name)->trigger();
         EXPECT_EQ(prompts.Messages, std::vector<QString>({ kNotLoaded })) << name;

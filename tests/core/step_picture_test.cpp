@@ -1,0 +1,282 @@
+#include "presentation/picture_export.h"
+#include "presentation/picture_hits.h"
+#include "presentation/picture_paint.h"
+#include "presentation/qt_conversion.h"
+#include "presentation/step_picture.h"
+#include "project/project_steps.h"
+#include "tutor/third_task_steps.h"
+
+#include "views_fixture.h"
+
+#include <QSvgRenderer>
+
+#include <algorithm>
+
+namespace kv::test {
+namespace {
+
+constexpr int kSide = 475;
+constexpr TColor kMark = RGB(10, 200, 30);
+
+class StepPictureTest : public ViewsTest {
+protected:
+    const CImage& Image() const { return Project->Options.Image; }
+
+    static std::vector<PictureStep> Of(const std::vector<PictureStep>& steps, PictureStep::Kind kind)
+    {
+        std::vector<PictureStep> found;
+        std::copy_if(steps.begin(), steps.end(), std::back_inserter(found),
+            [kind](const PictureStep& s) { return s.What == kind; });
+        return found;
+    }
+
+    // The steps after the first one of `kind`.
+    static std::vector<PictureStep> From(const std::vector<PictureStep>& steps, PictureStep::Kind kind)
+    {
+        const auto at
+            = std::find_if(steps.begin(), steps.end(), [kind](const PictureStep& s) { return s.What == kind; });
+        return { at, steps.end() };
+    }
+};
+
+TEST_F(StepPictureTest, MarkLayersCarryTheirWidthDashesRingsAndLabels)
+{
+    const auto graph = MakeGraph<CStandartGraph>(4, { { { 1, 2 }, 1 }, { { 2, 3 }, 1 } });
+    const ShownView view { .Graph = &graph, .Task = 1, .Input = true };
+    PictureMarks marks;
+    marks.Edges = { { 1, 2 } };
+    marks.Vertexes = { 3 };
+    marks.EdgeColor = marks.VertexColor = marks.LabelColor = kMark;
+    marks.EdgeWidth = 5;
+    marks.Dashed = true;
+    marks.Grow = 3;
+    marks.Ring = true;
+    marks.RingWidth = 2;
+    // A label on a vertex the picture lacks, and an empty one, are left out.
+    marks.Labels = { { 2, "7" }, { 9, "1" }, { 4, "" } };
+    const std::vector<PictureStep> plan = PlanPicture(Image(), view, kSide, kSide, marks);
+
+    const auto edgeLayer = Of(plan, PictureStep::MarkEdgeLayer);
+    ASSERT_EQ(edgeLayer.size(), 1u);
+    EXPECT_EQ(edgeLayer[0].Width, 5);
+    EXPECT_TRUE(edgeLayer[0].Dashed);
+    const auto discLayer = Of(plan, PictureStep::MarkDiscLayer);
+    ASSERT_EQ(discLayer.size(), 1u);
+    EXPECT_TRUE(discLayer[0].Hollow);
+    EXPECT_EQ(discLayer[0].Width, 2);
+    const auto disc = Of(From(plan, PictureStep::MarkDiscLayer), PictureStep::Disc);
+    ASSERT_EQ(disc.size(), 1u);
+    EXPECT_EQ(disc[0].X2 - disc[0].X1, 2 * (Image().VertexRadius + 3));
+    const auto labels = From(plan, PictureStep::MarkTextLayer);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].Color, kMark);
+    EXPECT_EQ(labels[1].What, PictureStep::Text);
+    EXPECT_EQ(labels[1].Label, "7");
+
+    // Marks as the answer dialog gives them keep the picture's edge width and plain discs.
+    const auto plain = PlanPicture(Image(), view, kSide, kSide, PictureMarks { { { 1, 2 } }, { 3 }, kMark, kMark });
+    EXPECT_EQ(
+        Of(plain, PictureStep::MarkEdgeLayer)[0], (PictureStep { PictureStep::MarkEdgeLayer, 0, 0, 0, 0, "", kMark }));
+    EXPECT_EQ(
+        Of(plain, PictureStep::MarkDiscLayer)[0], (PictureStep { PictureStep::MarkDiscLayer, 0, 0, 0, 0, "", kMark }));
+}
+
+TEST_F(StepPictureTest, LabelsStandAwayFromTheVertexNumbers)
+{
+    // On the circle, vertex 1 is at the top with its number above it: its label goes below.
+    const auto graph = MakeGraph<CStandartGraph>(4, {});
+    const ShownView circle { .Graph = &graph, .Task = 1, .Input = true };
+    const PictureLayout round = PlanLayout(Image(), circle, kSide, kSide);
+    PictureMarks marks;
+    marks.Labels = { { 1, "3" } };
+    const auto top = From(PlanPicture(Image(), circle, kSide, kSide, marks), PictureStep::MarkTextLayer);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_GT(top[1].Y1, round.Centres[0].Y + Image().VertexRadius);
+
+    // In the columns, the numbers stand outside: the labels face the other column.
+    const CSharedGraph shared = MakeBipartite(2, 2, {});
+    const ShownView columns { .Shared = &shared, .Task = 3, .Input = true };
+    const PictureLayout placed = PlanLayout(Image(), columns, kSide, kSide);
+    marks.Labels = { { 1, "1" }, { 4, "2" } };
+    const auto sides
+        = Of(From(PlanPicture(Image(), columns, kSide, kSide, marks), PictureStep::MarkTextLayer), PictureStep::Text);
+    ASSERT_EQ(sides.size(), 2u);
+    EXPECT_GT(sides[0].X1, placed.Centres[0].X + Image().VertexRadius);
+    EXPECT_LT(sides[1].X1, placed.Centres[3].X - Image().VertexRadius);
+}
+
+TEST_F(StepPictureTest, TheLayoutIsWhereThePlanDrawsTheDiscsEvenWhenTheyAreHidden)
+{
+    const auto graph = MakeGraph<CStandartGraph>(5, { { { 1, 3 }, 2 } });
+    const CSharedGraph shared = MakeBipartite(2, 3, { { { 1, 2 }, 1 } });
+    for (const ShownView& view : { ShownView { .Graph = &graph, .Task = 1, .Input = true },
+             ShownView { .Shared = &shared, .Task = 3, .Input = true } }) {
+        std::vector<PictureLayout::Point> discs;
+        for (const PictureStep& s : Of(PlanPicture(Image(), view, kSide, kSide), PictureStep::Disc))
+            discs.push_back({ (s.X1 + s.X2) / 2, (s.Y1 + s.Y2) / 2 });
+        CImage hidden = Image();
+        hidden.ShowVertexes = 0;
+        EXPECT_EQ(PlanLayout(hidden, view, kSide, kSide).Centres, discs);
+    }
+    EXPECT_TRUE(PlanLayout(Image(), ShownView {}, kSide, kSide).Centres.empty());
+}
+
+TEST_F(StepPictureTest, DashesRingsAndLabelsAreDrawnOnTheBitmap)
+{
+    // One edge across the picture's first row.
+    const CSharedGraph shared = MakeBipartite(1, 1, { { { 1, 1 }, 1 } });
+    const ShownView view { .Shared = &shared, .Task = 3, .Input = true };
+    const PictureLayout layout = PlanLayout(Image(), view, kSide, kSide);
+    const auto [x1, y] = layout.Centres[0];
+    const int x2 = layout.Centres[1].X;
+    PictureMarks marks;
+    marks.Edges = { { 1, 2 } };
+    marks.Vertexes = { 1 };
+    marks.EdgeColor = marks.VertexColor = marks.LabelColor = kMark;
+    marks.EdgeWidth = 3;
+    marks.Dashed = true;
+    marks.Ring = true;
+    marks.Grow = 4;
+    marks.RingWidth = 2;
+    marks.Labels = { { 2, "8" } };
+    const QImage bitmap = DrawPicture(Image(), view, kSide, kSide, marks);
+    const QRgb mark = ToQColor(kMark).rgb();
+
+    int marked = 0;
+    int gaps = 0;
+    for (int x = x1 + 30; x < x2 - 30; ++x)
+        (bitmap.pixel(x, y) == mark ? marked : gaps) += 1;
+    EXPECT_GT(marked, 50);
+    EXPECT_GT(gaps, 20);
+    // The ring leaves the vertex itself (above the marked edge through it) in its own colour.
+    EXPECT_EQ(bitmap.pixel(x1, y - Image().VertexRadius + 3), ToQColor(Image().VertexColor).rgb());
+    EXPECT_EQ(bitmap.pixel(x1 - Image().VertexRadius - 4, y), mark);
+
+    int labelled = 0;
+    for (int yy = y - 40; yy < y + 10; ++yy)
+        for (int x = x2 - 60; x < x2; ++x)
+            labelled += bitmap.pixel(x, yy) == mark;
+    EXPECT_GT(labelled, 5);
+}
+
+TEST_F(StepPictureTest, TheDocumentWritersKeepDashesRingsAndLabels)
+{
+    const CSharedGraph shared = MakeBipartite(2, 2, { { { 1, 1 }, 1 }, { { 2, 2 }, 1 } });
+    const ShownView view { .Shared = &shared, .Task = 3, .Input = true };
+    StepMarks marks;
+    marks.lookedEdges = { { 1, 3 } };
+    marks.lookedVertices = { 2 };
+    marks.labels = { { 1, "1" } };
+    const auto plan = PlanStepPicture(Image(), view, marks, kSide, kSide);
+    const CImage faded = FadedSettings(Image());
+
+    const std::string svg = PictureSvg(plan, faded, kSide, kSide);
+    EXPECT_NE(svg.find("stroke-dasharray=\"4 2\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("class=\"marked-vertices\" fill=\"none\""), std::string::npos) << svg;
+    const std::string label
+        = "class=\"marked-labels\" fill=\"" + ToQColor(StepPictureColors::Label).name().toStdString();
+    EXPECT_NE(svg.find(label), std::string::npos) << svg;
+    EXPECT_TRUE(QSvgRenderer(QByteArray::fromStdString(svg)).isValid());
+
+    const std::string tex = PictureTikz(plan, faded, kSide, kSide);
+    EXPECT_NE(tex.find("dash pattern=on"), std::string::npos);
+    EXPECT_NE(tex.find("fill=none"), std::string::npos);
+    EXPECT_NE(tex.find("\\node[korvane number, text={rgb,255:red,255;green,165;blue,0}]"), std::string::npos) << tex;
+}
+
+TEST_F(StepPictureTest, EachRoleIsDrawnInItsOwnWay)
+{
+    StepMarks marks;
+    marks.settledEdges = { { 1, 2 } };
+    marks.lookedEdges = { { 2, 3 } };
+    marks.actedEdges = { { 3, 4 } };
+    marks.settledVertices = { 1 };
+    marks.actedVertices = { 4 };
+    marks.lookedVertices = { 3 };
+    const auto layers = StepMarkLayers(Image(), marks);
+    ASSERT_EQ(layers.size(), 7u);
+    const int width = Image().EdgeWidth;
+    // Settled as the result views draw a result: the picture's own colours and width.
+    EXPECT_EQ(layers[0].EdgeColor, Image().EdgeColor);
+    EXPECT_EQ(layers[0].EdgeWidth, width);
+    EXPECT_FALSE(layers[0].Dashed);
+    EXPECT_EQ(layers[3].VertexColor, Image().VertexColor);
+    EXPECT_FALSE(layers[3].Ring);
+    // Looked at: thinner and dashed, rings.
+    EXPECT_TRUE(layers[1].Dashed);
+    EXPECT_LT(layers[1].EdgeWidth, width);
+    EXPECT_TRUE(layers[5].Ring);
+    // Acted on: the accent, wider, drawn after what was looked at.
+    EXPECT_EQ(layers[2].EdgeColor, StepPictureColors::Acted);
+    EXPECT_GT(layers[2].EdgeWidth, width);
+    EXPECT_EQ(layers[4].VertexColor, StepPictureColors::Acted);
+
+    // The graph under the marks is faded; the background and the numbers are not.
+    const CImage faded = FadedSettings(Image());
+    EXPECT_EQ(faded.BackColor, Image().BackColor);
+    EXPECT_EQ(faded.NumberFont, Image().NumberFont);
+    EXPECT_NE(faded.EdgeColor, Image().EdgeColor);
+    EXPECT_NE(faded.VertexColor, Image().VertexColor);
+}
+
+TEST_F(StepPictureTest, AClickHitsTheNearestVertexElseTheNearestEdgeMidpoint)
+{
+    PictureLayout layout;
+    layout.Centres = { { 100, 100 }, { 200, 100 }, { 100, 300 } };
+    const std::vector<std::pair<int, int>> edges { { 1, 2 }, { 1, 3 }, { 2, 3 }, { 3, 9 } };
+    const struct {
+        const char* Name;
+        int X;
+        int Y;
+        PictureTarget Expected;
+    } cases[] = {
+        { "on a centre", 200, 100, { 2, 0, 0 } },
+        { "within reach of a centre", 106, 95, { 1, 0, 0 } },
+        { "a vertex beats a nearer midpoint", 140, 100, { 0, 1, 2 } },
+        { "the midpoint of 1-2", 150, 104, { 0, 1, 2 } },
+        { "the midpoint of 2-3", 150, 200, { 0, 2, 3 } },
+        { "nothing near", 300, 400, {} },
+        { "on the edge but far from its midpoint", 100, 160, {} },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TargetAt(layout, edges, c.X, c.Y, 10), c.Expected) << c.Name;
+    EXPECT_EQ(TargetAt(layout, edges, 141, 100, 41), (PictureTarget { 1, 0, 0 }));
+    EXPECT_EQ(TargetAt(PictureLayout {}, edges, 150, 100, 10), PictureTarget {});
+
+    const CSharedGraph shared = MakeBipartite(2, 2, { { { 1, 2 }, 1 }, { { 2, 1 }, 5 } });
+    EXPECT_EQ(PictureEdges(ShownView { .Shared = &shared }), (std::vector<std::pair<int, int>> { { 1, 4 }, { 2, 3 } }));
+}
+
+TEST_F(StepPictureTest, ListenersHearRedrawsAndNewSettingsButNotASwitchOfView)
+{
+    std::vector<const CProject*> heard;
+    const int listener = ListenToRedraws([&](const CProject& p) { heard.push_back(&p); });
+    Project->NewProject("Untitled", 1, std::string(KORVANE_FIXTURES) + "/triangle.txt");
+    Project->Run();
+    Project->Options.Apply();
+    EXPECT_EQ(heard, (std::vector<const CProject*> { Project, Project, Project }));
+    Project->ShowResult();
+    Project->ShowInput();
+    EXPECT_EQ(heard.size(), 3u);
+    StopListening(listener);
+    Project->Redraw();
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(StepPictureTest, TheProjectsStepsAreThoseOfItsTaskOnItsInput)
+{
+    Project->NewProject("Untitled", 3, std::string(KORVANE_FIXTURES) + "/bipartite_4x4_augmenting.txt");
+    const SolutionSteps steps = RecordProjectSteps(*Project);
+    EXPECT_EQ(steps.task, 3);
+    EXPECT_EQ(steps.steps, RecordThirdTaskSteps(Project->ThirdTask.Graph).steps);
+    const ShownView view = StepsSubject(*Project);
+    EXPECT_EQ(view.Shared, &Project->ThirdTask.Graph);
+    EXPECT_TRUE(view.Input);
+
+    Project->TaskNumber = 0;
+    EXPECT_TRUE(RecordProjectSteps(*Project).steps.empty());
+    EXPECT_EQ(StepsSubject(*Project).Graph, nullptr);
+}
+
+} // namespace
+} // namespace kv::test
