@@ -371,8 +371,8 @@ MoveVerdict PracticeSession::JudgeTree(const PracticeMove& move) const
         if (step.kind == "stuck")
             return Right(step);
         return Wrong("edge-left",
-            "Not yet: " + CountText(d.scanned.size(), "edge") + (d.scanned.size() == 1 ? " still leaves" : " still leave")
-                + " the tree.");
+            "Not yet: " + CountText(d.scanned.size(), "edge")
+                + (d.scanned.size() == 1 ? " still leaves" : " still leave") + " the tree.");
     }
     const int a = std::min(move.Vertices[0], move.Vertices[1]);
     const int b = std::max(move.Vertices[0], move.Vertices[1]);
@@ -399,8 +399,9 @@ MoveVerdict PracticeSession::JudgeTree(const PracticeMove& move) const
     if (a == e.i && b == e.j)
         return Marked(Right(step), {}, { { a, b } });
     if (w > e.weight)
-        return Marked(Wrong("heavier", Weighted(e.i, e.j, e.weight) + " is lighter than your " + Weighted(a, b, w) + "."),
-            {}, { { e.i, e.j }, { a, b } });
+        return Marked(
+            Wrong("heavier", Weighted(e.i, e.j, e.weight) + " is lighter than your " + Weighted(a, b, w) + "."), {},
+            { { e.i, e.j }, { a, b } });
     return Marked(Verdict(MoveVerdict::Outcome::Alternative, "tie",
                       Weighted(a, b, w) + " is as light as " + Weighted(e.i, e.j, e.weight)
                           + ", so Prim's method may add either; this course's rule adds the first in row order, "
@@ -427,9 +428,9 @@ std::string PracticeSession::Blocked(const std::vector<int>& chosen, int v) cons
         for (int u = 1; u <= count_ && !reached; ++u)
             reached = u != w && matrix_[w][u] != 0 && (in[u] || open[u]);
         if (!reached)
-            return (w == v ? "vertex " + std::to_string(v) + " itself" : "vertex " + std::to_string(w))
-                + " would stay out with no chosen neighbour, and none of its neighbours can still be taken, so the "
-                  "set could never be maximal.";
+            return (w == v ? std::string("it") : "vertex " + std::to_string(w) + " would stay out and")
+                + " would have no chosen neighbour, and none of its neighbours can still be taken, so the set could "
+                  "never be maximal.";
     }
     return "however the vertices after it are decided, some vertex would stay out with no chosen neighbour, so the "
            "set could never be maximal.";
@@ -499,27 +500,37 @@ MoveVerdict PracticeSession::JudgeSupport(const PracticeMove& move) const
         for (int w = u; w <= count_; ++w)
             if (Edge(u, w) && !in[u] && !in[w]) {
                 const std::string a = std::to_string(u);
-                return Marked(Wrong("uncovered-edge",
-                                  u == w ? "The loop at vertex " + a + " is left uncovered: " + a + " is not in your set."
-                                         : "Edge " + EdgeText(u, w) + " is left uncovered: neither " + a + " nor "
-                                          + std::to_string(w) + " is in your set."),
+                return Marked(
+                    Wrong("uncovered-edge",
+                        u == w ? "The loop at vertex " + a + " is left uncovered: " + a + " is not in your set."
+                               : "Edge " + EdgeText(u, w) + " is left uncovered: neither " + a + " nor "
+                                + std::to_string(w) + " is in your set."),
                     {}, { { u, w } });
             }
+    // A support is what lies outside a maximal independent set, so each of its vertices has a
+    // neighbour outside it; without one, a vertex could join the independent set.
     for (const int s : set) {
-        if (matrix_[s][s] != 0)
-            continue;
         bool edges = false;
-        bool droppable = true;
+        bool reached = false;
         for (int w = 1; w <= count_; ++w)
-            if (w != s && Edge(s, w)) {
+            if (w != s && matrix_[s][w] != 0) {
                 edges = true;
-                droppable = droppable && in[w];
+                reached = reached || !in[w];
             }
-        if (droppable)
-            return Marked(Wrong("not-minimal",
-                              "Vertex " + std::to_string(s) + " could be dropped: "
-                                  + (edges ? "every edge at it has its other end in your set." : "no edge meets it.")),
+        if (reached)
+            continue;
+        const std::string vertex = "Vertex " + std::to_string(s);
+        if (matrix_[s][s] != 0)
+            return Marked(Wrong("no-outside-neighbour",
+                              vertex
+                                  + " has a loop, and no edge joins it to a vertex outside your set; the vertices "
+                                    "outside a minimal support form a maximal independent set, which every "
+                                    "vertex of the support has a neighbour in."),
                 { s });
+        return Marked(Wrong("not-minimal",
+                          vertex + " could be dropped: "
+                              + (edges ? "every edge at it has its other end in your set." : "no edge meets it.")),
+            { s });
     }
     int index = 0;
     for (const Step& other : steps_.steps)
@@ -527,8 +538,8 @@ MoveVerdict PracticeSession::JudgeSupport(const PracticeMove& move) const
             index = std::get<SecondTaskStep>(other.detail).index;
     if (index != 0 && (!found || index < d.index))
         return Marked(Wrong("already-found",
-                          SetText(set) + " is minimal support " + std::to_string(index) + ", found already; "
-                              + (found ? "the next one comes after it in the list." : "no other is left.")),
+                          SetText(set) + " is minimal support " + std::to_string(index) + ", found already"
+                              + (found ? "; the next one comes after it in the list." : ", and no other is left.")),
             set);
     if (!found)
         return Wrong("not-expected", "The steps do not belong to this graph.");
@@ -546,10 +557,10 @@ MoveVerdict PracticeSession::JudgePath(const PracticeMove& move) const
     if (move.What == PracticeMove::Kind::NoneLeft) {
         if (!augment)
             return Right(step);
-        return Marked(Wrong("path-left",
-                          "An augmenting path is left: " + PathText(d.path) + ", from free vertex "
-                              + std::to_string(d.path.front()) + " to free vertex " + std::to_string(d.path.back())
-                              + "."),
+        return Marked(
+            Wrong("path-left",
+                "An augmenting path is left: " + PathText(d.path) + ", from free vertex "
+                    + std::to_string(d.path.front()) + " to free vertex " + std::to_string(d.path.back()) + "."),
             d.path, PathEdges(d.path));
     }
     std::vector<int> path = move.Vertices;
@@ -570,9 +581,10 @@ MoveVerdict PracticeSession::JudgePath(const PracticeMove& move) const
     }
     for (std::size_t k = 0; k + 1 < path.size(); ++k)
         if (first(path[k]) == first(path[k + 1]))
-            return Marked(Wrong("wrong-part",
-                              std::to_string(path[k]) + " and " + std::to_string(path[k + 1]) + " are both in the "
-                                  + (first(path[k]) ? "first" : "second") + " part, and every edge joins the two parts."),
+            return Marked(
+                Wrong("wrong-part",
+                    std::to_string(path[k]) + " and " + std::to_string(path[k + 1]) + " are both in the "
+                        + (first(path[k]) ? "first" : "second") + " part, and every edge joins the two parts."),
                 { path[k], path[k + 1] });
     if (first(path.front()) == first(path.back()))
         return Marked(Wrong("wrong-part",

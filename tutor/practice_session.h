@@ -29,8 +29,8 @@ struct MoveVerdict {
     Outcome What = Outcome::Wrong;
     // "right", "tie", "other-path", "shown"; for a wrong move what is wrong: "not-an-edge",
     // "not-crossing", "heavier", "edge-left", "can-leave", "cannot-leave", "can-take", "cannot-take",
-    // "uncovered-edge", "not-minimal", "already-found", "not-next", "support-left", "too-short",
-    // "repeated-vertex", "wrong-part", "end-not-free", "not-alternating", "path-left", "is-a-joint",
+    // "uncovered-edge", "not-minimal", "no-outside-neighbour", "already-found", "not-next", "support-left",
+    // "too-short", "repeated-vertex", "wrong-part", "end-not-free", "not-alternating", "path-left", "is-a-joint",
     // "not-a-joint"; and for a move that answers nothing asked (not scored): "not-expected",
     // "wrong-vertex", "not-a-vertex", "finished".
     std::string Kind;
