@@ -1,0 +1,114 @@
+#include "tutor/practice_move.h"
+
+#include <gtest/gtest.h>
+
+namespace kv {
+namespace {
+
+using Result = ReadMove::Result;
+
+TEST(PracticeMove, ReadsEachTasksMoves)
+{
+    const struct {
+        int task;
+        const char* line;
+        PracticeMove move;
+    } cases[] = {
+        { 1, "2-5", PracticeMove::Edge(2, 5) },
+        { 1, "  5 2   # the lightest\r", PracticeMove::Edge(5, 2) },
+        { 1, "NONE", PracticeMove::NoneLeft() },
+        { 2, "4 take", PracticeMove::Decision(4, true) },
+        { 2, "Leave 4", PracticeMove::Decision(4, false) },
+        { 2, "4 yes", PracticeMove::Decision(4, true) },
+        { 2, "4, no", PracticeMove::Decision(4, false) },
+        { 2, "{1, 3}", PracticeMove::Support({ 1, 3 }) },
+        { 2, "3 1", PracticeMove::Support({ 3, 1 }) },
+        { 2, "{}", PracticeMove::Support({}) },
+        { 2, "none", PracticeMove::NoneLeft() },
+        { 3, "2 5 1 6", PracticeMove::Path({ 2, 5, 1, 6 }) },
+        { 3, "2-5-1-6", PracticeMove::Path({ 2, 5, 1, 6 }) },
+        { 3, "2-5, 5-1, 1-6", PracticeMove::Path({ 2, 5, 1, 6 }) },
+        { 3, "2-6", PracticeMove::Path({ 2, 6 }) },
+        { 4, "3 joint", PracticeMove::Decision(3, true) },
+        { 4, "3 not", PracticeMove::Decision(3, false) },
+        { 4, "3 not a joint", PracticeMove::Decision(3, false) },
+        { 4, "3 no", PracticeMove::Decision(3, false) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ReadMove read = ReadPracticeMove(c.task, 8, c.line);
+        ASSERT_EQ(read.What, Result::Move) << read.Reason;
+        EXPECT_EQ(read.Move, c.move);
+    }
+}
+
+TEST(PracticeMove, BlankAndCommentLinesHoldNoMove)
+{
+    for (const char* line : { "", "   \r", "# first the tree", "  , # nothing" })
+        EXPECT_EQ(ReadPracticeMove(1, 5, line).What, Result::Blank) << line;
+}
+
+TEST(PracticeMove, AnUnreadableLineSaysWhereAndWhy)
+{
+    const struct {
+        int task;
+        const char* line;
+        int column;
+        const char* reason;
+    } cases[] = {
+        { 1, "2-x", 3, "'x' is not a move here: a move names an edge, such as 2-5, or none" },
+        { 1, "2-9", 3, "vertex 9 is outside 1..8" },
+        { 1, "2", 1, "a pair needs two vertices, i-j or i j" },
+        { 1, "1-2 3-4", 5, "a move names one edge" },
+        { 1, "4 take", 3, "'take' is not a move here: a move names an edge, such as 2-5, or none" },
+        { 1, "none 3", 6, "none stands alone on its line" },
+        { 1, "\xc3\xa9-2", 1, "'\xc3\xa9' is not a whole number" },
+        { 2, "take", 1, "name the vertex decided, as in 4 take" },
+        { 2, "4 5 take", 3, "a move decides one vertex" },
+        { 2, "1-3", 2, "a support is a list of vertices, such as {1, 3}, without '-'" },
+        { 2, "4 joint", 3,
+            "'joint' is not a move here: a move names a vertex and leave or take, such as 4 take, or a support, such "
+            "as {1, 3}, or none" },
+        { 3, "2-5-", 4, "'-' must stand between two vertices, as in 2-5-1-6" },
+        { 3, "-2 5", 1, "'-' must stand between two vertices, as in 2-5-1-6" },
+        { 3, "{}", 1, "a move names the vertices of a path, such as 2 5 1 6, or none" },
+        { 4, "3", 1, "say whether the vertex is a joint, as in 3 joint or 3 not" },
+        { 4, "joint", 1, "name the vertex removed, as in 3 joint" },
+        { 4, "3 take", 3, "'take' is not a move here: a move names a vertex and joint or not, such as 3 joint" },
+        { 5, "1-2", 1, "there is no task 5 to practise" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ReadMove read = ReadPracticeMove(c.task, 8, c.line);
+        ASSERT_EQ(read.What, Result::Unreadable);
+        EXPECT_EQ(read.Column, c.column);
+        EXPECT_EQ(read.Reason, c.reason);
+    }
+}
+
+TEST(PracticeMove, WrittenAsItIsRead)
+{
+    const struct {
+        int task;
+        PracticeMove move;
+        const char* text;
+    } cases[] = {
+        { 1, PracticeMove::Edge(2, 5), "2-5" },
+        { 2, PracticeMove::Decision(4, false), "4 leave" },
+        { 2, PracticeMove::Support({ 1, 3 }), "{1, 3}" },
+        { 2, PracticeMove::Support({}), "{}" },
+        { 3, PracticeMove::Path({ 2, 5, 1, 6 }), "2, 5, 1, 6" },
+        { 4, PracticeMove::Decision(3, false), "3 not" },
+        { 4, PracticeMove::NoneLeft(), "none" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MoveText(c.task, c.move), c.text);
+        const ReadMove read = ReadPracticeMove(c.task, 8, c.text);
+        ASSERT_EQ(read.What, Result::Move) << c.text;
+        EXPECT_EQ(read.Move, c.move) << c.text;
+    }
+    EXPECT_EQ(MoveLineText("  2-5  # lightest\r\n3-4"), "2-5");
+}
+
+} // namespace
+} // namespace kv

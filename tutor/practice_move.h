@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+
+// One move of a practice session: what the student does at a step, in vertices as the report
+// numbers them.
+struct PracticeMove {
+    enum class Kind {
+        // Task 1: the edge added next.
+        Edge,
+        // Task 3: an augmenting path, its vertices in order.
+        Path,
+        // Task 2: leave the vertex out (No) or take it (Yes); Task 4: the vertex is a joint (Yes) or not.
+        Decision,
+        // Task 2, whole supports at a time: the vertices of the next minimal support.
+        Support,
+        // Nothing is left: no edge leaves the tree, no augmenting path, no further support.
+        NoneLeft,
+    };
+    Kind What = Kind::NoneLeft;
+    // Edge: its two ends as named; Path: the vertices in order; Decision: the one vertex; Support: the set.
+    std::vector<int> Vertices;
+    bool Yes = false;
+
+    static PracticeMove Edge(int i, int j) { return { Kind::Edge, { i, j }, false }; }
+    static PracticeMove Path(std::vector<int> vertices) { return { Kind::Path, std::move(vertices), false }; }
+    static PracticeMove Decision(int vertex, bool yes) { return { Kind::Decision, { vertex }, yes }; }
+    static PracticeMove Support(std::vector<int> vertices) { return { Kind::Support, std::move(vertices), false }; }
+    static PracticeMove NoneLeft() { return { Kind::NoneLeft, {}, false }; }
+
+    bool operator==(const PracticeMove&) const = default;
+};
+
+// A line of a move file as read: a move, a line with nothing to read (blank or a comment), or a
+// line that cannot be read, with the column (from 1, in characters) and the reason.
+struct ReadMove {
+    enum class Result { Move, Blank, Unreadable };
+    Result What = Result::Blank;
+    PracticeMove Move;
+    int Column = 0;
+    std::string Reason;
+};
+
+// Reads one move for task 1..4 on a graph of `count` vertices, in the answer syntax ('#' starts a
+// comment; commas, braces and blanks separate):
+//   Task 1  an edge "2-5" or "2 5"
+//   Task 2  a decision "4 leave" / "4 take" (also "4 no" / "4 yes"), or a support "{1, 3}" ("{}" empty)
+//   Task 3  a path "2 5 1 6" (or "2-5-1-6")
+//   Task 4  "3 joint" / "3 not" (also "3 yes" / "3 no", "3 not a joint")
+// and "none" for nothing left. Words are read in any case; only the first line of `line` counts.
+// Never throws for the text's sake.
+ReadMove ReadPracticeMove(int task, int count, std::string_view line);
+
+// The move written as ReadPracticeMove reads it: "2-5", "2, 5, 1, 6", "4 take", "3 not", "{1, 3}",
+// "none".
+std::string MoveText(int task, const PracticeMove& move);
+
+// The move part of a move-file line: its first line, without the comment and the blanks around it.
+std::string_view MoveLineText(std::string_view line);
+
+} // namespace kv

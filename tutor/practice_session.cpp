@@ -1,0 +1,655 @@
+#include "tutor/practice_session.h"
+
+#include "model/CSharedGraph.h"
+#include "model/CStandartGraph.h"
+#include "tutor/first_task_steps.h"
+#include "tutor/fourth_task_steps.h"
+#include "tutor/second_task_steps.h"
+#include "tutor/step_text.h"
+#include "tutor/third_task_steps.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kv {
+
+namespace {
+
+MoveVerdict Verdict(MoveVerdict::Outcome what, std::string kind, std::string text)
+{
+    MoveVerdict verdict;
+    verdict.What = what;
+    verdict.Kind = std::move(kind);
+    verdict.Text = std::move(text);
+    return verdict;
+}
+
+MoveVerdict Wrong(std::string kind, std::string text)
+{
+    return Verdict(MoveVerdict::Outcome::Wrong, std::move(kind), std::move(text));
+}
+
+// The kinds of verdict that answer nothing the step asks, and so leave the score alone.
+bool Unscored(const std::string& kind)
+{
+    return kind == "not-expected" || kind == "wrong-vertex" || kind == "not-a-vertex" || kind == "finished";
+}
+
+std::string Weighted(int i, int j, int weight)
+{
+    return EdgeText(i, j) + " (weight " + std::to_string(weight) + ")";
+}
+
+std::string PathText(const std::vector<int>& path)
+{
+    return VertexListText(path, path.size());
+}
+
+std::string SetText(const std::vector<int>& vertices)
+{
+    return VertexSetText(vertices, vertices.size());
+}
+
+std::string ComponentsText(const std::vector<std::vector<int>>& components)
+{
+    if (components.empty())
+        return "no component";
+    std::vector<std::string> sets;
+    for (const auto& c : components)
+        sets.push_back(VertexSetText(c));
+    return CountText(components.size(), "component") + " (" + ListText(sets, 6) + ")";
+}
+
+const CBaseGraph& Checked(int task, const CBaseGraph& graph)
+{
+    const bool bipartite = dynamic_cast<const CSharedGraph*>(&graph) != nullptr;
+    const bool general = dynamic_cast<const CStandartGraph*>(&graph) != nullptr;
+    if (task < 1 || task > 4)
+        throw std::invalid_argument("there is no task " + std::to_string(task) + " to practise");
+    if (task == 3 ? !bipartite : !general)
+        throw std::invalid_argument(task == 3 ? "Task 3 is practised on a bipartite graph"
+                                              : "Tasks 1, 2 and 4 are practised on a general graph");
+    return graph;
+}
+
+SolutionSteps Record(int task, const CBaseGraph& graph)
+{
+    Checked(task, graph);
+    switch (task) {
+    case 1:
+        return RecordFirstTaskSteps(static_cast<const CStandartGraph&>(graph));
+    case 2:
+        return RecordSecondTaskSteps(static_cast<const CStandartGraph&>(graph));
+    case 3:
+        return RecordThirdTaskSteps(static_cast<const CSharedGraph&>(graph));
+    default:
+        return RecordFourthTaskSteps(static_cast<const CStandartGraph&>(graph));
+    }
+}
+
+} // namespace
+
+std::string ScoreText(const PracticeScore& score)
+{
+    return std::to_string(score.RightFirstTime) + " of " + CountText(static_cast<std::size_t>(score.Answered), "step")
+        + " right first time";
+}
+
+PracticeSession::PracticeSession(int task, const CBaseGraph& graph, PracticeMode mode)
+    : PracticeSession(Record(task, graph), graph, mode)
+{
+}
+
+PracticeSession::PracticeSession(SolutionSteps steps, const CBaseGraph& graph, PracticeMode mode)
+    : steps_(std::move(steps))
+    , mode_(mode)
+{
+    Checked(steps_.task, graph);
+    if (mode_ == PracticeMode::Supports && steps_.task != 2)
+        throw std::invalid_argument("only Task 2 is practised a whole support at a time");
+    count_ = std::min<int>(graph.Count, kMaxVertices);
+    if (const auto* shared = dynamic_cast<const CSharedGraph*>(&graph))
+        firstPart_ = std::min<int>(shared->FirstPart, count_);
+    matrix_ = graph.Matrix;
+    Plan();
+}
+
+bool PracticeSession::AsksMove(const Step& step) const
+{
+    const std::string& kind = step.kind;
+    switch (steps_.task) {
+    case 1:
+        return kind == "add" || kind == "stuck";
+    case 2:
+        if (mode_ == PracticeMode::Supports)
+            return kind == "found" || (kind == "done" && !steps_.capped);
+        // A take after a step back is that step's consequence, not a decision of its own.
+        return kind == "leave" || kind == "back"
+            || (kind == "take" && std::get<SecondTaskStep>(step.detail).onlyChoice);
+    case 3:
+        return kind == "augment" || kind == "maximal";
+    default:
+        return kind == "remove";
+    }
+}
+
+// In step mode the steps that ask nothing follow the move they belong to (a support found after
+// the last decision); a whole support is asked before the search's steps towards it are shown.
+void PracticeSession::Plan()
+{
+    const std::vector<Step>& steps = steps_.steps;
+    std::vector<std::size_t> asking;
+    for (std::size_t k = 0; k < steps.size(); ++k)
+        if (AsksMove(steps[k]))
+            asking.push_back(k);
+    groups_.clear();
+    if (asking.empty()) {
+        lead_ = steps.size();
+    } else if (mode_ == PracticeMode::Steps) {
+        lead_ = asking.front();
+        for (std::size_t g = 0; g < asking.size(); ++g)
+            groups_.push_back({ asking[g], asking[g], g + 1 < asking.size() ? asking[g + 1] : steps.size() });
+    } else {
+        lead_ = asking.front() > 0 ? 1 : 0;
+        for (std::size_t g = 0; g < asking.size(); ++g)
+            groups_.push_back({ g == 0 ? lead_ : asking[g - 1] + 1, asking[g], asking[g] + 1 });
+        groups_.back().End = steps.size();
+    }
+    done_ = 0;
+    first_.assign(groups_.size(), FirstAnswer::None);
+}
+
+std::size_t PracticeSession::ShownSteps() const
+{
+    return done_ == 0 ? lead_ : groups_[done_ - 1].End;
+}
+
+std::size_t PracticeSession::CurrentStep() const
+{
+    return Finished() ? steps_.steps.size() : groups_[done_].At;
+}
+
+MoveRequest PracticeSession::Request() const
+{
+    MoveRequest request;
+    if (Finished()) {
+        request.Prompt = "Every step is done.";
+        return request;
+    }
+    using Kind = PracticeMove::Kind;
+    const Step& step = Current();
+    switch (steps_.task) {
+    case 1:
+        request.Moves = { Kind::Edge, Kind::NoneLeft };
+        request.Prompt = "Pick the edge Prim's method adds next, or say that no edge leaves the tree.";
+        break;
+    case 2:
+        if (mode_ == PracticeMode::Supports) {
+            request.Moves = { Kind::Support, Kind::NoneLeft };
+            request.Prompt = "Pick the vertices of the next minimal support, or say that none is left.";
+            break;
+        }
+        request.Moves = { Kind::Decision };
+        request.Vertex = std::get<SecondTaskStep>(step.detail).vertex;
+        request.Prompt = step.kind == "back"
+            ? "Back at vertex " + std::to_string(request.Vertex) + ", left out so far: can it be taken now?"
+            : "Vertex " + std::to_string(request.Vertex) + " is decided next: is it left out or taken?";
+        break;
+    case 3:
+        request.Moves = { Kind::Path, Kind::NoneLeft };
+        request.Prompt = "Pick the vertices of an augmenting path, from a free first-part vertex to a free "
+                         "second-part vertex, or say that none is left.";
+        break;
+    default:
+        request.Moves = { Kind::Decision };
+        request.Vertex = std::get<FourthTaskStep>(step.detail).vertex;
+        request.Prompt = "Vertex " + std::to_string(request.Vertex) + " is removed: is it a joint?";
+        break;
+    }
+    return request;
+}
+
+PracticeMove PracticeSession::Answer() const
+{
+    if (Finished())
+        return PracticeMove::NoneLeft();
+    const Step& step = Current();
+    switch (steps_.task) {
+    case 1: {
+        const auto& d = std::get<FirstTaskStep>(step.detail);
+        return step.kind == "add" ? PracticeMove::Edge(d.edge.i, d.edge.j) : PracticeMove::NoneLeft();
+    }
+    case 2: {
+        const auto& d = std::get<SecondTaskStep>(step.detail);
+        if (step.kind == "found")
+            return PracticeMove::Support(d.support);
+        if (step.kind == "done")
+            return PracticeMove::NoneLeft();
+        return PracticeMove::Decision(d.vertex, step.kind == "take" || (step.kind == "back" && d.canTake));
+    }
+    case 3: {
+        const auto& d = std::get<ThirdTaskStep>(step.detail);
+        return step.kind == "augment" ? PracticeMove::Path(d.path) : PracticeMove::NoneLeft();
+    }
+    default: {
+        const auto& d = std::get<FourthTaskStep>(step.detail);
+        return PracticeMove::Decision(d.vertex, d.joint);
+    }
+    }
+}
+
+MoveVerdict PracticeSession::Play(const PracticeMove& move)
+{
+    if (Finished())
+        return Wrong("finished", "Every step is done; no move is left to make.");
+    MoveVerdict verdict = Judge(move);
+    if (!Unscored(verdict.Kind) && first_[done_] == FirstAnswer::None)
+        first_[done_] = verdict.IsCorrect() ? FirstAnswer::Right : FirstAnswer::Wrong;
+    if (verdict.IsCorrect()) {
+        verdict.Taken = true;
+        ++done_;
+    }
+    return verdict;
+}
+
+MoveVerdict PracticeSession::Show()
+{
+    if (Finished())
+        return Wrong("finished", "Every step is done; nothing is left to show.");
+    MoveVerdict verdict = Verdict(MoveVerdict::Outcome::Shown, "shown", Current().text);
+    if (first_[done_] == FirstAnswer::None)
+        first_[done_] = FirstAnswer::Shown;
+    verdict.Taken = true;
+    ++done_;
+    return verdict;
+}
+
+bool PracticeSession::Undo()
+{
+    if (done_ == 0)
+        return false;
+    --done_;
+    return true;
+}
+
+void PracticeSession::Restart()
+{
+    done_ = 0;
+}
+
+PracticeScore PracticeSession::Score() const
+{
+    PracticeScore score;
+    score.Total = static_cast<int>(groups_.size());
+    for (const FirstAnswer answer : first_) {
+        score.Answered += answer != FirstAnswer::None ? 1 : 0;
+        score.RightFirstTime += answer == FirstAnswer::Right ? 1 : 0;
+        score.Shown += answer == FirstAnswer::Shown ? 1 : 0;
+    }
+    return score;
+}
+
+MoveVerdict PracticeSession::Judge(const PracticeMove& move) const
+{
+    const MoveRequest request = Request();
+    // On a bipartite graph an edge is a path of one edge.
+    PracticeMove asked = move;
+    if (steps_.task == 3 && asked.What == PracticeMove::Kind::Edge)
+        asked.What = PracticeMove::Kind::Path;
+    if (std::find(request.Moves.begin(), request.Moves.end(), asked.What) == request.Moves.end()
+        || (asked.What == PracticeMove::Kind::Edge && asked.Vertices.size() != 2)
+        || (asked.What == PracticeMove::Kind::Decision && asked.Vertices.size() != 1)) {
+        std::string expected;
+        switch (steps_.task) {
+        case 1:
+            expected = "an edge, or that no edge leaves the tree";
+            break;
+        case 2:
+            expected = mode_ == PracticeMode::Supports
+                ? "the vertices of the next minimal support, or that none is left"
+                : "a decision on vertex " + std::to_string(request.Vertex) + ": leave it out or take it";
+            break;
+        case 3:
+            expected = "the vertices of an augmenting path, or that none is left";
+            break;
+        default:
+            expected = "a verdict on vertex " + std::to_string(request.Vertex) + ": a joint or not";
+            break;
+        }
+        return Wrong("not-expected", "This step asks for " + expected + ".");
+    }
+    for (const int v : asked.Vertices)
+        if (v < 1 || v > count_) {
+            MoveVerdict verdict = Wrong("not-a-vertex",
+                count_ == 0 ? "The graph has no vertex."
+                            : std::to_string(v) + " is not a vertex of the graph: its vertices are 1.."
+                        + std::to_string(count_) + ".");
+            return verdict;
+        }
+    switch (steps_.task) {
+    case 1:
+        return JudgeTree(asked);
+    case 2:
+        return mode_ == PracticeMode::Supports ? JudgeSupport(asked) : JudgeDecision(asked);
+    case 3:
+        return JudgePath(asked);
+    default:
+        return JudgeJoint(asked);
+    }
+}
+
+namespace {
+
+MoveVerdict Right(const Step& step)
+{
+    return Verdict(MoveVerdict::Outcome::Right, "right", step.text);
+}
+
+MoveVerdict Marked(MoveVerdict verdict, std::vector<int> vertices, std::vector<StepEdge> edges = {})
+{
+    verdict.Vertices = std::move(vertices);
+    verdict.Edges = std::move(edges);
+    return verdict;
+}
+
+std::vector<StepEdge> PathEdges(const std::vector<int>& path)
+{
+    std::vector<StepEdge> edges;
+    for (std::size_t k = 1; k < path.size(); ++k)
+        edges.push_back({ std::min(path[k - 1], path[k]), std::max(path[k - 1], path[k]) });
+    return edges;
+}
+
+} // namespace
+
+MoveVerdict PracticeSession::JudgeTree(const PracticeMove& move) const
+{
+    const std::size_t at = groups_[done_].At;
+    const Step& step = steps_.steps[at];
+    const auto& d = std::get<FirstTaskStep>(step.detail);
+    if (move.What == PracticeMove::Kind::NoneLeft) {
+        if (step.kind == "stuck")
+            return Right(step);
+        return Wrong("edge-left",
+            "Not yet: " + CountText(d.scanned.size(), "edge")
+                + (d.scanned.size() == 1 ? " still leaves" : " still leave") + " the tree.");
+    }
+    const int a = std::min(move.Vertices[0], move.Vertices[1]);
+    const int b = std::max(move.Vertices[0], move.Vertices[1]);
+    if (a == b)
+        return Marked(Wrong("not-an-edge", EdgeText(a, b) + " is a loop, and a tree has none."), { a });
+    const int w = matrix_[a][b];
+    if (w == 0)
+        return Marked(Wrong("not-an-edge", EdgeText(a, b) + " is not an edge of the graph."), { a, b });
+    std::array<bool, kMaxVertices + 1> tree {};
+    tree[1] = true;
+    for (std::size_t k = 0; k < at; ++k)
+        if (steps_.steps[k].kind == "add") {
+            const WeightedEdge& e = std::get<FirstTaskStep>(steps_.steps[k].detail).edge;
+            tree[e.i] = tree[e.j] = true;
+        }
+    if (tree[a] == tree[b])
+        return Marked(Wrong("not-crossing",
+                          Weighted(a, b, w) + " does not leave the tree: "
+                              + (tree[a] ? "both its ends are in it." : "neither of its ends is in it.")),
+            {}, { { a, b } });
+    const WeightedEdge& e = d.edge;
+    if (step.kind != "add" || w < e.weight)
+        return Wrong("not-expected", "The steps do not belong to this graph.");
+    if (a == e.i && b == e.j)
+        return Marked(Right(step), {}, { { a, b } });
+    if (w > e.weight)
+        return Marked(
+            Wrong("heavier", Weighted(e.i, e.j, e.weight) + " is lighter than your " + Weighted(a, b, w) + "."), {},
+            { { e.i, e.j }, { a, b } });
+    return Marked(Verdict(MoveVerdict::Outcome::Alternative, "tie",
+                      Weighted(a, b, w) + " is as light as " + Weighted(e.i, e.j, e.weight)
+                          + ", so Prim's method may add either; this course's rule adds the first in row order, "
+                          + EdgeText(e.i, e.j) + ", and that is the edge added."),
+        {}, { { e.i, e.j } });
+}
+
+// Why deciding vertex v with `chosen` taken so far can end in no maximal independent set.
+std::string PracticeSession::Blocked(const std::vector<int>& chosen, int v) const
+{
+    std::array<bool, kMaxVertices + 1> in {};
+    for (const int c : chosen)
+        in[c] = true;
+    std::array<bool, kMaxVertices + 1> open {};
+    for (int u = v + 1; u <= count_; ++u) {
+        open[u] = !in[u] && matrix_[u][u] == 0;
+        for (const int c : chosen)
+            open[u] = open[u] && !Edge(u, c);
+    }
+    for (int w = 1; w <= count_; ++w) {
+        if (in[w] || open[w])
+            continue;
+        bool reached = false;
+        for (int u = 1; u <= count_ && !reached; ++u)
+            reached = u != w && matrix_[w][u] != 0 && (in[u] || open[u]);
+        if (!reached)
+            return (w == v ? std::string("it") : "vertex " + std::to_string(w) + " would stay out and")
+                + " would have no chosen neighbour, and none of its neighbours can still be taken, so the set could "
+                  "never be maximal.";
+    }
+    return "however the vertices after it are decided, some vertex would stay out with no chosen neighbour, so the "
+           "set could never be maximal.";
+}
+
+MoveVerdict PracticeSession::JudgeDecision(const PracticeMove& move) const
+{
+    const std::size_t at = groups_[done_].At;
+    const Step& step = steps_.steps[at];
+    const auto& d = std::get<SecondTaskStep>(step.detail);
+    const int v = d.vertex;
+    const std::string vertex = "Vertex " + std::to_string(v);
+    if (move.Vertices[0] != v)
+        return Marked(Wrong("wrong-vertex",
+                          (step.kind == "back" ? "The search goes back to vertex " + std::to_string(v) + ", not to "
+                                               : vertex + " is decided next, not ")
+                              + "vertex " + std::to_string(move.Vertices[0]) + "."),
+            { v });
+    const bool take = step.kind == "take" || (step.kind == "back" && d.canTake);
+    if (move.Yes == take)
+        return Marked(Right(step), { v });
+    // The first set found after the step completes it: the search enters a branch only when it can.
+    std::string example;
+    for (std::size_t k = at + 1; k < steps_.steps.size(); ++k)
+        if (steps_.steps[k].kind == "found") {
+            example = ", such as " + SetText(std::get<SecondTaskStep>(steps_.steps[k].detail).chosen);
+            break;
+        }
+    std::vector<int> chosen = d.chosen;
+    if (step.kind == "leave")
+        return Marked(Wrong("can-leave",
+                          vertex + " can be left out, and the method leaves a vertex out before it takes it: with "
+                              + "it left out the search still ends in a maximal independent set" + example + "."),
+            { v });
+    if (step.kind == "take") {
+        std::erase(chosen, v);
+        return Marked(Wrong("cannot-leave", vertex + " cannot be left out: " + Blocked(chosen, v)), { v });
+    }
+    if (d.canTake)
+        return Marked(Wrong("can-take",
+                          vertex + " can be taken now: with it taken the search still ends in a maximal independent set"
+                              + example + "."),
+            { v });
+    chosen.insert(std::upper_bound(chosen.begin(), chosen.end(), v), v);
+    return Marked(Wrong("cannot-take", vertex + " cannot be taken: " + Blocked(chosen, v)), { v });
+}
+
+MoveVerdict PracticeSession::JudgeSupport(const PracticeMove& move) const
+{
+    const Step& step = Current();
+    const auto& d = std::get<SecondTaskStep>(step.detail);
+    const bool found = step.kind == "found";
+    if (move.What == PracticeMove::Kind::NoneLeft) {
+        if (!found)
+            return Right(step);
+        return Wrong("support-left", "Not yet: minimal support " + std::to_string(d.index) + " is still to come.");
+    }
+    std::vector<int> set = move.Vertices;
+    std::sort(set.begin(), set.end());
+    set.erase(std::unique(set.begin(), set.end()), set.end());
+    if (found && set == d.support)
+        return Marked(Right(step), set);
+    std::array<bool, kMaxVertices + 1> in {};
+    for (const int v : set)
+        in[v] = true;
+    for (int u = 1; u <= count_; ++u)
+        for (int w = u; w <= count_; ++w)
+            if (Edge(u, w) && !in[u] && !in[w]) {
+                const std::string a = std::to_string(u);
+                return Marked(
+                    Wrong("uncovered-edge",
+                        u == w ? "The loop at vertex " + a + " is left uncovered: " + a + " is not in your set."
+                               : "Edge " + EdgeText(u, w) + " is left uncovered: neither " + a + " nor "
+                                + std::to_string(w) + " is in your set."),
+                    {}, { { u, w } });
+            }
+    // A support is what lies outside a maximal independent set, so each of its vertices has a
+    // neighbour outside it; without one, a vertex could join the independent set.
+    for (const int s : set) {
+        bool edges = false;
+        bool reached = false;
+        for (int w = 1; w <= count_; ++w)
+            if (w != s && matrix_[s][w] != 0) {
+                edges = true;
+                reached = reached || !in[w];
+            }
+        if (reached)
+            continue;
+        const std::string vertex = "Vertex " + std::to_string(s);
+        if (matrix_[s][s] != 0)
+            return Marked(Wrong("no-outside-neighbour",
+                              vertex
+                                  + " has a loop, and no edge joins it to a vertex outside your set; the vertices "
+                                    "outside a minimal support form a maximal independent set, which every "
+                                    "vertex of the support has a neighbour in."),
+                { s });
+        return Marked(Wrong("not-minimal",
+                          vertex + " could be dropped: "
+                              + (edges ? "every edge at it has its other end in your set." : "no edge meets it.")),
+            { s });
+    }
+    int index = 0;
+    for (const Step& other : steps_.steps)
+        if (other.kind == "found" && std::get<SecondTaskStep>(other.detail).support == set)
+            index = std::get<SecondTaskStep>(other.detail).index;
+    if (index != 0 && (!found || index < d.index))
+        return Marked(Wrong("already-found",
+                          SetText(set) + " is minimal support " + std::to_string(index) + ", found already"
+                              + (found ? "; the next one comes after it in the list." : ", and no other is left.")),
+            set);
+    if (!found)
+        return Wrong("not-expected", "The steps do not belong to this graph.");
+    return Marked(Wrong("not-next",
+                      SetText(set) + " is a minimal support, but minimal support " + std::to_string(d.index) + ", "
+                          + SetText(d.support) + ", comes before it in the list."),
+        d.support);
+}
+
+MoveVerdict PracticeSession::JudgePath(const PracticeMove& move) const
+{
+    const Step& step = Current();
+    const auto& d = std::get<ThirdTaskStep>(step.detail);
+    const bool augment = step.kind == "augment";
+    if (move.What == PracticeMove::Kind::NoneLeft) {
+        if (!augment)
+            return Right(step);
+        return Marked(
+            Wrong("path-left",
+                "An augmenting path is left: " + PathText(d.path) + ", from free vertex "
+                    + std::to_string(d.path.front()) + " to free vertex " + std::to_string(d.path.back()) + "."),
+            d.path, PathEdges(d.path));
+    }
+    std::vector<int> path = move.Vertices;
+    if (path.size() < 2)
+        return Marked(
+            Wrong("too-short", "A path needs two vertices at least: a free first-part and a free second-part vertex."),
+            path);
+    const auto first = [this](int v) { return v <= firstPart_; };
+    if (!first(path.front()) && first(path.back()))
+        std::reverse(path.begin(), path.end());
+    std::array<bool, kMaxVertices + 1> seen {};
+    for (const int v : path) {
+        if (seen[v])
+            return Marked(Wrong("repeated-vertex",
+                              "Vertex " + std::to_string(v) + " appears twice, and a path visits each vertex once."),
+                { v });
+        seen[v] = true;
+    }
+    for (std::size_t k = 0; k + 1 < path.size(); ++k)
+        if (first(path[k]) == first(path[k + 1]))
+            return Marked(
+                Wrong("wrong-part",
+                    std::to_string(path[k]) + " and " + std::to_string(path[k + 1]) + " are both in the "
+                        + (first(path[k]) ? "first" : "second") + " part, and every edge joins the two parts."),
+                { path[k], path[k + 1] });
+    if (first(path.front()) == first(path.back()))
+        return Marked(Wrong("wrong-part",
+                          std::string("The path starts and ends in the ") + (first(path.front()) ? "first" : "second")
+                              + " part, but an augmenting path runs from a free first-part vertex to a free "
+                                "second-part vertex."),
+            { path.front(), path.back() });
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+        const int f = std::min(path[k], path[k + 1]);
+        const int s = std::max(path[k], path[k + 1]);
+        if (matrix_[f][s] == 0)
+            return Marked(Wrong("not-an-edge", EdgeText(f, s) + " is not an edge of the graph."), {}, { { f, s } });
+    }
+    std::array<int, kMaxVertices + 1> partner {};
+    for (const StepEdge& p : d.pairsBefore) {
+        partner[p.i] = p.j;
+        partner[p.j] = p.i;
+    }
+    for (const bool start : { true, false }) {
+        const int v = start ? path.front() : path.back();
+        if (partner[v] != 0)
+            return Marked(Wrong("end-not-free",
+                              "Vertex " + std::to_string(v) + " is matched (with " + std::to_string(partner[v])
+                                  + "), so the path cannot " + (start ? "start" : "end") + " there: it must "
+                                  + (start ? "start at a free first-part" : "end at a free second-part") + " vertex."),
+                { v, partner[v] });
+    }
+    // Leaving the first part the path takes an unmatched edge; that holds by itself, since the first
+    // vertex is free and every later first-part vertex is matched along the edge it was reached by.
+    for (std::size_t k = 1; k + 1 < path.size(); k += 2)
+        if (partner[path[k]] != path[k + 1])
+            return Marked(Wrong("not-alternating",
+                              EdgeText(path[k + 1], path[k])
+                                  + " is not in the matching, but an augmenting path goes from the second part back "
+                                    "to the first only along matched edges."),
+                {}, { { path[k + 1], path[k] } });
+    if (!augment)
+        return Wrong("not-expected", "The steps do not belong to this graph.");
+    if (path == d.path)
+        return Marked(Right(step), path, PathEdges(path));
+    return Marked(Verdict(MoveVerdict::Outcome::Alternative, "other-path",
+                      PathText(path) + " is an augmenting path too; labelling finds " + PathText(d.path)
+                          + ", and that is the path flipped."),
+        d.path, PathEdges(d.path));
+}
+
+MoveVerdict PracticeSession::JudgeJoint(const PracticeMove& move) const
+{
+    const Step& step = Current();
+    const auto& d = std::get<FourthTaskStep>(step.detail);
+    const int v = d.vertex;
+    const std::string vertex = "vertex " + std::to_string(v);
+    if (move.Vertices[0] != v)
+        return Marked(Wrong("wrong-vertex",
+                          "Vertex " + std::to_string(v) + " is removed next, not vertex "
+                              + std::to_string(move.Vertices[0]) + "."),
+            { v });
+    if (move.Yes == d.joint)
+        return Marked(Right(step), { v });
+    const auto& base = std::get<FourthTaskStep>(steps_.steps.front().detail).components;
+    return Marked(Wrong(d.joint ? "is-a-joint" : "not-a-joint",
+                      "Without " + vertex + " the graph has " + ComponentsText(d.components) + ", "
+                          + (d.joint ? "more than" : "not more than") + " the whole graph's " + ComponentsText(base)
+                          + ", so " + vertex + (d.joint ? " is a joint." : " is not a joint.")),
+        { v });
+}
+
+} // namespace kv

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "model/CBaseGraph.h"
+#include "tutor/practice_move.h"
+#include "tutor/solution_steps.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// Task 2 is practised one decision at a time, or one whole minimal support at a time.
+enum class PracticeMode { Steps, Supports };
+
+// What a practice session says of one move.
+struct MoveVerdict {
+    enum class Outcome {
+        Right,
+        // Right for the method in general but not the step this product takes (a tie, another
+        // augmenting path); the product's own step is taken.
+        Alternative,
+        Wrong,
+        // Show took the step for the student.
+        Shown,
+    };
+    Outcome What = Outcome::Wrong;
+    // "right", "tie", "other-path", "shown"; for a wrong move what is wrong: "not-an-edge",
+    // "not-crossing", "heavier", "edge-left", "can-leave", "cannot-leave", "can-take", "cannot-take",
+    // "uncovered-edge", "not-minimal", "no-outside-neighbour", "already-found", "not-next", "support-left",
+    // "too-short", "repeated-vertex", "wrong-part", "end-not-free", "not-alternating", "path-left", "is-a-joint",
+    // "not-a-joint"; and for a move that answers nothing asked (not scored): "not-expected",
+    // "wrong-vertex", "not-a-vertex", "finished".
+    std::string Kind;
+    // English sentences in the method's terms: for a right or shown move the step's own text.
+    std::string Text;
+    // The step was taken: the walk moved on.
+    bool Taken = false;
+    // What the verdict is about, for the picture to mark: the edge or vertices at fault, the
+    // lighter edge, the path left, ...
+    std::vector<int> Vertices;
+    std::vector<StepEdge> Edges;
+
+    bool IsCorrect() const { return What == Outcome::Right || What == Outcome::Alternative; }
+};
+
+// Right first time counts the steps whose first answer was right; going back keeps every step's
+// first answer, so the score of a step is never lost or improved by doing it again.
+struct PracticeScore {
+    int RightFirstTime = 0;
+    // Steps answered or shown at least once.
+    int Answered = 0;
+    int Shown = 0;
+    // Steps that ask for a move in the whole walk.
+    int Total = 0;
+};
+
+// "7 of 9 steps right first time" (of the steps answered so far).
+std::string ScoreText(const PracticeScore& score);
+
+// What the current step asks for.
+struct MoveRequest {
+    // The kinds of move that answer it; empty once the walk is finished.
+    std::vector<PracticeMove::Kind> Moves;
+    // Task 2 decisions and Task 4: the vertex the step is about; 0 otherwise.
+    int Vertex = 0;
+    // One sentence that asks for the move without giving it away.
+    std::string Prompt;
+};
+
+// A walk through a task's recorded steps in which the student makes each step's move. Steps that
+// ask nothing (the start, a support found, ...) are taken with the step they belong to. A right
+// move takes the step; a wrong one is explained and the step waits.
+class PracticeSession {
+public:
+    // Records the steps of task 1..4 on `graph` (a CSharedGraph for Task 3, a CStandartGraph
+    // otherwise), as the task holds it. Throws std::invalid_argument for another task number, a
+    // graph of the wrong kind, or PracticeMode::Supports with a task other than 2.
+    PracticeSession(int task, const CBaseGraph& graph, PracticeMode mode = PracticeMode::Steps);
+    // The same from steps already recorded for `graph`.
+    PracticeSession(SolutionSteps steps, const CBaseGraph& graph, PracticeMode mode = PracticeMode::Steps);
+
+    int Task() const { return steps_.task; }
+    PracticeMode Mode() const { return mode_; }
+    int VertexCount() const { return count_; }
+    const SolutionSteps& Steps() const { return steps_; }
+
+    // How many of Steps().steps are taken: the walk so far is that prefix of them.
+    std::size_t ShownSteps() const;
+    // The step the next move is about, an index into Steps().steps; Steps().steps.size() when finished.
+    std::size_t CurrentStep() const;
+    bool Finished() const { return done_ == groups_.size(); }
+    MoveRequest Request() const;
+    // The move this product makes at the current step; NoneLeft when finished.
+    PracticeMove Answer() const;
+
+    // Judges `move` at the current step and takes the step when the move is right.
+    MoveVerdict Play(const PracticeMove& move);
+    // Takes the current step for the student, counted as shown.
+    MoveVerdict Show();
+    // Goes back before the last step taken; false when none was.
+    bool Undo();
+    // Goes back to the start; the score stays.
+    void Restart();
+
+    PracticeScore Score() const;
+
+private:
+    enum class FirstAnswer : std::uint8_t { None, Right, Wrong, Shown };
+    // The steps taken with one move: [Begin, End), the one asking for it at At.
+    struct Group {
+        std::size_t Begin = 0;
+        std::size_t At = 0;
+        std::size_t End = 0;
+    };
+
+    void Plan();
+    bool AsksMove(const Step& step) const;
+    MoveVerdict Judge(const PracticeMove& move) const;
+    MoveVerdict JudgeTree(const PracticeMove& move) const;
+    MoveVerdict JudgeDecision(const PracticeMove& move) const;
+    MoveVerdict JudgeSupport(const PracticeMove& move) const;
+    MoveVerdict JudgePath(const PracticeMove& move) const;
+    MoveVerdict JudgeJoint(const PracticeMove& move) const;
+    std::string Blocked(const std::vector<int>& chosen, int v) const;
+    const Step& Current() const { return steps_.steps[groups_[done_].At]; }
+    bool Edge(int i, int j) const { return matrix_[i][j] != 0 || matrix_[j][i] != 0; }
+
+    SolutionSteps steps_;
+    PracticeMode mode_;
+    int count_ = 0;
+    int firstPart_ = 0;
+    std::array<std::array<std::uint8_t, kMaxVertices + 1>, kMaxVertices + 1> matrix_ {};
+    std::size_t lead_ = 0;
+    std::vector<Group> groups_;
+    std::size_t done_ = 0;
+    std::vector<FirstAnswer> first_;
+};
+
+} // namespace kv
