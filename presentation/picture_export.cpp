@@ -427,7 +427,15 @@ std::string PictureTikz(const std::vector<PictureStep>& steps, const CImage& ima
     tex += TexColour("korvaneNumber", look.Text);
     tex += "\\fill[korvaneBack] (0,0) rectangle (" + std::to_string(width) + "," + std::to_string(height) + ");\n";
 
-    auto at = [](double x, double y) { return "(" + Str(x) + "," + Str(y) + ")"; };
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + std::string at -O2.
+    auto at = [](double x, double y) {
+        std::string point = "(";
+        point += Str(x);
+        point += ',';
+        point += Str(y);
+        point += ')';
+        return point;
+    };
     // Marks over the picture keep its styles and take the colour of their layer.
     std::string edgeStyle = "korvane edge";
     std::string vertexStyle = "korvane vertex";

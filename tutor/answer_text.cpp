@@ -29,12 +29,19 @@ bool StartsCharacter(std::string_view line, std::size_t k)
 std::string Quoted(std::string_view text)
 {
     constexpr std::size_t kShown = 20;
-    if (text.size() <= kShown)
-        return "'" + std::string(text) + "'";
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + std::string at -O2.
+    std::string quoted = "'";
+    if (text.size() <= kShown) {
+        quoted += text;
+        quoted += '\'';
+        return quoted;
+    }
     std::size_t cut = kShown;
     while (cut > 0 && ContinuesCharacter(static_cast<unsigned char>(text[cut])))
         --cut;
-    return "'" + std::string(text.substr(0, cut)) + "...'";
+    quoted += text.substr(0, cut);
+    quoted += "...'";
+    return quoted;
 }
 
 [[noreturn]] void Refuse(const AnswerToken& token, const std::string& reason)

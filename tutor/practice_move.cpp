@@ -164,7 +164,12 @@ ReadMove ReadLine(int task, int count, std::string_view text)
                 return DecisionOf(task, w.Text) < 0 && !(task == 4 && (w.Text == "a" || w.Text == "joint"));
             });
             const Word& shown = unknown != words.end() ? *unknown : words.front();
-            return Refused(shown.Column, "'" + shown.Text.substr(0, 20) + "' is not a move here: " + MoveHint(task));
+            // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + std::string at -O2.
+            std::string reason = "'";
+            reason += shown.Text.substr(0, 20);
+            reason += "' is not a move here: ";
+            reason += MoveHint(task);
+            return Refused(shown.Column, reason);
         }
         return ReadDecision(task, count, line, words, yes);
     }
