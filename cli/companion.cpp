@@ -1,14 +1,23 @@
 #include "cli/companion.h"
 
+#include "cli/teaching_json.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "project/CProject.h"
+#include "tutor/answer_check.h"
+#include "tutor/first_task_steps.h"
+#include "tutor/fourth_task_steps.h"
+#include "tutor/second_task_steps.h"
+#include "tutor/third_task_steps.h"
 
 #include <QBuffer>
 #include <QByteArray>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <optional>
+#include <unistd.h>
 
 namespace kv {
 
@@ -63,7 +72,91 @@ void SaveImage(const CProject& project, const std::string& path)
     WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
+constexpr const char* kNotLoaded = "The project has not been loaded yet!";
+
+// The input graph of the project's task, as the task holds it; nullptr without a task.
+const CBaseGraph* InputGraph(const CProject& project)
+{
+    switch (project.TaskNumber) {
+    case 1:
+        return &project.FirstTask.Graph;
+    case 2:
+        return &project.SecondTask.Graph;
+    case 3:
+        return &project.ThirdTask.Graph;
+    case 4:
+        return &project.FourthTask.Graph;
+    default:
+        return nullptr;
+    }
+}
+
+SolutionSteps RecordSteps(const CProject& project)
+{
+    switch (project.TaskNumber) {
+    case 1:
+        return RecordFirstTaskSteps(project.FirstTask.Graph);
+    case 2:
+        return RecordSecondTaskSteps(project.SecondTask.Graph);
+    case 3:
+        return RecordThirdTaskSteps(project.ThirdTask.Graph);
+    case 4:
+        return RecordFourthTaskSteps(project.FourthTask.Graph);
+    default:
+        throw RuntimeError(kNotLoaded);
+    }
+}
+
+// Standard input, within the bound of any input file.
+std::string ReadStandardInput()
+{
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n == 0)
+            return text;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowErrno(errno, "-");
+        }
+        if (text.size() + static_cast<std::size_t>(n) > kMaxReadBytes)
+            ThrowFileTooLarge(kMaxReadBytes);
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+AnswerVerdict CheckAnswerFile(const CProject& project, const std::string& file)
+{
+    const CBaseGraph* graph = InputGraph(project);
+    if (!graph)
+        throw RuntimeError(kNotLoaded);
+    const std::string answer = IsStandardStream(file) ? ReadStandardInput() : ReadWholeFile(file);
+    return CheckAnswer(project.TaskNumber, *graph, answer);
+}
+
+// The picture of one step, drawn with the step's marks as the Steps window shows them.
+void SaveStepImage(const CProject&, const Step&, const std::string&)
+{
+    throw RuntimeError("The picture of a single step cannot be drawn by this version");
+}
+
 } // namespace
+
+void Generate(const Arguments& args, CompanionOutput& output)
+{
+    ExerciseOptions options = args.Exercise;
+    if (!args.SeedGiven) {
+        options.Seed = FreshExerciseSeed();
+        output.Notices += "Seed: " + std::to_string(options.Seed) + "\n";
+    }
+    const std::string text = GenerateExerciseText(args.GenerateTask, options);
+    if (args.OutputFile.empty() || IsStandardStream(args.OutputFile))
+        output.Out = text;
+    else
+        WriteFileAtomically(args.OutputFile, text);
+}
 
 void Solve(const Arguments& args, CompanionOutput& output)
 {
@@ -74,9 +167,21 @@ void Solve(const Arguments& args, CompanionOutput& output)
     else
         project.NewProject(args.Name, args.TaskNumber, args.GraphFile);
 
+    // Both are of the input as started or opened, before the run.
+    std::optional<SolutionSteps> steps;
+    if (!args.StepsFile.empty() || args.Step != 0) {
+        steps = RecordSteps(project);
+        if (args.Step > steps->steps.size())
+            throw UsageError("there is no step " + std::to_string(args.Step) + "; the steps are numbered 1 to "
+                + std::to_string(steps->steps.size()));
+    }
+    std::optional<AnswerVerdict> verdict;
+    if (!args.CheckFile.empty())
+        verdict = CheckAnswerFile(project, args.CheckFile);
+
     if (args.Run) {
         if (!project.Run())
-            throw RuntimeError("The project has not been loaded yet!");
+            throw RuntimeError(kNotLoaded);
         if (project.Capped())
             output.Notices += std::string(CSecondTask::CappedNotice) + "\n";
     }
@@ -85,11 +190,35 @@ void Solve(const Arguments& args, CompanionOutput& output)
 
     if (!args.ReportFile.empty())
         project.Options.Edit.SaveToFile(args.ReportFile);
-    if (!args.ImageFile.empty())
+    if (args.Step != 0)
+        SaveStepImage(project, steps->steps[args.Step - 1], args.ImageFile);
+    else if (!args.ImageFile.empty())
         SaveImage(project, args.ImageFile);
     if (!args.SaveProjectFile.empty())
         project.SaveProject(args.SaveProjectFile);
 
+    std::string stepsText;
+    if (steps && !args.StepsFile.empty()) {
+        stepsText = args.Json ? StepsAsJson(*steps) : StepsAsText(*steps);
+        if (!IsStandardStream(args.StepsFile))
+            WriteFileAtomically(args.StepsFile, stepsText);
+    }
+
+    // Standard output carries one document: the steps, the verdict or the report.
+    if (steps && IsStandardStream(args.StepsFile)) {
+        output.Out = stepsText;
+        return;
+    }
+    if (verdict) {
+        if (args.Json) {
+            output.Out = VerdictAsJson(*verdict);
+        } else {
+            for (const std::string& line : VerdictLines(*verdict))
+                output.Out += line + "\n";
+        }
+        output.Status = VerdictExitStatus(*verdict);
+        return;
+    }
     if (args.ReportFile.empty())
         for (const std::string& line : project.Options.Edit.Lines)
             output.Out += line + "\n";
