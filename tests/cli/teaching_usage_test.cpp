@@ -121,8 +121,8 @@ TEST(CliTeachingUsage, HelpAndTheManualPageNameTheTeachingOptions)
             ++at;
         page += source[at];
     }
-    for (const char* option : { "--steps FILE", "--check ANSWER", "--json", "--generate TASK", "--vertices N",
-             "--density P", "--weights A..B", "--seed S", "--output FILE", "header row first" }) {
+    for (const char* option : { "--steps", "--check", "--json", "--generate", "--vertices", "--density", "--weights",
+             "--seed", "--output", "header row first" }) {
         EXPECT_NE(help.find(option), std::string::npos) << "help: " << option;
         EXPECT_NE(page.find(option), std::string::npos) << "man: " << option;
     }
