@@ -136,7 +136,8 @@ AnswerVerdict CheckAnswerFile(const CProject& project, const std::string& file)
     return CheckAnswer(project.TaskNumber, *graph, answer);
 }
 
-// The picture of one step, drawn with the step's marks as the Steps window shows them.
+// The picture of one step as the Steps window shows it. The core cannot draw a step's marks yet,
+// so this refuses rather than save the plain view under a step's name.
 void SaveStepImage(const CProject&, const Step&, const std::string&)
 {
     throw RuntimeError("The picture of a single step cannot be drawn by this version");

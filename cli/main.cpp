@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kRunTimeError = 1;
 constexpr int kUsageError = 2;
-// A wrong or unreadable answer given to --check has its own status, 3, from the verdict.
 
 // Standard error carries only the product's own messages; Qt's diagnostics stay out of it.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
