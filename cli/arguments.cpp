@@ -2,7 +2,9 @@
 
 #include "project/CProject.h"
 
+#include <charconv>
 #include <limits>
+#include <system_error>
 
 namespace kv {
 
@@ -88,6 +90,59 @@ ViewRequest ParseView(const std::string& text)
     return view;
 }
 
+// A seed is any 64-bit value, written in decimal.
+std::uint64_t ParseSeed(const std::string& text)
+{
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || text[0] == '+' || error != std::errc {} || at != end)
+        throw UsageError("--seed takes a whole number from 0 to "
+            + std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not '" + text + "'");
+    return seed;
+}
+
+double ParseDensity(const std::string& text)
+{
+    double density = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, density, std::chars_format::fixed);
+    if (text.empty() || error != std::errc {} || at != end || !(density >= 0.0 && density <= 1.0))
+        throw UsageError("--density takes a number from 0 to 1, such as 0.4, not '" + text + "'");
+    return density;
+}
+
+// "A..B"; a bound past 255 is kept just past it, for the range's own message.
+void ParseWeights(const std::string& text, ExerciseOptions& options)
+{
+    const std::size_t dots = text.find("..");
+    std::uint32_t low = 0, high = 0;
+    if (dots == std::string::npos || !ParseCount(text.substr(0, dots), 256, low)
+        || !ParseCount(text.substr(dots + 2), 256, high) || low < 1 || low > high || high > 255)
+        throw UsageError("--weights takes a range A..B with 1 <= A <= B <= 255, such as 1..9, not '" + text + "'");
+    options.MinWeight = static_cast<int>(low);
+    options.MaxWeight = static_cast<int>(high);
+}
+
+// "N" for Tasks 1, 2 and 4, "N1,N2" (the two parts) for Task 3.
+void ParseVertices(const std::string& text, int task, ExerciseOptions& options)
+{
+    const std::size_t comma = text.find(',');
+    std::uint32_t first = 0, second = 0;
+    if (task == 3) {
+        if (comma == std::string::npos || !ParseCount(text.substr(0, comma), 101, first)
+            || !ParseCount(text.substr(comma + 1), 101, second))
+            throw UsageError("--vertices takes the two part sizes N1,N2 for task 3, not '" + text + "'");
+        options.FirstPart = static_cast<int>(first);
+        options.SecondPart = static_cast<int>(second);
+        return;
+    }
+    if (comma != std::string::npos || !ParseCount(text, 101, first))
+        throw UsageError(
+            "--vertices takes one vertex count N for task " + std::to_string(task) + ", not '" + text + "'");
+    options.Vertices = static_cast<int>(first);
+}
+
 } // namespace
 
 Arguments ParseArguments(const std::vector<std::string>& args, const std::string& defaultName)
@@ -96,6 +151,11 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
     parsed.Name = defaultName;
     bool task = false, project = false, name = false, noRun = false, status = false, view = false;
     bool report = false, image = false, saveProject = false;
+    bool steps = false, check = false, json = false, step = false;
+    bool generate = false, vertices = false, density = false, weights = false, seed = false, output = false;
+    // The first option seen that needs a project, and the first that needs --generate.
+    std::string projectOption, exerciseOption;
+    std::string verticesText;
 
     // GRAPH may come before, between or after the options; after "--" every word is GRAPH.
     bool graph = false, onlyFiles = false;
@@ -126,6 +186,12 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
             parsed.What = Arguments::Action::Version;
             return parsed;
         }
+        const bool forExercise = option == "--vertices" || option == "--density" || option == "--weights"
+            || option == "--seed" || option == "--output";
+        if (forExercise && exerciseOption.empty())
+            exerciseOption = option;
+        if (!forExercise && option != "--generate" && projectOption.empty() && option.compare(0, 2, "--") == 0)
+            projectOption = option;
         if (option == "--task") {
             Once(task, option);
             const std::string& number = cursor.Value(option);
@@ -162,12 +228,68 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
         } else if (option == "--save-project") {
             Once(saveProject, option);
             parsed.SaveProjectFile = OutputFile(cursor, option);
+        } else if (option == "--steps") {
+            Once(steps, option);
+            parsed.StepsFile = OutputFile(cursor, option);
+        } else if (option == "--check") {
+            Once(check, option);
+            parsed.CheckFile = cursor.Value(option);
+            if (parsed.CheckFile.empty())
+                throw UsageError("option --check needs an answer file name, or - for standard input");
+        } else if (option == "--json") {
+            Once(json, option);
+            parsed.Json = true;
+        } else if (option == "--step") {
+            Once(step, option);
+            const std::string& number = cursor.Value(option);
+            // No method records more steps than a 32-bit count; a larger K is kept just past it.
+            if (!ParseCount(number, std::numeric_limits<std::uint32_t>::max(), parsed.Step) || parsed.Step == 0)
+                throw UsageError("--step takes a step number from 1, not '" + number + "'");
+        } else if (option == "--generate") {
+            Once(generate, option);
+            const std::string& number = cursor.Value(option);
+            std::uint32_t value = 0;
+            if (!ParseCount(number, 100, value) || value < 1 || value > 4)
+                throw UsageError("--generate takes a task number from 1 to 4, not '" + number + "'");
+            parsed.GenerateTask = static_cast<int>(value);
+        } else if (option == "--vertices") {
+            Once(vertices, option);
+            verticesText = cursor.Value(option);
+        } else if (option == "--density") {
+            Once(density, option);
+            parsed.Exercise.Density = ParseDensity(cursor.Value(option));
+        } else if (option == "--weights") {
+            Once(weights, option);
+            ParseWeights(cursor.Value(option), parsed.Exercise);
+        } else if (option == "--seed") {
+            Once(seed, option);
+            parsed.Exercise.Seed = ParseSeed(cursor.Value(option));
+            parsed.SeedGiven = true;
+        } else if (option == "--output") {
+            Once(output, option);
+            parsed.OutputFile = OutputFile(cursor, option);
         } else if (option.size() > 1 && option[0] == '-') {
             throw UsageError("unknown option '" + option + "'");
         } else {
             positional(option);
         }
     }
+
+    if (generate) {
+        if (!projectOption.empty())
+            throw UsageError(projectOption + " does not go with --generate, which writes a graph file, not a project");
+        if (graph)
+            throw UsageError("unexpected argument '" + parsed.GraphFile + "'; --generate reads no graph file");
+        if (vertices)
+            ParseVertices(verticesText, parsed.GenerateTask, parsed.Exercise);
+        const std::string problem = ExerciseProblem(parsed.GenerateTask, parsed.Exercise);
+        if (!problem.empty())
+            throw UsageError(problem);
+        parsed.What = Arguments::Action::Generate;
+        return parsed;
+    }
+    if (!exerciseOption.empty())
+        throw UsageError(exerciseOption + " goes with --generate TASK");
 
     if (task && project)
         throw UsageError("give either --task or --project, not both");
@@ -180,13 +302,25 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
         throw UsageError("--task " + taskText + " needs an input graph file");
     if (name && project)
         throw UsageError("--name goes with --task; a project file keeps its own name");
+    // Standard output carries one document: the report, the steps or the verdict.
+    if (json && !steps && !check)
+        throw UsageError("--json goes with --steps or --check");
+    if (check && steps && IsStandardStream(parsed.StepsFile))
+        throw UsageError("--steps - and --check would both write to standard output; give --steps a file");
+    if (status && (check || (steps && IsStandardStream(parsed.StepsFile))))
+        throw UsageError(
+            std::string("--status prints after the report; it does not go with ") + (check ? "--check" : "--steps -"));
+    if (step && !image)
+        throw UsageError("--step K draws the picture of step K; it needs --image FILE");
+    if (step && view)
+        throw UsageError("give either --view or --step for the picture, not both");
     return parsed;
 }
 
 const char* UsageHint()
 {
-    return "usage: korvane-cli --task N GRAPH [--name NAME] [options] | --project FILE [options]; "
-           "see korvane-cli --help";
+    return "usage: korvane-cli --task N GRAPH [--name NAME] [options] | --project FILE [options] | "
+           "--generate TASK [options]; see korvane-cli --help";
 }
 
 const char* HelpText()
@@ -212,7 +346,47 @@ file named so is given as ./--name, or after a lone --.
 Display settings are the Options dialog's defaults, or the project file's.
 Tasks: 1 minimum spanning tree, 2 minimal supports, 3 largest bipartite matching,
 4 articulation points. The steps are the window's: New or Open, Run, the view, the saves.
-Exit status: 0 success; 1 run-time error, its message on standard error; 2 usage error.
+
+Teaching options, with --task or --project:
+  --steps FILE          write the steps of the task's method, one line each, "N. text" (- for standard output)
+  --check ANSWER        check a student's answer to the task (- for standard input): a verdict line
+                        ("Correct.", "Wrong: N faults." or "Cannot read the answer: ..."), then
+                        "kind: sentence" per fault and "Note: sentence" per note
+  --json                write --steps and --check as JSON documents instead
+  --step K              with --image FILE: the picture of step K (1..the number of steps) as the
+                        Steps window shows it, in place of the view
+Both are of the input as started or opened, whether the task then runs or not (--no-run skips it).
+With --steps - or --check, standard output carries the steps or the verdict in place of the
+report (the report then goes only to --report FILE), and --status does not go with them; nor do
+--steps - and --check together. --steps on an input without vertices writes the one start step.
+
+The steps as JSON: {"task": T, "capped": bool, "outline": [line, ...], "steps": [step, ...]}, each
+step {"text", "line" (its outline line, from 1), "kind", "state", ...}; "state" is the step's table
+as rows of text, its header row first. By task:
+  1  "kind": "start"|"add"|"stuck"|"done", "edge": [i, j] and "weight": w (add),
+     "scanned": [[i, j, w], ...] (the crossing edges looked at), "tree_weight": W
+  2  "kind": "start"|"leave"|"take"|"back"|"found"|"done", "vertex": v (leave, take, back),
+     "chosen": [...] (the partial independent set), "support": [...] and "index": k (found)
+  3  "kind": "greedy"|"augment"|"maximal", "pairs": [[i, j], ...] (the matching after the step),
+     "labels": {"v": level, ...}, "path": [v, ...] (augment), "cover": [...] (maximal)
+  4  "kind": "base"|"remove", "components": [[...], ...], "vertex": r and "joint": bool (remove)
+Vertices are numbered as in the report (Task 3's second part from n1+1). "capped" is true when
+Task 2's search outgrows 20000 steps; the last step then says that the search goes on.
+The verdict as JSON: {"task": T, "correct": bool, "faults": [{"kind", "vertices", "edges": [[i, j], ...],
+"text"}, ...], "notes": [...]}; an answer that cannot be read is one fault of kind "cannot-read".
+
+korvane-cli --generate TASK [--vertices N] [--density P] [--weights A..B] [--seed S] [--output FILE]
+                        write a random exercise graph for task TASK (1..4) as an input graph file;
+                        Task 1's graphs are connected, Task 3's bipartite
+  --vertices N          the vertex count, 1..100 (default 8); N1,N2 the two parts for Task 3 (default 4,4)
+  --density P           the chance that two vertices are joined, 0 to 1 (default 0.4)
+  --weights A..B        the edge weights, drawn from A..B within 1..255 (default 1..9)
+  --seed S              0..18446744073709551615; the same arguments give the same bytes on every machine
+                        (default: a fresh seed, printed to standard error as "Seed: S")
+  --output FILE         write the graph to FILE (default, or -: standard output)
+
+Exit status: 0 success (--check: the answer is correct); 1 run-time error, its message on
+standard error; 2 usage error; 3 (--check) the answer is wrong or cannot be read.
 )";
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tutor/exercise.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -25,7 +27,7 @@ struct ViewRequest {
 
 // The companion's command line, checked for form but not yet acted on.
 struct Arguments {
-    enum class Action { Solve, Help, Version };
+    enum class Action { Solve, Generate, Help, Version };
     Action What = Action::Solve;
 
     // --task N GRAPH, or --project FILE (exactly one of them).
@@ -40,7 +42,27 @@ struct Arguments {
     std::string ReportFile;
     std::string ImageFile;
     std::string SaveProjectFile;
+
+    // --steps FILE ("-" for standard output), --check ANSWER ("-" for standard input), --json for
+    // either of them, and --step K (from 1) for the picture of one step.
+    std::string StepsFile;
+    std::string CheckFile;
+    bool Json = false;
+    std::uint32_t Step = 0;
+
+    // --generate TASK: the exercise's task and options (the seed chosen when SeedGiven is false),
+    // and --output FILE ("-" or none for standard output).
+    int GenerateTask = 0;
+    ExerciseOptions Exercise;
+    bool SeedGiven = false;
+    std::string OutputFile;
 };
+
+// Where a file argument of "-" stands for standard input or output.
+inline bool IsStandardStream(const std::string& file)
+{
+    return file == "-";
+}
 
 // Parses the arguments after the program name; throws UsageError for anything malformed.
 Arguments ParseArguments(const std::vector<std::string>& args, const std::string& defaultName);

@@ -1,8 +1,19 @@
 #include "cli/companion.h"
 
+#include "cli/teaching_json.h"
 #include "platform/errors.h"
+#include "platform/text_file.h"
 #include "presentation/picture_export.h"
+#include "presentation/step_picture.h"
 #include "project/CProject.h"
+#include "project/project_steps.h"
+#include "tutor/answer_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <optional>
+#include <unistd.h>
 
 namespace kv {
 
@@ -34,7 +45,106 @@ void SwitchView(CProject& project, const ViewRequest& request)
     }
 }
 
+constexpr const char* kNotLoaded = "The project has not been loaded yet!";
+
+// The input graph of the project's task, as the task holds it; nullptr without a task.
+const CBaseGraph* InputGraph(const CProject& project)
+{
+    switch (project.TaskNumber) {
+    case 1:
+        return &project.FirstTask.Graph;
+    case 2:
+        return &project.SecondTask.Graph;
+    case 3:
+        return &project.ThirdTask.Graph;
+    case 4:
+        return &project.FourthTask.Graph;
+    default:
+        return nullptr;
+    }
+}
+
+SolutionSteps RecordSteps(const CProject& project)
+{
+    SolutionSteps steps = RecordProjectSteps(project);
+    if (steps.task == 0)
+        throw RuntimeError(kNotLoaded);
+    return steps;
+}
+
+// Standard input, within the bound of any input file.
+std::string ReadStandardInput()
+{
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n == 0)
+            return text;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowErrno(errno, "-");
+        }
+        if (text.size() + static_cast<std::size_t>(n) > kMaxReadBytes)
+            ThrowFileTooLarge(kMaxReadBytes);
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+AnswerVerdict CheckAnswerFile(const CProject& project, const std::string& file)
+{
+    const CBaseGraph* graph = InputGraph(project);
+    if (!graph)
+        throw RuntimeError(kNotLoaded);
+    const std::string answer = IsStandardStream(file) ? ReadStandardInput() : ReadWholeFile(file);
+    return CheckAnswer(project.TaskNumber, *graph, answer);
+}
+
+// The picture of one step as the Steps window shows it: its marks over the faded input graph, at
+// the size of the project's own picture, in the format the file name asks for.
+void SaveStepImage(const CProject& project, const Step& step, const std::string& path)
+{
+    const CImage& image = project.Options.Image;
+    const ShownView subject = StepsSubject(project);
+    const int width = image.Bitmap.isNull() ? 475 : image.Bitmap.width();
+    const int height = image.Bitmap.isNull() ? 475 : image.Bitmap.height();
+    switch (PictureFormatOf(path)) {
+    case PictureFormat::Bmp: {
+        CImage picture = image;
+        picture.Bitmap = DrawStepPicture(image, subject, step.marks, width, height);
+        picture.SaveToFile(path);
+        return;
+    }
+    case PictureFormat::Png:
+        SavePicturePng(path, DrawStepPicture(image, subject, step.marks, width, height));
+        return;
+    case PictureFormat::Svg:
+        SavePictureSvg(
+            path, PlanStepPicture(image, subject, step.marks, width, height), FadedSettings(image), width, height);
+        return;
+    case PictureFormat::Tikz:
+        SavePictureTikz(
+            path, PlanStepPicture(image, subject, step.marks, width, height), FadedSettings(image), width, height);
+        return;
+    }
+}
+
 } // namespace
+
+void Generate(const Arguments& args, CompanionOutput& output)
+{
+    ExerciseOptions options = args.Exercise;
+    if (!args.SeedGiven) {
+        options.Seed = FreshExerciseSeed();
+        output.Notices += "Seed: " + std::to_string(options.Seed) + "\n";
+    }
+    const std::string text = GenerateExerciseText(args.GenerateTask, options);
+    if (args.OutputFile.empty() || IsStandardStream(args.OutputFile))
+        output.Out = text;
+    else
+        WriteFileAtomically(args.OutputFile, text);
+}
 
 void Solve(const Arguments& args, CompanionOutput& output)
 {
@@ -45,9 +155,21 @@ void Solve(const Arguments& args, CompanionOutput& output)
     else
         project.NewProject(args.Name, args.TaskNumber, args.GraphFile);
 
+    // Both are of the input as started or opened, before the run.
+    std::optional<SolutionSteps> steps;
+    if (!args.StepsFile.empty() || args.Step != 0) {
+        steps = RecordSteps(project);
+        if (args.Step > steps->steps.size())
+            throw UsageError("there is no step " + std::to_string(args.Step) + "; the steps are numbered 1 to "
+                + std::to_string(steps->steps.size()));
+    }
+    std::optional<AnswerVerdict> verdict;
+    if (!args.CheckFile.empty())
+        verdict = CheckAnswerFile(project, args.CheckFile);
+
     if (args.Run) {
         if (!project.Run())
-            throw RuntimeError("The project has not been loaded yet!");
+            throw RuntimeError(kNotLoaded);
         if (project.Capped())
             output.Notices += std::string(CSecondTask::CappedNotice) + "\n";
     }
@@ -56,11 +178,35 @@ void Solve(const Arguments& args, CompanionOutput& output)
 
     if (!args.ReportFile.empty())
         project.Options.Edit.SaveToFile(args.ReportFile);
-    if (!args.ImageFile.empty())
+    if (args.Step != 0)
+        SaveStepImage(project, steps->steps[args.Step - 1], args.ImageFile);
+    else if (!args.ImageFile.empty())
         SaveShownPicture(args.ImageFile, PictureFormatOf(args.ImageFile), project);
     if (!args.SaveProjectFile.empty())
         project.SaveProject(args.SaveProjectFile);
 
+    std::string stepsText;
+    if (steps && !args.StepsFile.empty()) {
+        stepsText = args.Json ? StepsAsJson(*steps) : StepsAsText(*steps);
+        if (!IsStandardStream(args.StepsFile))
+            WriteFileAtomically(args.StepsFile, stepsText);
+    }
+
+    // Standard output carries one document: the steps, the verdict or the report.
+    if (steps && IsStandardStream(args.StepsFile)) {
+        output.Out = stepsText;
+        return;
+    }
+    if (verdict) {
+        if (args.Json) {
+            output.Out = VerdictAsJson(*verdict);
+        } else {
+            for (const std::string& line : VerdictLines(*verdict))
+                output.Out += line + "\n";
+        }
+        output.Status = VerdictExitStatus(*verdict);
+        return;
+    }
     if (args.ReportFile.empty())
         for (const std::string& line : project.Options.Edit.Lines)
             output.Out += line + "\n";

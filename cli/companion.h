@@ -10,12 +10,21 @@ namespace kv {
 struct CompanionOutput {
     std::string Out;
     std::string Notices;
+    // The exit status of a command that succeeded: 0, or the verdict's 3 for a wrong answer.
+    int Status = 0;
 };
 
 // Carries out a parsed command on the open project in the window's order: start or open the
 // project, run its task, switch the view, then the saves. Run-time failures propagate as
 // RuntimeError; a view that does not exist is a UsageError. Notices raised before a failure
 // stay in `output`, as the window would have shown them before its error box.
+// The steps (--steps, --step) and the answer check (--check) are of the task on the project's
+// input as it was started or opened, whatever the run does; with --steps - or --check they take
+// standard output in place of the report.
 void Solve(const Arguments& args, CompanionOutput& output);
+
+// Writes the exercise graph of --generate to its output file, or returns its bytes for standard
+// output. A seed not given is drawn and named in `output.Notices` so the graph can be made again.
+void Generate(const Arguments& args, CompanionOutput& output);
 
 } // namespace kv

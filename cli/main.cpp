@@ -95,8 +95,29 @@ int SolveWithProject(const kv::Arguments& args)
         RunTimeFailure(failure);
     else if (!WriteAll(stdout, output.Out))
         status = kRunTimeError;
+    else
+        status = output.Status;
     kv::DestroyProject();
     return status;
+}
+
+// An exercise is plain bytes: no project and no picture, so no Qt application either.
+int GenerateExercise(const kv::Arguments& args)
+{
+    kv::CompanionOutput output;
+    std::string failure;
+    try {
+        kv::Generate(args, output);
+    } catch (const std::bad_alloc&) {
+        failure = kv::kOutOfMemoryMessage;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    // The seed is named even when the file cannot be written, so the graph can be made elsewhere.
+    std::fputs(output.Notices.c_str(), stderr);
+    if (!failure.empty())
+        return RunTimeFailure(failure);
+    return WriteAll(stdout, output.Out) ? 0 : kRunTimeError;
 }
 
 } // namespace
@@ -115,6 +136,8 @@ int main(int argc, char** argv)
         return WriteAll(stdout, kv::HelpText()) ? 0 : kRunTimeError;
     case kv::Arguments::Action::Version:
         return WriteAll(stdout, std::string("korvane-cli " KORVANE_VERSION " beta\n")) ? 0 : kRunTimeError;
+    case kv::Arguments::Action::Generate:
+        return GenerateExercise(parsed);
     case kv::Arguments::Action::Solve:
         break;
     }

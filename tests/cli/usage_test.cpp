@@ -6,8 +6,8 @@
 namespace kv::test {
 namespace {
 
-const std::string kHint = "usage: korvane-cli --task N GRAPH [--name NAME] [options] | --project FILE [options]; "
-                          "see korvane-cli --help\n";
+const std::string kHint = "usage: korvane-cli --task N GRAPH [--name NAME] [options] | --project FILE [options] | "
+                          "--generate TASK [options]; see korvane-cli --help\n";
 
 struct UsageCase {
     const char* label;

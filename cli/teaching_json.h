@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tutor/answer_verdict.h"
+#include "tutor/solution_steps.h"
+
+#include <string>
+
+namespace kv {
+
+// The steps as one JSON document: {"task", "capped", "outline", "steps"}, each step with "text",
+// "line", "kind", "state" (the table's rows, its header row first) and its task's own fields.
+// Vertices are numbered as in the report.
+std::string StepsAsJson(const SolutionSteps& steps);
+
+// The verdict as one JSON document: {"task", "correct", "faults": [{"kind", "vertices", "edges",
+// "text"}], "notes"}; an answer that cannot be read is one fault of kind "cannot-read".
+std::string VerdictAsJson(const AnswerVerdict& verdict);
+
+} // namespace kv
