@@ -145,13 +145,19 @@ void ParseVertices(const std::string& text, int task, ExerciseOptions& options)
 
 } // namespace
 
+std::string PracticeSupportsProblem(int task)
+{
+    return "--practice-supports practises Task 2 a whole minimal support at a time; task " + std::to_string(task)
+        + " has no supports";
+}
+
 Arguments ParseArguments(const std::vector<std::string>& args, const std::string& defaultName)
 {
     Arguments parsed;
     parsed.Name = defaultName;
     bool task = false, project = false, name = false, noRun = false, status = false, view = false;
     bool report = false, image = false, saveProject = false;
-    bool steps = false, check = false, json = false, step = false;
+    bool steps = false, check = false, json = false, step = false, practice = false, supports = false;
     bool generate = false, vertices = false, density = false, weights = false, seed = false, output = false;
     // The first option seen that needs a project, and the first that needs --generate.
     std::string projectOption, exerciseOption;
@@ -236,6 +242,14 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
             parsed.CheckFile = cursor.Value(option);
             if (parsed.CheckFile.empty())
                 throw UsageError("option --check needs an answer file name, or - for standard input");
+        } else if (option == "--practice") {
+            Once(practice, option);
+            parsed.PracticeFile = cursor.Value(option);
+            if (parsed.PracticeFile.empty())
+                throw UsageError("option --practice needs a move file name, or - for standard input");
+        } else if (option == "--practice-supports") {
+            Once(supports, option);
+            parsed.PracticeSupports = true;
         } else if (option == "--json") {
             Once(json, option);
             parsed.Json = true;
@@ -302,14 +316,23 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
         throw UsageError("--task " + taskText + " needs an input graph file");
     if (name && project)
         throw UsageError("--name goes with --task; a project file keeps its own name");
-    // Standard output carries one document: the report, the steps or the verdict.
-    if (json && !steps && !check)
-        throw UsageError("--json goes with --steps or --check");
-    if (check && steps && IsStandardStream(parsed.StepsFile))
-        throw UsageError("--steps - and --check would both write to standard output; give --steps a file");
-    if (status && (check || (steps && IsStandardStream(parsed.StepsFile))))
-        throw UsageError(
-            std::string("--status prints after the report; it does not go with ") + (check ? "--check" : "--steps -"));
+    // Standard output carries one document: the report, the steps, the verdict or the moves' verdicts.
+    if (json && !steps && !check && !practice)
+        throw UsageError("--json goes with --steps, --check or --practice");
+    if (check && practice)
+        throw UsageError("give either --check or --practice, not both");
+    if ((check || practice) && steps && IsStandardStream(parsed.StepsFile))
+        throw UsageError(std::string("--steps - and ") + (check ? "--check" : "--practice")
+            + " would both write to standard output; give --steps a file");
+    if (status && (check || practice || (steps && IsStandardStream(parsed.StepsFile))))
+        throw UsageError(std::string("--status prints after the report; it does not go with ")
+            + (check           ? "--check"
+                    : practice ? "--practice"
+                               : "--steps -"));
+    if (supports && !practice)
+        throw UsageError("--practice-supports goes with --practice MOVES");
+    if (supports && task && parsed.TaskNumber != 2)
+        throw UsageError(PracticeSupportsProblem(parsed.TaskNumber));
     if (step && !image)
         throw UsageError("--step K draws the picture of step K; it needs --image FILE");
     if (step && view)
