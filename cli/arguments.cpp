@@ -145,13 +145,19 @@ void ParseVertices(const std::string& text, int task, ExerciseOptions& options)
 
 } // namespace
 
+std::string PracticeSupportsProblem(int task)
+{
+    return "--practice-supports practises Task 2 a whole minimal support at a time; task " + std::to_string(task)
+        + " has no supports";
+}
+
 Arguments ParseArguments(const std::vector<std::string>& args, const std::string& defaultName)
 {
     Arguments parsed;
     parsed.Name = defaultName;
     bool task = false, project = false, name = false, noRun = false, status = false, view = false;
     bool report = false, image = false, saveProject = false;
-    bool steps = false, check = false, json = false, step = false;
+    bool steps = false, check = false, json = false, step = false, practice = false, supports = false;
     bool generate = false, vertices = false, density = false, weights = false, seed = false, output = false;
     // The first option seen that needs a project, and the first that needs --generate.
     std::string projectOption, exerciseOption;
@@ -236,6 +242,14 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
             parsed.CheckFile = cursor.Value(option);
             if (parsed.CheckFile.empty())
                 throw UsageError("option --check needs an answer file name, or - for standard input");
+        } else if (option == "--practice") {
+            Once(practice, option);
+            parsed.PracticeFile = cursor.Value(option);
+            if (parsed.PracticeFile.empty())
+                throw UsageError("option --practice needs a move file name, or - for standard input");
+        } else if (option == "--practice-supports") {
+            Once(supports, option);
+            parsed.PracticeSupports = true;
         } else if (option == "--json") {
             Once(json, option);
             parsed.Json = true;
@@ -302,14 +316,23 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
         throw UsageError("--task " + taskText + " needs an input graph file");
     if (name && project)
         throw UsageError("--name goes with --task; a project file keeps its own name");
-    // Standard output carries one document: the report, the steps or the verdict.
-    if (json && !steps && !check)
-        throw UsageError("--json goes with --steps or --check");
-    if (check && steps && IsStandardStream(parsed.StepsFile))
-        throw UsageError("--steps - and --check would both write to standard output; give --steps a file");
-    if (status && (check || (steps && IsStandardStream(parsed.StepsFile))))
-        throw UsageError(
-            std::string("--status prints after the report; it does not go with ") + (check ? "--check" : "--steps -"));
+    // Standard output carries one document: the report, the steps, the verdict or the moves' verdicts.
+    if (json && !steps && !check && !practice)
+        throw UsageError("--json goes with --steps, --check or --practice");
+    if (check && practice)
+        throw UsageError("give either --check or --practice, not both");
+    if ((check || practice) && steps && IsStandardStream(parsed.StepsFile))
+        throw UsageError(std::string("--steps - and ") + (check ? "--check" : "--practice")
+            + " would both write to standard output; give --steps a file");
+    if (status && (check || practice || (steps && IsStandardStream(parsed.StepsFile))))
+        throw UsageError(std::string("--status prints after the report; it does not go with ")
+            + (check           ? "--check"
+                    : practice ? "--practice"
+                               : "--steps -"));
+    if (supports && !practice)
+        throw UsageError("--practice-supports goes with --practice MOVES");
+    if (supports && task && parsed.TaskNumber != 2)
+        throw UsageError(PracticeSupportsProblem(parsed.TaskNumber));
     if (step && !image)
         throw UsageError("--step K draws the picture of step K; it needs --image FILE");
     if (step && view)
@@ -352,13 +375,19 @@ Teaching options, with --task or --project:
   --check ANSWER        check a student's answer to the task (- for standard input): a verdict line
                         ("Correct.", "Wrong: N faults." or "Cannot read the answer: ..."), then
                         "kind: sentence" per fault and "Note: sentence" per note
-  --json                write --steps and --check as JSON documents instead
+  --practice MOVES      play a student's moves, one per line (- for standard input), through the steps
+                        of the task's method, each move checked as the Steps window's Practice checks
+                        it; one verdict line per move, then "Score: ..." and, while steps are left,
+                        "Next: ..." (what the next step asks)
+  --practice-supports   with --practice on Task 2: a move is a whole minimal support, not a decision
+  --json                write --steps, --check and --practice as JSON documents instead
   --step K              with --image FILE: the picture of step K (1..the number of steps) as the
                         Steps window shows it, in place of the view
-Both are of the input as started or opened, whether the task then runs or not (--no-run skips it).
-With --steps - or --check, standard output carries the steps or the verdict in place of the
-report (the report then goes only to --report FILE), and --status does not go with them; nor do
---steps - and --check together. --steps on an input without vertices writes the one start step.
+All are of the input as started or opened, whether the task then runs or not (--no-run skips it).
+With --steps -, --check or --practice, standard output carries the steps or the verdicts in place
+of the report (the report then goes only to --report FILE), and --status does not go with them;
+nor does --steps - with --check or --practice, nor --check with --practice. --steps on an input
+without vertices writes the one start step.
 
 The steps as JSON: {"task": T, "capped": bool, "outline": [line, ...], "steps": [step, ...]}, each
 step {"text", "line" (its outline line, from 1), "kind", "state", ...}; "state" is the step's table
@@ -375,6 +404,19 @@ Task 2's search outgrows 20000 steps; the last step then says that the search go
 The verdict as JSON: {"task": T, "correct": bool, "faults": [{"kind", "vertices", "edges": [[i, j], ...],
 "text"}, ...], "notes": [...]}; an answer that cannot be read is one fault of kind "cannot-read".
 
+A move file names vertices as the report does, one move per line (# starts a comment, blank
+lines are passed over), "none" when nothing is left to do:
+  1  the edge added next: 2-5          2  a decision: 4 leave / 4 take (--practice-supports: {1, 3})
+  3  an augmenting path: 2 5 1 6       4  the vertex removed: 3 joint / 3 not
+A verdict line reads "Line L, MOVE: correct. ...", "Line L, MOVE: correct (tie). ...", "Line L,
+MOVE: wrong (KIND). ..." or "Line L: cannot read the move: column C: ...". A tie or another
+augmenting path is correct, and the method's own step is taken.
+The moves as JSON: {"task": T, "mode": "steps"|"supports", "score": "R of A steps right first time",
+"right_first_time": R, "total_steps": S (the steps that ask for a move), "finished": bool,
+"next": "..." or null, "moves": [{"line", "move", "correct", "kind", "text", "taken"}, ...]};
+"taken" is the step taken, written as a move, or null when the move took none; an unreadable line
+has "kind": "cannot-read".
+
 korvane-cli --generate TASK [--vertices N] [--density P] [--weights A..B] [--seed S] [--output FILE]
                         write a random exercise graph for task TASK (1..4) as an input graph file;
                         Task 1's graphs are connected, Task 3's bipartite
@@ -385,8 +427,9 @@ korvane-cli --generate TASK [--vertices N] [--density P] [--weights A..B] [--see
                         (default: a fresh seed, printed to standard error as "Seed: S")
   --output FILE         write the graph to FILE (default, or -: standard output)
 
-Exit status: 0 success (--check: the answer is correct); 1 run-time error, its message on
-standard error; 2 usage error; 3 (--check) the answer is wrong or cannot be read.
+Exit status: 0 success (--check: the answer is correct; --practice: every move was right); 1 run-time
+error, its message on standard error; 2 usage error; 3 (--check) the answer is wrong or cannot be
+read, (--practice) a move was wrong or could not be read.
 )";
 }
 

@@ -44,11 +44,16 @@ struct Arguments {
     std::string SaveProjectFile;
 
     // --steps FILE ("-" for standard output), --check ANSWER ("-" for standard input), --json for
-    // either of them, and --step K (from 1) for the picture of one step.
+    // either of them or --practice, and --step K (from 1) for the picture of one step.
     std::string StepsFile;
     std::string CheckFile;
     bool Json = false;
     std::uint32_t Step = 0;
+
+    // --practice MOVES ("-" for standard input): the moves played in a practice session, and
+    // --practice-supports for Task 2 practised a whole minimal support at a time.
+    std::string PracticeFile;
+    bool PracticeSupports = false;
 
     // --generate TASK: the exercise's task and options (the seed chosen when SeedGiven is false),
     // and --output FILE ("-" or none for standard output).
@@ -66,6 +71,10 @@ inline bool IsStandardStream(const std::string& file)
 
 // Parses the arguments after the program name; throws UsageError for anything malformed.
 Arguments ParseArguments(const std::vector<std::string>& args, const std::string& defaultName);
+
+// Why --practice-supports does not go with a task other than 2 (known from --task, or from the
+// project file once it is open).
+std::string PracticeSupportsProblem(int task);
 
 // The one-line hint printed after a usage error, and the text of --help.
 const char* UsageHint();

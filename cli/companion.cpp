@@ -8,6 +8,7 @@
 #include "project/CProject.h"
 #include "project/project_steps.h"
 #include "tutor/answer_check.h"
+#include "tutor/practice_run.h"
 
 #include <algorithm>
 #include <cctype>
@@ -92,13 +93,54 @@ std::string ReadStandardInput()
     }
 }
 
+// A student's file (an answer or moves), or standard input for "-".
+std::string ReadStudentFile(const std::string& file)
+{
+    return IsStandardStream(file) ? ReadStandardInput() : ReadWholeFile(file);
+}
+
 AnswerVerdict CheckAnswerFile(const CProject& project, const std::string& file)
 {
     const CBaseGraph* graph = InputGraph(project);
     if (!graph)
         throw RuntimeError(kNotLoaded);
-    const std::string answer = IsStandardStream(file) ? ReadStandardInput() : ReadWholeFile(file);
-    return CheckAnswer(project.TaskNumber, *graph, answer);
+    return CheckAnswer(project.TaskNumber, *graph, ReadStudentFile(file));
+}
+
+// The moves of a practice session played in order, and the session as they left it.
+struct PracticeOutcome {
+    PracticeSession Session;
+    std::vector<MoveRecord> Records;
+};
+
+PracticeOutcome PlayMoveFile(const CProject& project, const Arguments& args)
+{
+    const CBaseGraph* graph = InputGraph(project);
+    if (!graph)
+        throw RuntimeError(kNotLoaded);
+    if (args.PracticeSupports && project.TaskNumber != 2)
+        throw UsageError(PracticeSupportsProblem(project.TaskNumber));
+    // The file is read before the steps are recorded, so a missing one fails at once.
+    const std::string moves = ReadStudentFile(args.PracticeFile);
+    PracticeOutcome outcome {
+        PracticeSession(
+            project.TaskNumber, *graph, args.PracticeSupports ? PracticeMode::Supports : PracticeMode::Steps),
+        {},
+    };
+    outcome.Records = PlayMoves(outcome.Session, moves);
+    return outcome;
+}
+
+// One verdict line per move, then the score and, when steps are left, what the next one asks.
+std::string PracticeText(const PracticeOutcome& outcome)
+{
+    std::string text;
+    for (const MoveRecord& record : outcome.Records)
+        text += MoveRecordLine(record) + "\n";
+    text += "Score: " + ScoreText(outcome.Session.Score()) + ".\n";
+    if (!outcome.Session.Finished())
+        text += "Next: " + outcome.Session.Request().Prompt + "\n";
+    return text;
 }
 
 // The picture of one step as the Steps window shows it: its marks over the faded input graph, at
@@ -166,6 +208,9 @@ void Solve(const Arguments& args, CompanionOutput& output)
     std::optional<AnswerVerdict> verdict;
     if (!args.CheckFile.empty())
         verdict = CheckAnswerFile(project, args.CheckFile);
+    std::optional<PracticeOutcome> practice;
+    if (!args.PracticeFile.empty())
+        practice = PlayMoveFile(project, args);
 
     if (args.Run) {
         if (!project.Run())
@@ -205,6 +250,11 @@ void Solve(const Arguments& args, CompanionOutput& output)
                 output.Out += line + "\n";
         }
         output.Status = VerdictExitStatus(*verdict);
+        return;
+    }
+    if (practice) {
+        output.Out = args.Json ? PracticeAsJson(practice->Session, practice->Records) : PracticeText(*practice);
+        output.Status = PracticeExitStatus(practice->Records);
         return;
     }
     if (args.ReportFile.empty())

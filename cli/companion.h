@@ -10,7 +10,7 @@ namespace kv {
 struct CompanionOutput {
     std::string Out;
     std::string Notices;
-    // The exit status of a command that succeeded: 0, or the verdict's 3 for a wrong answer.
+    // The exit status of a command that succeeded: 0, or 3 for a wrong answer or a wrong move.
     int Status = 0;
 };
 
@@ -18,9 +18,9 @@ struct CompanionOutput {
 // project, run its task, switch the view, then the saves. Run-time failures propagate as
 // RuntimeError; a view that does not exist is a UsageError. Notices raised before a failure
 // stay in `output`, as the window would have shown them before its error box.
-// The steps (--steps, --step) and the answer check (--check) are of the task on the project's
-// input as it was started or opened, whatever the run does; with --steps - or --check they take
-// standard output in place of the report.
+// The steps (--steps, --step), the answer check (--check) and the practice (--practice) are of
+// the task on the project's input as it was started or opened, whatever the run does; with
+// --steps -, --check or --practice they take standard output in place of the report.
 void Solve(const Arguments& args, CompanionOutput& output);
 
 // Writes the exercise graph of --generate to its output file, or returns its bytes for standard

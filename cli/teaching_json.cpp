@@ -165,4 +165,24 @@ std::string VerdictAsJson(const AnswerVerdict& verdict)
     return Bytes(document);
 }
 
+std::string PracticeAsJson(const PracticeSession& session, const std::vector<MoveRecord>& records)
+{
+    QJsonArray moves;
+    for (const MoveRecord& record : records)
+        moves.append(QJsonObject { { "line", record.Line }, { "move", Text(record.Move) },
+            { "correct", record.Correct }, { "kind", Text(record.Kind) }, { "text", Text(record.Text) },
+            { "taken", record.Taken ? QJsonValue(Text(*record.Taken)) : QJsonValue(QJsonValue::Null) } });
+    const PracticeScore score = session.Score();
+    QJsonObject document;
+    document["task"] = session.Task();
+    document["mode"] = session.Mode() == PracticeMode::Supports ? "supports" : "steps";
+    document["score"] = Text(ScoreText(score));
+    document["right_first_time"] = score.RightFirstTime;
+    document["total_steps"] = score.Total;
+    document["finished"] = session.Finished();
+    document["next"] = session.Finished() ? QJsonValue(QJsonValue::Null) : QJsonValue(Text(session.Request().Prompt));
+    document["moves"] = moves;
+    return Bytes(document);
+}
+
 } // namespace kv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tutor/answer_verdict.h"
+#include "tutor/practice_run.h"
 #include "tutor/solution_steps.h"
 
 #include <string>
@@ -15,5 +16,10 @@ std::string StepsAsJson(const SolutionSteps& steps);
 // The verdict as one JSON document: {"task", "correct", "faults": [{"kind", "vertices", "edges",
 // "text"}], "notes"}; an answer that cannot be read is one fault of kind "cannot-read".
 std::string VerdictAsJson(const AnswerVerdict& verdict);
+
+// The moves of a practice session as one JSON document: {"task", "mode", "score", "right_first_time",
+// "total_steps", "finished", "next", "moves": [{"line", "move", "correct", "kind", "text", "taken"}]},
+// "taken" null where the step was not taken and "next" null once the walk is finished.
+std::string PracticeAsJson(const PracticeSession& session, const std::vector<MoveRecord>& records);
 
 } // namespace kv

@@ -25,7 +25,7 @@ TEST(CliTeachingUsage, MalformedTeachingCommandLinesExitTwoWithTheProblem)
             "option --steps needs a file name, not an empty one" },
         { "check of an empty name", { "--task", "1", graph, "--check", "" },
             "option --check needs an answer file name, or - for standard input" },
-        { "json alone", { "--task", "1", graph, "--json" }, "--json goes with --steps or --check" },
+        { "json alone", { "--task", "1", graph, "--json" }, "--json goes with --steps, --check or --practice" },
         { "json twice", { "--task", "1", graph, "--steps", "-", "--json", "--json" }, "option --json given twice" },
         { "steps and check on standard output", { "--task", "1", graph, "--steps", "-", "--check", "a.txt" },
             "--steps - and --check would both write to standard output; give --steps a file" },
