@@ -134,6 +134,8 @@ public:
     // The vertices clicked so far for the path or the support, in the order clicked (a support's
     // in vertex order).
     const std::vector<int>& Picked() const { return picked_; }
+    // The verdict the verdict line shows; none after a word about a click that made no move.
+    const std::optional<MoveVerdict>& StandingVerdict() const { return verdict_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
