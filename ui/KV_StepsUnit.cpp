@@ -566,10 +566,15 @@ StepMarks TStepsForm::PracticeMarks() const
         accent(picked_, std::move(edges));
     } else if (verdict_ && !verdict_->Taken) {
         // A wrong verdict on a joint tells the components without the vertex: the picture shows them.
-        if (verdict_->Kind == "is-a-joint" || verdict_->Kind == "not-a-joint")
+        if (verdict_->Kind == "is-a-joint" || verdict_->Kind == "not-a-joint") {
             marks = steps_.steps[practice_->CurrentStep()].marks;
-        else
+        } else if (verdict_->Kind == "heavier" && verdict_->Edges.size() == 2) {
+            // The lighter edge stands out; the student's own is drawn as looked at.
+            accent({}, { verdict_->Edges.front() });
+            marks.lookedEdges = { verdict_->Edges.back() };
+        } else {
             accent(verdict_->Vertices, verdict_->Edges);
+        }
     }
     return marks;
 }
@@ -610,7 +615,8 @@ void TStepsForm::ShowPractice()
             prompt += QStringLiteral(" Your set: {") + VertexList(picked_) + QStringLiteral("}.");
     }
     StepLabel->setText(prompt);
-    ScoreLabel->setText(Text(ScoreText(practice.Score())));
+    ScoreLabel->setText(
+        practice.Score().Answered == 0 ? QStringLiteral("No step answered yet") : Text(ScoreText(practice.Score())));
     ShowState(last ? last->state : StepTable {});
     ShowOutlineLine(last ? last->line : 0);
 

@@ -164,6 +164,18 @@ TEST_F(PracticeWindow, PrimsMethodByClicksOnEdgesWithVerdictsUndoRestartAndScore
         StepsForm->StepImage->Picture(), Drawn(std::pair { std::vector<int> {}, std::vector { StepEdge { 2, 3 } } }));
     Run({
         { [] { ClickEdge(1, 7); }, "heavier", false, "Wrong: 1-2 (weight 4) is lighter than your 1-7 (weight 8)." },
+    });
+    // The lighter edge in the accent, the student's own as looked at.
+    {
+        StepMarks marks = Session().Steps().steps[0].marks;
+        marks.actedVertices.clear();
+        marks.actedEdges = { { 1, 2 } };
+        marks.lookedVertices.clear();
+        marks.lookedEdges = { { 1, 7 } };
+        EXPECT_EQ(StepsForm->StepImage->Picture(),
+            DrawStepPicture(Project->Options.Image, StepsSubject(*Project), marks, 475, 475));
+    }
+    Run({
         { [] { ClickEdge(1, 2); }, "right", true, "" },
         { [] { ClickEdge(2, 3); }, "tie", true,
             "Also right: 2-3 (weight 8) is as light as 1-7 (weight 8), so Prim's method may add either; this "
@@ -405,7 +417,7 @@ TEST_F(PracticeWindow, WatchAndBackKeepThePracticeAndANewRunStartsItAfresh)
     Project->Run();
     ASSERT_TRUE(StepsForm->Practising());
     EXPECT_EQ(Session().ShownSteps(), 1u);
-    EXPECT_EQ(StepsForm->ScoreLabel->text(), QStringLiteral("0 of 0 steps right first time"));
+    EXPECT_EQ(StepsForm->ScoreLabel->text(), QStringLiteral("No step answered yet"));
     EXPECT_TRUE(StepsForm->VerdictLabel->text().isEmpty());
     ExpectOnlyTheStepsTaken();
 }
