@@ -5,11 +5,13 @@
 #include "project/CProject.h"
 #include "tutor/exercise.h"
 #include "ui/KV_MainUnit.h"
+#include "ui/KV_StepsUnit.h"
 #include "ui/guarded.h"
 #include "ui/placed.h"
 #include "ui/spin_edit.h"
 #include "ui/window_fonts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
@@ -46,7 +48,7 @@ TExerciseForm::TExerciseForm()
     const ExerciseOptions defaults;
     setObjectName(QStringLiteral("ExerciseForm"));
     setWindowTitle(QStringLiteral("New exercise..."));
-    setFixedSize(249, 173);
+    setFixedSize(249, 194);
     setFont(WindowFont());
     setModal(true);
 
@@ -71,10 +73,12 @@ TExerciseForm::TExerciseForm()
     SeedLabel = Caption(this, "SeedLabel", "Seed:", 4, 120, 60);
     SeedEdit = Place(new QLineEdit(this), "SeedEdit", 68, 116, 105, 21);
     NewSeedButton = Place(new QPushButton(QStringLiteral("New seed"), this), "NewSeedButton", 180, 116, 65, 21);
-    Bevel1 = Place(new QFrame(this), "Bevel1", 4, 141, 241, 3);
+    PracticeCheck = Place(new QCheckBox(QStringLiteral("Open in Practice"), this), "PracticeCheck", 68, 142, 177, 17);
+    PracticeCheck->setToolTip(QStringLiteral("Make the method's steps on the new graph yourself, each one checked"));
+    Bevel1 = Place(new QFrame(this), "Bevel1", 4, 162, 241, 3);
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    CancelButton = Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", 108, 148, 65, 21);
-    OkButton = Place(new QPushButton(QStringLiteral("OK"), this), "OkButton", 180, 148, 65, 21);
+    CancelButton = Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", 108, 169, 65, 21);
+    OkButton = Place(new QPushButton(QStringLiteral("OK"), this), "OkButton", 180, 169, 65, 21);
     for (QPushButton* button : { NewSeedButton, CancelButton, OkButton })
         button->setAutoDefault(false);
     TaskComboBoxChange();
@@ -85,7 +89,8 @@ TExerciseForm::TExerciseForm()
     setTabOrder(SecondPartEdit, DensityEdit);
     setTabOrder(DensityEdit, SeedEdit);
     setTabOrder(SeedEdit, NewSeedButton);
-    setTabOrder(NewSeedButton, CancelButton);
+    setTabOrder(NewSeedButton, PracticeCheck);
+    setTabOrder(PracticeCheck, CancelButton);
     setTabOrder(CancelButton, OkButton);
 
     connect(OkButton, &QPushButton::clicked, this, [this] { Guarded(this, [this] { OkButtonClick(); }); });
@@ -166,7 +171,8 @@ void NewExerciseClick()
         // Made on first use, after the eight windows of the start-up.
         if (!ExerciseForm)
             ExerciseForm = new TExerciseForm;
-        ExerciseForm->exec();
+        if (ExerciseForm->exec() == QDialog::Accepted && ExerciseForm->PracticeCheck->isChecked())
+            ShowStepsInPractice();
     });
 }
 

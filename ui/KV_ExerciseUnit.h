@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFrame;
@@ -15,7 +16,8 @@ class TSpinEdit;
 
 // The New-exercise dialog: a task, the graph's size, its density and a seed (a fresh one each time
 // the dialog opens). OK starts the project "Exercise <seed>" from the graph these make, unsolved,
-// as the New-project dialog starts one from a file.
+// as the New-project dialog starts one from a file; with "Open in Practice" checked the Steps window
+// then opens on it in Practice.
 class TExerciseForm final : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ public:
     QLabel* SeedLabel;
     QLineEdit* SeedEdit;
     QPushButton* NewSeedButton;
+    QCheckBox* PracticeCheck;
     QFrame* Bevel1;
     QPushButton* CancelButton;
     QPushButton* OkButton;

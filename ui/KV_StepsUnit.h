@@ -4,12 +4,16 @@
 #include "model/CStandartGraph.h"
 #include "presentation/CImage.h"
 #include "presentation/shown_view.h"
+#include "tutor/practice_session.h"
 #include "tutor/solution_steps.h"
 
 #include <QWidget>
 
 #include <cstddef>
+#include <optional>
+#include <vector>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -23,12 +27,19 @@ namespace kv {
 
 class CProject;
 class TStepPicture;
+struct PictureTarget;
 
 // The Steps window: the method of the project's task on its input graph, step by step, forward
 // and back. Its picture is drawn by the product's picture code with the project's display
 // settings and the step's marks; beside it the method's outline with the step's line
 // highlighted, the method's state as a table and the numbered list of steps. It follows the
 // project: a new or opened project, new display settings or a Run start it again at step 1.
+//
+// In Practice the student makes each step's move: an edge clicked (Task 1), a decision on the
+// vertex asked or a whole support clicked (Task 2), the vertices of an augmenting path clicked
+// (Task 3), a verdict on the vertex removed (Task 4). Only the steps taken so far are shown;
+// every move is judged and explained in the verdict line, and the score counts the steps right
+// first time. Switching to Watch and back keeps the practice where it was.
 class TStepsForm : public QWidget {
     Q_OBJECT
 public:
@@ -37,14 +48,19 @@ public:
     static constexpr int kSlowest = 12;
     static constexpr int kFastest = 1;
 
-    // Where the way of going through the steps is chosen (today: watching them).
+    // Where the way of going through the steps is chosen: watching them or practising them.
     QGroupBox* ModeGroup;
     QRadioButton* WatchRadio;
+    QRadioButton* PracticeRadio;
+    // Task 2 only: practise a whole minimal support at a time instead of each decision.
+    QCheckBox* SupportsCheck;
     TStepPicture* StepImage;
     QLabel* PositionLabel;
     QLabel* StepLabel;
     // A verdict or explanation about the step; empty while watching.
     QLabel* VerdictLabel;
+    // Practice: "7 of 9 steps right first time".
+    QLabel* ScoreLabel;
     QListWidget* OutlineList;
     QTableWidget* StateTable;
     QListWidget* StepList;
@@ -57,6 +73,16 @@ public:
     QLabel* SpeedLabel;
     QPushButton* CloseButton;
     QTimer* PlayTimer;
+    // Practice's moves: a decision on the vertex asked (Task 2: take it / leave it out; Task 4: a
+    // joint / not a joint), the clicked path or support handed in or cleared, nothing left.
+    QPushButton* YesButton;
+    QPushButton* NoButton;
+    QPushButton* DoneButton;
+    QPushButton* ClearButton;
+    QPushButton* NoneLeftButton;
+    QPushButton* ShowButton;
+    QPushButton* UndoButton;
+    QPushButton* RestartButton;
 
     TStepsForm();
     ~TStepsForm() override;
@@ -73,6 +99,19 @@ public:
     void SpeedSliderChange();
     void StepListChange();
     void CloseButtonClick();
+    void ModeRadioClick();
+    void SupportsCheckClick();
+    void YesButtonClick();
+    void NoButtonClick();
+    void DoneButtonClick();
+    void ClearButtonClick();
+    void NoneLeftButtonClick();
+    void ShowButtonClick();
+    void UndoButtonClick();
+    void RestartButtonClick();
+    // A click on the picture: in Practice an edge played, or a vertex added to the path or
+    // support being picked; what selects nothing says what is expected.
+    void StepImageClick(const PictureTarget& target);
 
     // Records the steps of `project`'s task on its input and shows step 1.
     void Rebuild(const CProject& project);
@@ -88,6 +127,16 @@ public:
     // The play's pause between steps, in milliseconds.
     int StepInterval() const;
 
+    bool Practising() const;
+    // The practice under way; nullptr before Practice was first chosen for these steps, and for
+    // a project without steps.
+    const PracticeSession* Practice() const { return practice_ ? &*practice_ : nullptr; }
+    // The vertices clicked so far for the path or the support, in the order clicked (a support's
+    // in vertex order).
+    const std::vector<int>& Picked() const { return picked_; }
+    // The verdict the verdict line shows; none after a word about a click that made no move.
+    const std::optional<MoveVerdict>& StandingVerdict() const { return verdict_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -100,6 +149,19 @@ private:
     void ShowState(const StepTable& table);
     void ShowOutlineLine(int line);
     void ProjectRedrawn(const CProject& project);
+    void ShowMode();
+    // Makes the practice of the steps afresh, in the grain SupportsCheck chooses.
+    void StartPractice();
+    void ShowPractice();
+    // The picture's marks in Practice: the last step taken, with the vertices picked so far or the
+    // standing verdict's vertices and edges in the accent in place of its own.
+    StepMarks PracticeMarks() const;
+    void PlaceMoveButtons();
+    void Play(const PracticeMove& move);
+    // Takes a verdict: the line shows it and the picture marks what it is about.
+    void Judged(const MoveVerdict& verdict);
+    // A word about a click or a press that makes no move (not scored).
+    void Say(const QString& text);
 
     SolutionSteps steps_;
     std::size_t current_ = 0;
@@ -113,6 +175,14 @@ private:
     // The project changed while the window was hidden: it starts again when shown.
     bool stale_ = true;
     int listener_ = 0;
+    // The rows of the list of steps from this one on are hidden (Practice hides the steps ahead).
+    std::size_t listShown_ = 0;
+    std::optional<PracticeSession> practice_;
+    // What ShownSteps() is before any step is taken, so Undo knows when it has nothing to undo.
+    std::size_t practiceStart_ = 0;
+    std::vector<int> picked_;
+    // The last verdict while it stands (until the next move, a pick, Undo or Restart).
+    std::optional<MoveVerdict> verdict_;
 };
 
 extern TStepsForm* StepsForm;
@@ -121,6 +191,9 @@ extern TStepsForm* StepsForm;
 // otherwise makes the window at the first call and shows it, or brings it to the front. Runs
 // guarded, so a menu action may call it directly.
 void ShowSteps();
+// The same, then Practice chosen at the start of a fresh practice of the project's steps: what
+// New exercise... opens with "Open in Practice".
+void ShowStepsInPractice();
 // Destroys the Steps window, if it was made.
 void DestroySteps();
 

@@ -3,8 +3,10 @@
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "tutor/exercise.h"
+#include "ui/KV_StepsUnit.h"
 #include "ui/spin_edit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -99,6 +101,39 @@ TEST_F(NewExerciseDialog, TaskThreeTakesItsTwoParts)
     EXPECT_EQ(Project->ThirdTask.Graph.FirstPart, 3);
     EXPECT_EQ(Project->ThirdTask.Graph.SecondPart, 5);
     EXPECT_FALSE(Project->Solved());
+}
+
+TEST_F(NewExerciseDialog, OpenInPracticeGoesStraightIntoPracticeOnTheFreshGraph)
+{
+    // Watching another project's steps before: the window switches over to the new one.
+    StartProject(1, Fixture("triangle.txt"), QStringLiteral("Before"));
+    ShowSteps();
+    ASSERT_NE(StepsForm, nullptr);
+    ASSERT_FALSE(StepsForm->Practising());
+    StepsForm->hide();
+    WithExerciseDialog([] {
+        EXPECT_FALSE(ExerciseForm->PracticeCheck->isChecked());
+        ChooseTask(3);
+        ExerciseForm->SeedEdit->setText(QStringLiteral("7"));
+        QTest::mouseClick(ExerciseForm->PracticeCheck, Qt::LeftButton);
+        QTest::mouseClick(ExerciseForm->OkButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(Project->Name, "Exercise 7");
+    ASSERT_TRUE(StepsForm->isVisible());
+    EXPECT_TRUE(StepsForm->Practising());
+    ASSERT_NE(StepsForm->Practice(), nullptr);
+    EXPECT_EQ(StepsForm->Practice()->Task(), 3);
+    EXPECT_EQ(StepsForm->Practice()->Score().Answered, 0);
+    EXPECT_FALSE(StepsForm->Practice()->Finished());
+
+    // The choice stays for the next opening; without it the window is left as it is.
+    StepsForm->hide();
+    WithExerciseDialog([] {
+        EXPECT_TRUE(ExerciseForm->PracticeCheck->isChecked());
+        QTest::mouseClick(ExerciseForm->PracticeCheck, Qt::LeftButton);
+        QTest::mouseClick(ExerciseForm->OkButton, Qt::LeftButton);
+    });
+    EXPECT_FALSE(StepsForm->isVisible());
 }
 
 TEST_F(NewExerciseDialog, BadFieldsShowTheErrorBoxAndKeepTheDialogAndTheProject)
