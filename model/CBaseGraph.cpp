@@ -23,4 +23,4 @@ void CBaseGraph::ClearCells()
     Count = 0;
 }
 
-}  // namespace kv
+} // namespace kv

@@ -15,7 +15,7 @@ class TextReader;
 // Row and column 0 are unused.
 class CBaseGraph : public CSet {
 public:
-    std::array<std::array<std::uint8_t, kMaxVertices + 1>, kMaxVertices + 1> Matrix{};
+    std::array<std::array<std::uint8_t, kMaxVertices + 1>, kMaxVertices + 1> Matrix {};
 
     virtual ~CBaseGraph() = default;
 
@@ -39,4 +39,4 @@ protected:
     void ClearCells();
 };
 
-}  // namespace kv
+} // namespace kv

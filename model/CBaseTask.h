@@ -33,4 +33,4 @@ protected:
     }
 };
 
-}  // namespace kv
+} // namespace kv

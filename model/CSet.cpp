@@ -9,4 +9,4 @@ void CSet::Reset()
     Items[0] = 0;
 }
 
-}  // namespace kv
+} // namespace kv

@@ -11,7 +11,7 @@ constexpr int kMaxVertices = 100;
 class CSet {
 public:
     std::uint8_t Count = 0;
-    std::array<std::uint8_t, kMaxVertices + 1> Items{};
+    std::array<std::uint8_t, kMaxVertices + 1> Items {};
 
     // Count := 0 and every flag := 1.
     void Reset();
@@ -19,4 +19,4 @@ public:
     bool operator==(const CSet&) const = default;
 };
 
-}  // namespace kv
+} // namespace kv

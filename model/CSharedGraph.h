@@ -28,4 +28,4 @@ public:
     void ReadFrom(TextReader& reader);
 };
 
-}  // namespace kv
+} // namespace kv

@@ -25,4 +25,4 @@ public:
     void ReadFrom(TextReader& reader);
 };
 
-}  // namespace kv
+} // namespace kv

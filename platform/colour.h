@@ -37,4 +37,4 @@ constexpr TColor clWindow = 0x80000005;
 constexpr TColor clWindowText = 0x80000008;
 constexpr TColor clBtnText = 0x80000012;
 
-}  // namespace kv
+} // namespace kv

@@ -48,4 +48,4 @@ struct FontRecord {
     bool operator==(const FontRecord&) const = default;
 };
 
-}  // namespace kv
+} // namespace kv

@@ -16,4 +16,4 @@ inline std::int64_t rnd(long double x)
     return result;
 }
 
-}  // namespace kv
+} // namespace kv

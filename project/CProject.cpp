@@ -4,8 +4,8 @@
 #include "platform/text_file.h"
 #include "presentation/window_ports.h"
 
-#include <memory>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace kv {

@@ -1,7 +1,7 @@
 #include "ui/graph_preview.h"
 
-#include "presentation/picture_plan.h"
 #include "presentation/picture_paint.h"
+#include "presentation/picture_plan.h"
 #include "presentation/window_ports.h"
 
 #include <algorithm>

@@ -68,7 +68,7 @@ TEST(CStandartGraph, RowsSplitOverLinesAreReadWholeAndExtraNumbersIgnored)
     g.Clear();
     g.LoadFromFile(Fixture("row_split_over_lines.txt"));
     ASSERT_EQ(g.Count, 3);
-    const int expected[3][3] = {{0, 1, 0}, {1, 0, 1}, {0, 1, 0}};
+    const int expected[3][3] = { { 0, 1, 0 }, { 1, 0, 1 }, { 0, 1, 0 } };
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             EXPECT_EQ(g.Matrix[i + 1][j + 1], expected[i][j]) << i + 1 << "," << j + 1;
@@ -266,5 +266,5 @@ TEST(CSharedGraph, WrittenFileReadsBackTheSameGraph)
     EXPECT_EQ(back.Matrix, g.Matrix);
 }
 
-}  // namespace
-}  // namespace kv
+} // namespace
+} // namespace kv

@@ -13,8 +13,19 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
         long double x;
         std::int64_t expected;
     } cases[] = {
-        {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {3.5L, 4}, {-0.5L, 0}, {-1.5L, -2}, {-2.5L, -2},
-        {2.4999L, 2}, {2.5001L, 3}, {-2.6L, -3}, {237.5L, 238}, {238.5L, 238}, {0.0L, 0},
+        { 0.5L, 0 },
+        { 1.5L, 2 },
+        { 2.5L, 2 },
+        { 3.5L, 4 },
+        { -0.5L, 0 },
+        { -1.5L, -2 },
+        { -2.5L, -2 },
+        { 2.4999L, 2 },
+        { 2.5001L, 3 },
+        { -2.6L, -3 },
+        { 237.5L, 238 },
+        { 238.5L, 238 },
+        { 0.0L, 0 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(rnd(c.x), c.expected) << static_cast<double>(c.x);
@@ -43,5 +54,5 @@ TEST(FontRecord, PixelsAndPointsConvertAt96PixelsPerInch)
     EXPECT_EQ(font.Height, 11);
 }
 
-}  // namespace
-}  // namespace kv
+} // namespace
+} // namespace kv

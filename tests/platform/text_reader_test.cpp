@@ -19,13 +19,13 @@ struct NumberCase {
 TEST(TextReader, ReadsNumbersAsTheInputFilesHoldThem)
 {
     const NumberCase cases[] = {
-        {"blanks tabs and line ends separate", "1\t2 \r\n 3\n4", {1, 2, 3, 4}},
-        {"control characters count as blanks", std::string("5\x01\x1f") + "6", {5, 6}},
-        {"signs", "+7 -8 -0", {7, -8, 0}},
-        {"end of text reads zero", "9   ", {9, 0, 0}},
-        {"empty text reads zero", "", {0}},
-        {"32-bit limits", "2147483647 -2147483648", {INT32_MAX, INT32_MIN}},
-        {"leading zeros", "007", {7}},
+        { "blanks tabs and line ends separate", "1\t2 \r\n 3\n4", { 1, 2, 3, 4 } },
+        { "control characters count as blanks", std::string("5\x01\x1f") + "6", { 5, 6 } },
+        { "signs", "+7 -8 -0", { 7, -8, 0 } },
+        { "end of text reads zero", "9   ", { 9, 0, 0 } },
+        { "empty text reads zero", "", { 0 } },
+        { "32-bit limits", "2147483647 -2147483648", { INT32_MAX, INT32_MIN } },
+        { "leading zeros", "007", { 7 } },
     };
     for (const auto& c : cases) {
         TextReader reader(c.text);
@@ -36,8 +36,8 @@ TEST(TextReader, ReadsNumbersAsTheInputFilesHoldThem)
 
 TEST(TextReader, RejectsTokensThatAreNotSignedDecimal32BitIntegers)
 {
-    const char* bad[] = {"x", "1x", "+", "-", "2147483648", "-2147483649", "0x10", "1.5", "99999999999999999999",
-                         "\xc3\xa9"};
+    const char* bad[]
+        = { "x", "1x", "+", "-", "2147483648", "-2147483649", "0x10", "1.5", "99999999999999999999", "\xc3\xa9" };
     for (const char* token : bad) {
         TextReader reader(token);
         try {
@@ -90,5 +90,5 @@ TEST(CrLfWriter, EndsEveryLineWithCrLf)
     EXPECT_EQ(out.Bytes(), "a\r\n\r\nb c \r\n");
 }
 
-}  // namespace
-}  // namespace kv
+} // namespace
+} // namespace kv
