@@ -48,23 +48,6 @@ void SwitchView(CProject& project, const ViewRequest& request)
 
 constexpr const char* kNotLoaded = "The project has not been loaded yet!";
 
-// The input graph of the project's task, as the task holds it; nullptr without a task.
-const CBaseGraph* InputGraph(const CProject& project)
-{
-    switch (project.TaskNumber) {
-    case 1:
-        return &project.FirstTask.Graph;
-    case 2:
-        return &project.SecondTask.Graph;
-    case 3:
-        return &project.ThirdTask.Graph;
-    case 4:
-        return &project.FourthTask.Graph;
-    default:
-        return nullptr;
-    }
-}
-
 SolutionSteps RecordSteps(const CProject& project)
 {
     SolutionSteps steps = RecordProjectSteps(project);
@@ -101,7 +84,7 @@ std::string ReadStudentFile(const std::string& file)
 
 AnswerVerdict CheckAnswerFile(const CProject& project, const std::string& file)
 {
-    const CBaseGraph* graph = InputGraph(project);
+    const CBaseGraph* graph = project.InputGraph();
     if (!graph)
         throw RuntimeError(kNotLoaded);
     return CheckAnswer(project.TaskNumber, *graph, ReadStudentFile(file));
@@ -115,7 +98,7 @@ struct PracticeOutcome {
 
 PracticeOutcome PlayMoveFile(const CProject& project, const Arguments& args)
 {
-    const CBaseGraph* graph = InputGraph(project);
+    const CBaseGraph* graph = project.InputGraph();
     if (!graph)
         throw RuntimeError(kNotLoaded);
     if (args.PracticeSupports && project.TaskNumber != 2)

@@ -94,4 +94,17 @@ void CImage::SaveToFile(const std::string& FileName) const
     WriteFileAtomically(FileName, BmpBytes(Bitmap));
 }
 
+void CopyPictureSettings(const CImage& from, CImage& to)
+{
+    to.BackColor = from.BackColor;
+    to.ShowVertexes = from.ShowVertexes;
+    to.VertexRadius = from.VertexRadius;
+    to.VertexColor = from.VertexColor;
+    to.ShowEdges = from.ShowEdges;
+    to.EdgeWidth = from.EdgeWidth;
+    to.EdgeColor = from.EdgeColor;
+    to.ShowNumbers = from.ShowNumbers;
+    to.NumberFont = from.NumberFont;
+}
+
 } // namespace kv

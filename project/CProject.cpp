@@ -114,6 +114,22 @@ const CBaseTask* CProject::ActiveTask() const
     }
 }
 
+const CBaseGraph* CProject::InputGraph() const
+{
+    switch (TaskNumber) {
+    case 1:
+        return &FirstTask.Graph;
+    case 2:
+        return &SecondTask.Graph;
+    case 3:
+        return &ThirdTask.Graph;
+    case 4:
+        return &FourthTask.Graph;
+    default:
+        return nullptr;
+    }
+}
+
 bool CProject::Run()
 {
     CBaseTask* task = ActiveTask();

@@ -46,6 +46,10 @@ public:
     // Rebuilds the three views: the picture, the report, the status line.
     void Redraw();
 
+    // The input graph of the task TaskNumber selects (ThirdTask's bipartite graph for task 3), or
+    // nullptr for any other number.
+    const CBaseGraph* InputGraph() const;
+
     // The task TaskNumber selects, or nullptr.
     CBaseTask* ActiveTask();
     const CBaseTask* ActiveTask() const;

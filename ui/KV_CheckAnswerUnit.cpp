@@ -2,6 +2,7 @@
 
 #include "presentation/picture_paint.h"
 #include "project/CProject.h"
+#include "project/project_steps.h"
 #include "tutor/answer_check.h"
 #include "tutor/answer_shape.h"
 #include "ui/KV_MainUnit.h"
@@ -26,36 +27,6 @@ TCheckAnswerForm* CheckAnswerForm = nullptr;
 namespace {
 
 constexpr int kPictureSide = 328;
-
-// The input graph of the project's task, or nullptr for a task number outside 1..4.
-const CBaseGraph* InputGraph(const CProject& project)
-{
-    switch (project.TaskNumber) {
-    case 1:
-        return &project.FirstTask.Graph;
-    case 2:
-        return &project.SecondTask.Graph;
-    case 3:
-        return &project.ThirdTask.Graph;
-    case 4:
-        return &project.FourthTask.Graph;
-    default:
-        return nullptr;
-    }
-}
-
-// The input view of the project's task, drawn the way the main window draws it.
-ShownView InputView(const CProject& project)
-{
-    ShownView view;
-    view.Task = project.TaskNumber;
-    view.Input = true;
-    if (project.TaskNumber == 3)
-        view.Shared = &project.ThirdTask.Graph;
-    else if (const CBaseGraph* graph = InputGraph(project))
-        view.Graph = static_cast<const CStandartGraph*>(graph);
-    return view;
-}
 
 // The picture with several layers of marks, each drawn over the ones before it.
 QImage LayeredPicture(
@@ -170,7 +141,7 @@ std::string TCheckAnswerForm::ProjectKey() const
 {
     if (!Project)
         return {};
-    const CBaseGraph* graph = InputGraph(*Project);
+    const CBaseGraph* graph = Project->InputGraph();
     return Project->Name + '\n' + std::to_string(Project->TaskNumber) + '\n' + (graph ? graph->ToText() : "");
 }
 
@@ -187,7 +158,7 @@ void TCheckAnswerForm::CheckButtonClick()
 {
     if (!Project)
         return;
-    const CBaseGraph* graph = InputGraph(*Project);
+    const CBaseGraph* graph = Project->InputGraph();
     if (!graph)
         return;
     ClearVerdict();
@@ -227,14 +198,14 @@ void TCheckAnswerForm::FaultListChange()
 std::vector<PictureMarks> TCheckAnswerForm::PictureLayers() const
 {
     std::vector<PictureMarks> layers;
-    if (!checked_ || !Project || !InputGraph(*Project))
+    if (!checked_ || !Project || !Project->InputGraph())
         return layers;
     const int row = FaultList->currentRow();
     const AnswerFault* chosen
         = row >= 0 && std::size_t(row) < verdict_.Faults.size() ? &verdict_.Faults[std::size_t(row)] : nullptr;
     // A Task 2 list has many supports; the picture shows the one the chosen fault is about.
     const AnswerShape shape
-        = ReadAnswerShape(Project->TaskNumber, *InputGraph(*Project), checkedText_, chosen ? chosen->Line : 0);
+        = ReadAnswerShape(Project->TaskNumber, *Project->InputGraph(), checkedText_, chosen ? chosen->Line : 0);
     layers.push_back(PictureMarks { shape.Edges, shape.Vertices, AnswerColor, AnswerColor });
     PictureMarks faults { {}, {}, FaultColor, FaultColor };
     for (const AnswerFault& fault : verdict_.Faults) {
@@ -254,7 +225,7 @@ void TCheckAnswerForm::DrawAnswer()
         return;
     }
     AnswerImage->setPixmap(QPixmap::fromImage(
-        LayeredPicture(Project->Options.Image, InputView(*Project), kPictureSide, kPictureSide, PictureLayers())));
+        LayeredPicture(Project->Options.Image, StepsSubject(*Project), kPictureSide, kPictureSide, PictureLayers())));
 }
 
 void ShowCheckAnswer()

@@ -45,15 +45,7 @@ QString Text(const std::string& text)
 CImage SettingsOf(const CImage& image)
 {
     CImage copy;
-    copy.BackColor = image.BackColor;
-    copy.ShowVertexes = image.ShowVertexes;
-    copy.VertexRadius = image.VertexRadius;
-    copy.VertexColor = image.VertexColor;
-    copy.ShowEdges = image.ShowEdges;
-    copy.EdgeWidth = image.EdgeWidth;
-    copy.EdgeColor = image.EdgeColor;
-    copy.ShowNumbers = image.ShowNumbers;
-    copy.NumberFont = image.NumberFont;
+    CopyPictureSettings(image, copy);
     return copy;
 }
 

@@ -9,24 +9,6 @@
 
 namespace kv {
 
-namespace {
-
-// The picture settings only: the surface's own state and its bitmaps stay where they are.
-void CopySettings(const CImage& from, CImage& to)
-{
-    to.BackColor = from.BackColor;
-    to.ShowVertexes = from.ShowVertexes;
-    to.VertexRadius = from.VertexRadius;
-    to.VertexColor = from.VertexColor;
-    to.ShowEdges = from.ShowEdges;
-    to.EdgeWidth = from.EdgeWidth;
-    to.EdgeColor = from.EdgeColor;
-    to.ShowNumbers = from.ShowNumbers;
-    to.NumberFont = from.NumberFont;
-}
-
-} // namespace
-
 void GraphPreview::Draw(const CImage& settings, std::uint8_t task, const CStandartGraph& general,
     const CSharedGraph& shared, int width, int height)
 {
@@ -34,12 +16,12 @@ void GraphPreview::Draw(const CImage& settings, std::uint8_t task, const CStanda
     // input of the private project's task, which shows its input.
     project_.TaskNumber = task;
     project_.StartTask(task, general, shared);
-    CopySettings(settings, surface_);
+    CopyPictureSettings(settings, surface_);
     const std::vector<PictureStep> plan = PlanPicture(surface_, &project_, width, height);
 
     // The centres come from the disc layer of the same layout, planned alone.
     CImage discsOnly;
-    CopySettings(settings, discsOnly);
+    CopyPictureSettings(settings, discsOnly);
     discsOnly.ShowVertexes = 1;
     discsOnly.ShowEdges = 0;
     discsOnly.ShowNumbers = 0;
