@@ -363,6 +363,8 @@ void TGraphEditorForm::GraphPictureClick(int vertex)
 
 void TGraphEditorForm::RandomButtonClick()
 {
+    if (!MayReplaceEdits())
+        return;
     TRandomGraphForm dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -372,6 +374,8 @@ void TGraphEditorForm::RandomButtonClick()
 
 void TGraphEditorForm::OpenButtonClick()
 {
+    if (!MayReplaceEdits())
+        return;
     const auto path
         = Prompts().OpenFileName(this, QStringLiteral("Open graph..."), QStringLiteral("Text only file (*.txt)|*txt"));
     if (!path)
@@ -437,20 +441,39 @@ void TGraphEditorForm::UseButtonClick()
     SetStatus(QStringLiteral("Project '%1' started with task %2").arg(name).arg(task));
 }
 
-bool TGraphEditorForm::FormCloseQuery()
+int TGraphEditorForm::AskAboutUnsavedEdits()
 {
-    if (!modified_)
-        return true;
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
         QStringLiteral("The graph has changes that were neither saved nor used for a project.\nSave them?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("UnsavedEditsBox"));
     box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
+    return box.exec();
+}
+
+bool TGraphEditorForm::FormCloseQuery()
+{
+    if (!modified_)
+        return true;
+    switch (AskAboutUnsavedEdits()) {
     case QMessageBox::Save:
         return SaveAsButtonClick();
     case QMessageBox::Discard:
         modified_ = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TGraphEditorForm::MayReplaceEdits()
+{
+    if (!modified_)
+        return true;
+    switch (AskAboutUnsavedEdits()) {
+    case QMessageBox::Save:
+        return SaveAsButtonClick();
+    case QMessageBox::Discard:
         return true;
     default:
         return false;

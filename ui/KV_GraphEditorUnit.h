@@ -67,6 +67,9 @@ public:
     void UseButtonClick();
     // Asks about unsaved edits; true when the window may close.
     bool FormCloseQuery();
+    // Asks about unsaved edits before Open... or Random... replaces them; true when they may go
+    // (saved, or discarded: they stay unsaved until the new graph is in).
+    bool MayReplaceEdits();
 
     // Draws the picture of the edited graph again (once per change).
     void RedrawPicture();
@@ -79,6 +82,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The Save / Discard / Cancel question about edits neither saved nor used for a project.
+    int AskAboutUnsavedEdits();
+
     void GraphChanged();
     void SyncControls();
     void ShowTotals();

@@ -18,6 +18,7 @@
 #include <QTableView>
 
 #include <fstream>
+#include <optional>
 #include <random>
 
 namespace kv::test {
@@ -293,7 +294,9 @@ TEST_F(GraphEditor, SavedGraphsReadBackToTheSameMatrix)
 
         Graph().Fill({ 50, 1, 9, seed + 100 });
         prompts.FileAnswers = { QString::fromStdString(file + ".txt") };
+        OnModal<QMessageBox> discard([](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
         QTest::mouseClick(editor->OpenButton, Qt::LeftButton);
+        EXPECT_TRUE(discard.Answered()) << seed;
         ASSERT_TRUE(prompts.Errors.empty()) << seed;
         EXPECT_FALSE(editor->Modified());
         if (bipartite) {
@@ -331,7 +334,9 @@ TEST_F(GraphEditor, OpenReadsAsTheTasksReadAndABadFileLeavesTheGraphAsItWas)
     for (const Case& c : cases) {
         prompts.Errors.clear();
         prompts.FileAnswers = { QString::fromStdString(Fixture(c.File)) };
+        OnModal<QMessageBox> discard([](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
         QTest::mouseClick(editor->OpenButton, Qt::LeftButton);
+        EXPECT_TRUE(discard.Answered()) << c.File;
         ASSERT_EQ(prompts.Errors.size(), 1u) << c.File;
         EXPECT_EQ(prompts.Errors.front().toStdString(), c.Error);
         EXPECT_EQ(Graph().General().Matrix, before.Matrix) << c.File;
@@ -434,6 +439,10 @@ TEST_F(GraphEditor, RandomFillsFromTheDialogsDensityWeightsAndSeed)
             dialog->SeedSpinEdit->setValue(seed);
             QTest::mouseClick(dialog->OkButton, Qt::LeftButton);
         });
+        // A fill replaces the edits of the fill before: they go without being saved.
+        std::optional<OnModal<QMessageBox>> discard;
+        if (editor->Modified())
+            discard.emplace([](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
         QTest::mouseClick(editor->RandomButton, Qt::LeftButton);
         EXPECT_TRUE(answer.Answered());
     };
@@ -455,8 +464,39 @@ TEST_F(GraphEditor, RandomFillsFromTheDialogsDensityWeightsAndSeed)
         EXPECT_EQ(dialog->HighSpinEdit->value(), 40);
         QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
     });
+    OnModal<QMessageBox> discard([](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
     QTest::mouseClick(editor->RandomButton, Qt::LeftButton);
     EXPECT_EQ(Graph().General().Matrix, first);
+}
+
+TEST_F(GraphEditor, OpenAndRandomAskBeforeTheyReplaceUnsavedEdits)
+{
+    editor->SizeSpinEdit->setValue(3);
+    Graph().SetWeight(1, 2, 7);
+    const CStandartGraph edited = Graph().General();
+    ASSERT_TRUE(editor->Modified());
+
+    // Cancel keeps the edits: no file is asked for, no fill is drawn.
+    for (QPushButton* command : { editor->OpenButton, editor->RandomButton }) {
+        prompts.FileAsks.clear();
+        OnModal<QMessageBox> cancel([](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
+        OnModal<TRandomGraphForm> never([](TRandomGraphForm*) { ADD_FAILURE() << "the fill was asked for"; });
+        QTest::mouseClick(command, Qt::LeftButton);
+        EXPECT_TRUE(cancel.Answered()) << command->objectName().toStdString();
+        EXPECT_TRUE(prompts.FileAsks.empty());
+        EXPECT_EQ(Graph().General().Matrix, edited.Matrix);
+        EXPECT_TRUE(editor->Modified());
+    }
+
+    // Save writes them first, then the file is opened.
+    const std::string saved = InFolder("kept") + ".txt";
+    prompts.FileAnswers = { QString::fromStdString(saved), QString::fromStdString(Fixture("triangle.txt")) };
+    OnModal<QMessageBox> save([](QMessageBox* box) { box->button(QMessageBox::Save)->click(); });
+    QTest::mouseClick(editor->OpenButton, Qt::LeftButton);
+    EXPECT_TRUE(save.Answered());
+    EXPECT_EQ(ReadBytes(saved), edited.ToText());
+    EXPECT_EQ(Graph().Weight(1, 3), 5);
+    EXPECT_FALSE(editor->Modified());
 }
 
 } // namespace
