@@ -1,6 +1,7 @@
 #include "tutor/first_task_steps.h"
 
 #include "model/CFirstTask.h"
+#include "tutor/recorded_task.h"
 #include "tutor/step_text.h"
 
 #include <algorithm>
@@ -239,9 +240,7 @@ private:
 SolutionSteps RecordFirstTaskSteps(const CStandartGraph& graph)
 {
     CFirstTask task;
-    task.Reset();
-    task.Graph = graph;
-    task.Graph.Count = std::min<std::uint8_t>(graph.Count, kMaxVertices);
+    StartRecordedTask(task, graph);
     Recorder recorder(task.Graph.Count);
     task.Observer = &recorder;
     task.Solve();

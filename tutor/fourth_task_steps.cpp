@@ -1,6 +1,7 @@
 #include "tutor/fourth_task_steps.h"
 
 #include "model/CFourthTask.h"
+#include "tutor/recorded_task.h"
 #include "tutor/step_text.h"
 
 #include <algorithm>
@@ -107,9 +108,7 @@ private:
 SolutionSteps RecordFourthTaskSteps(const CStandartGraph& graph)
 {
     CFourthTask task;
-    task.Reset();
-    task.Graph = graph;
-    task.Graph.Count = std::min<std::uint8_t>(graph.Count, kMaxVertices);
+    StartRecordedTask(task, graph);
     Recorder recorder(task.Graph, task.Graph.Count);
     task.Observer = &recorder;
     task.Solve();

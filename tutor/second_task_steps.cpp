@@ -1,6 +1,7 @@
 #include "tutor/second_task_steps.h"
 
 #include "model/CSecondTask.h"
+#include "tutor/recorded_task.h"
 #include "tutor/step_text.h"
 
 #include <algorithm>
@@ -228,9 +229,7 @@ private:
 SolutionSteps RecordSecondTaskSteps(const CStandartGraph& graph)
 {
     CSecondTask task;
-    task.Reset();
-    task.Graph = graph;
-    task.Graph.Count = std::min<std::uint8_t>(graph.Count, kMaxVertices);
+    StartRecordedTask(task, graph);
     Recorder recorder(task.Graph, task.Graph.Count);
     task.Observer = &recorder;
     task.Solve();

@@ -1,6 +1,7 @@
 #include "tutor/third_task_steps.h"
 
 #include "model/CThirdTask.h"
+#include "tutor/recorded_task.h"
 #include "tutor/step_text.h"
 
 #include <algorithm>
@@ -183,10 +184,8 @@ private:
 SolutionSteps RecordThirdTaskSteps(const CSharedGraph& graph)
 {
     CThirdTask task;
-    task.Reset();
-    task.Graph = graph;
-    const int n = std::min<int>(graph.Count, kMaxVertices);
-    task.Graph.Count = static_cast<std::uint8_t>(n);
+    StartRecordedTask(task, graph);
+    const int n = task.Graph.Count;
     Recorder recorder(task.Graph, n, std::min<int>(graph.FirstPart, n));
     task.Observer = &recorder;
     task.Solve();
