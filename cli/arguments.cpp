@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include "cli/summarize.h"
+#include "presentation/language.h"
 #include "project/CProject.h"
 #include "tutor/exercise_properties.h"
 #include "tutor/task_tutor.h"
@@ -211,6 +212,15 @@ const OptionEntry kOptions[] = {
         } },
     { { "--project", "FILE", nullptr, CliPart::Start },
         [](Reading& r, const std::string& file) { r.Parsed.ProjectFile = file; } },
+    { { "--lang", "en|ru",
+          "the language of the sentences and messages (default: the locale's, from\n"
+          "LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the report and JSON never change",
+          CliPart::Project },
+        [](Reading& r, const std::string& code) {
+            if (!LanguageFromCode(code))
+                throw UsageError("--lang takes en or ru, not '" + code + "'");
+            r.Parsed.Language = code;
+        } },
     { { "--no-run", nullptr, "keep the input unsolved (default: run the task)", CliPart::Project },
         [](Reading& r, const std::string&) { r.Parsed.Run = false; } },
     { { "--report", "FILE",
@@ -434,6 +444,15 @@ std::span<const CliOption> CliOptions()
         return list;
     }();
     return options;
+}
+
+Language CommandLineLanguage(const std::vector<std::string>& args)
+{
+    for (std::size_t k = 0; k + 1 < args.size(); ++k)
+        if (args[k] == "--lang")
+            if (const std::optional<Language> language = LanguageFromCode(args[k + 1]))
+                return *language;
+    return SystemLanguage();
 }
 
 Arguments ParseArguments(const std::vector<std::string>& args, const std::string& defaultName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/language.h"
+
 #include "tutor/exercise.h"
 
 #include <cstdint>
@@ -41,6 +43,8 @@ struct Arguments {
     std::string Name;
 
     bool Run = true;
+    // --lang en|ru; empty for the locale's language.
+    std::string Language;
     bool PrintStatus = false;
     ViewRequest View;
     std::string ReportFile;
@@ -105,6 +109,10 @@ struct CliOption {
 std::span<const CliOption> CliOptions();
 
 // Parses the arguments after the program name; throws UsageError for anything malformed.
+// The language the sentences and messages are written in: --lang's when it names one, else the
+// locale's. Read before the arguments are, so that a usage error speaks it too.
+Language CommandLineLanguage(const std::vector<std::string>& args);
+
 Arguments ParseArguments(const std::vector<std::string>& args, const std::string& defaultName);
 
 // Why --practice-supports or --check-support does not go with a task other than 2 (known from

@@ -157,6 +157,7 @@ int main(int argc, char** argv)
     // A save cut short by a kill leaves no temporary beside the file.
     kv::RemoveTemporariesOnTermination();
     const std::vector<std::string> args(argv + 1, argv + argc);
+    kv::InstallLanguage(kv::CommandLineLanguage(args));
     kv::Arguments parsed;
     try {
         parsed = kv::ParseArguments(args, kv::InitialProjectName());

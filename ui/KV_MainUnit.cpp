@@ -19,6 +19,7 @@
 #include "ui/KV_StepsUnit.h"
 #include "ui/application.h"
 #include "ui/guarded.h"
+#include "ui/language_choice.h"
 #include "ui/placed.h"
 #include "ui/report_printer.h"
 #include "ui/report_view.h"
@@ -636,6 +637,7 @@ int RunApplication(int argc, char** argv)
     RemoveTemporariesOnTermination();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
+    InstallLanguage(ChosenLanguage());
     // Qt has taken its own options; what is left is at most one file, a project or a graph.
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.size() > 1 || (arguments.size() == 1 && arguments.front().startsWith(QLatin1Char('-')))) {

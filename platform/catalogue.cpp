@@ -1,0 +1,88 @@
+#include "platform/catalogue.h"
+
+#include <atomic>
+#include <charconv>
+
+namespace kv {
+
+namespace {
+
+std::atomic<const Catalogue*> InUse { nullptr };
+
+std::string Number(long value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return std::string(digits, end);
+}
+
+} // namespace
+
+void UseCatalogue(const Catalogue* catalogue)
+{
+    InUse.store(catalogue, std::memory_order_release);
+}
+
+const Catalogue* CatalogueInUse()
+{
+    return InUse.load(std::memory_order_acquire);
+}
+
+std::string_view Tr(const char* context, const char* source)
+{
+    if (const Catalogue* catalogue = CatalogueInUse())
+        if (const char* found = catalogue->Find(context, source))
+            return found;
+    return source;
+}
+
+std::string TrN(const char* context, const char* source, const char*, long count)
+{
+    if (const Catalogue* catalogue = CatalogueInUse())
+        if (std::optional<std::string> found = catalogue->FindCount(context, source, count))
+            return std::move(*found);
+    return EnglishCount(source, count);
+}
+
+std::string EnglishCount(std::string_view source, long count)
+{
+    const std::size_t bar = source.find('|');
+    std::string_view form = source;
+    if (bar != std::string_view::npos)
+        form = count == 1 ? source.substr(0, bar) : source.substr(bar + 1);
+    const std::string number = Number(count);
+    std::string text;
+    text.reserve(form.size() + number.size());
+    for (std::size_t k = 0; k < form.size(); ++k) {
+        if (form[k] == '%' && k + 1 < form.size() && form[k + 1] == 'n') {
+            text += number;
+            ++k;
+        } else {
+            text += form[k];
+        }
+    }
+    return text;
+}
+
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments)
+{
+    std::size_t size = pattern.size();
+    for (std::string_view argument : arguments)
+        size += argument.size();
+    std::string text;
+    text.reserve(size);
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+        if (pattern[k] == '%' && k + 1 < pattern.size() && pattern[k + 1] >= '1' && pattern[k + 1] <= '9') {
+            const std::size_t index = std::size_t(pattern[k + 1] - '1');
+            if (index < arguments.size()) {
+                text += arguments.begin()[index];
+                ++k;
+                continue;
+            }
+        }
+        text += pattern[k];
+    }
+    return text;
+}
+
+} // namespace kv
