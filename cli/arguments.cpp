@@ -212,15 +212,6 @@ const OptionEntry kOptions[] = {
         } },
     { { "--project", "FILE", nullptr, CliPart::Start },
         [](Reading& r, const std::string& file) { r.Parsed.ProjectFile = file; } },
-    { { "--lang", "en|ru",
-          "the language of the sentences and messages (default: the locale's, from\n"
-          "LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the report and JSON never change",
-          CliPart::Project },
-        [](Reading& r, const std::string& code) {
-            if (!LanguageFromCode(code))
-                throw UsageError("--lang takes en or ru, not '" + code + "'");
-            r.Parsed.Language = code;
-        } },
     { { "--no-run", nullptr, "keep the input unsolved (default: run the task)", CliPart::Project },
         [](Reading& r, const std::string&) { r.Parsed.Run = false; } },
     { { "--report", "FILE",
@@ -277,6 +268,15 @@ const OptionEntry kOptions[] = {
     { { "--practice-supports", nullptr, "with --practice on Task 2: a move is a whole minimal support, not a decision",
           CliPart::Teaching },
         [](Reading& r, const std::string&) { r.Parsed.PracticeSupports = true; } },
+    { { "--lang", "en|ru",
+          "the language of the sentences and messages (default: the locale's, from\n"
+          "LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the report and JSON never change",
+          CliPart::Teaching },
+        [](Reading& r, const std::string& code) {
+            if (!LanguageFromCode(code))
+                throw UsageError("--lang takes en or ru, not '" + code + "'");
+            r.Parsed.Language = code;
+        } },
     { { "--json", nullptr, "write --steps, --check and --practice as JSON documents instead", CliPart::Teaching },
         [](Reading& r, const std::string&) { r.Parsed.Json = true; } },
     { { "--step", "K",

@@ -120,17 +120,24 @@ bool InstallLanguage(Language language)
 {
     static QtCatalogue catalogue(ProductTranslator());
     UseCatalogue(nullptr);
-    QCoreApplication::removeTranslator(&ProductTranslator());
-    QCoreApplication::removeTranslator(&QtTranslator());
+    // Without an application object (the companion's commands that need none) only the catalogue
+    // is used: Qt's translators speak to the windows.
+    const bool application = QCoreApplication::instance() != nullptr;
+    if (application) {
+        QCoreApplication::removeTranslator(&ProductTranslator());
+        QCoreApplication::removeTranslator(&QtTranslator());
+    }
     Installed = Language::English;
     if (language == Language::English)
         return true;
     if (!ProductTranslator().load(QStringLiteral(":/i18n/korvane_ru.qm")))
         return false;
-    QCoreApplication::installTranslator(&ProductTranslator());
-    // Qt's own texts: a missing qtbase catalogue leaves the standard buttons English, nothing worse.
-    if (QtTranslator().load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&QtTranslator());
+    if (application) {
+        QCoreApplication::installTranslator(&ProductTranslator());
+        // Qt's own texts: a missing qtbase catalogue leaves the standard buttons English, nothing worse.
+        if (QtTranslator().load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&QtTranslator());
+    }
     UseCatalogue(&catalogue);
     Installed = Language::Russian;
     return true;
