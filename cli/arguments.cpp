@@ -219,76 +219,91 @@ const OptionEntry kOptions[] = {
         } },
     { { "--project", "FILE", nullptr, CliPart::Start },
         [](Reading& r, const std::string& file) { r.Parsed.ProjectFile = file; } },
-    { { "--no-run", nullptr, "keep the input unsolved (default: run the task)", CliPart::Project },
+    { { "--no-run", nullptr, KV_TR_NOOP("CliHelp", "keep the input unsolved (default: run the task)"),
+          CliPart::Project },
         [](Reading& r, const std::string&) { r.Parsed.Run = false; } },
     { { "--report", "FILE",
-          "write the report to FILE as \"Save result...\" does (CR LF lines);\n"
-          "without it the report goes to standard output with LF line ends",
+          KV_TR_NOOP("CliHelp",
+              "write the report to FILE as \"Save result...\" does (CR LF lines);\n"
+              "without it the report goes to standard output with LF line ends"),
           CliPart::Project, true },
         [](Reading& r, const std::string& file) { r.Parsed.ReportFile = file; } },
-    { { "--status", nullptr, "print the status line of the shown view as the last line of standard output",
+    { { "--status", nullptr,
+          KV_TR_NOOP("CliHelp", "print the status line of the shown view as the last line of standard output"),
           CliPart::Project },
         [](Reading& r, const std::string&) { r.Parsed.PrintStatus = true; } },
     { { "--view", "input|result|K",
-          "the view the picture and the status line show (K = the K-th support, Task 2);\n"
-          "default: the view the task shows after the command",
+          KV_TR_NOOP("CliHelp",
+              "the view the picture and the status line show (K = the K-th support, Task 2);\n"
+              "default: the view the task shows after the command"),
           CliPart::Project },
         [](Reading& r, const std::string& view) { r.Parsed.View = ParseView(view); } },
     { { "--image", "FILE",
-          "save the picture as \"Save image...\" does: the 475 x 475 BMP, or by FILE's ending\n"
-          "PNG (.png), SVG drawing (.svg) or TikZ picture for LaTeX (.tex)",
+          KV_TR_NOOP("CliHelp",
+              "save the picture as \"Save image...\" does: the 475 x 475 BMP, or by FILE's ending\n"
+              "PNG (.png), SVG drawing (.svg) or TikZ picture for LaTeX (.tex)"),
           CliPart::Project, true },
         [](Reading& r, const std::string& file) { r.Parsed.ImageFile = file; } },
-    { { "--save-project", "FILE", "save the project file as \"Save\" writes it (FILE used as given)", CliPart::Project,
+    { { "--save-project", "FILE",
+          KV_TR_NOOP("CliHelp", "save the project file as \"Save\" writes it (FILE used as given)"), CliPart::Project,
           true },
         [](Reading& r, const std::string& file) { r.Parsed.SaveProjectFile = file; } },
     { { "--help", nullptr, nullptr, CliPart::Project }, nullptr },
     { { "--version", nullptr, nullptr, CliPart::Project }, nullptr },
-    { { "--steps", "FILE", "write the steps of the task's method, one line each, \"N. text\" (- for standard output)",
+    { { "--steps", "FILE",
+          KV_TR_NOOP(
+              "CliHelp", "write the steps of the task's method, one line each, \"N. text\" (- for standard output)"),
           CliPart::Teaching, true },
         [](Reading& r, const std::string& file) { r.Parsed.StepsFile = file; } },
     { { "--check", "ANSWER",
-          "check a student's answer to the task (- for standard input): a verdict line\n"
-          "(\"Correct.\", \"Wrong: N faults.\" or \"Cannot read the answer: ...\"), then\n"
-          "\"kind: sentence\" per fault and \"Note: sentence\" per note; a Task 2 answer is\n"
-          "the list of every minimal support, one per line",
+          KV_TR_NOOP("CliHelp",
+              "check a student's answer to the task (- for standard input): a verdict line\n"
+              "(\"Correct.\", \"Wrong: N faults.\" or \"Cannot read the answer: ...\"), then\n"
+              "\"kind: sentence\" per fault and \"Note: sentence\" per note; a Task 2 answer is\n"
+              "the list of every minimal support, one per line"),
           CliPart::Teaching },
         [](Reading& r, const std::string& file) {
             r.Parsed.CheckFile = file;
             if (file.empty())
                 throw UsageError(Tr("Cli", "option --check needs an answer file name, or - for standard input"));
         } },
-    { { "--check-support", nullptr, "with --check on Task 2: the answer is one minimal support, checked alone",
+    { { "--check-support", nullptr,
+          KV_TR_NOOP("CliHelp", "with --check on Task 2: the answer is one minimal support, checked alone"),
           CliPart::Teaching },
         [](Reading& r, const std::string&) { r.Parsed.CheckOneSupport = true; } },
     { { "--practice", "MOVES",
-          "play a student's moves, one per line (- for standard input), through the steps\n"
-          "of the task's method, each move checked as the Steps window's Practice checks\n"
-          "it; one verdict line per move, then \"Score: ...\" and, while steps are left,\n"
-          "\"Next: ...\" (what the next step asks)",
+          KV_TR_NOOP("CliHelp",
+              "play a student's moves, one per line (- for standard input), through the steps\n"
+              "of the task's method, each move checked as the Steps window's Practice checks\n"
+              "it; one verdict line per move, then \"Score: ...\" and, while steps are left,\n"
+              "\"Next: ...\" (what the next step asks)"),
           CliPart::Teaching },
         [](Reading& r, const std::string& file) {
             r.Parsed.PracticeFile = file;
             if (file.empty())
                 throw UsageError(Tr("Cli", "option --practice needs a move file name, or - for standard input"));
         } },
-    { { "--practice-supports", nullptr, "with --practice on Task 2: a move is a whole minimal support, not a decision",
+    { { "--practice-supports", nullptr,
+          KV_TR_NOOP("CliHelp", "with --practice on Task 2: a move is a whole minimal support, not a decision"),
           CliPart::Teaching },
         [](Reading& r, const std::string&) { r.Parsed.PracticeSupports = true; } },
     { { "--lang", "en|ru",
-          "the language of the sentences and messages (default: the locale's, from\n"
-          "LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the report and JSON never change",
+          KV_TR_NOOP("CliHelp",
+              "the language of the sentences and messages (default: the locale's, from\n"
+              "LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the report and JSON never change"),
           CliPart::Teaching },
         [](Reading& r, const std::string& code) {
             if (!LanguageFromCode(code))
                 throw UsageError(Format(Tr("Cli", "--lang takes en or ru, not '%1'"), { code }));
             r.Parsed.Language = code;
         } },
-    { { "--json", nullptr, "write --steps, --check and --practice as JSON documents instead", CliPart::Teaching },
+    { { "--json", nullptr, KV_TR_NOOP("CliHelp", "write --steps, --check and --practice as JSON documents instead"),
+          CliPart::Teaching },
         [](Reading& r, const std::string&) { r.Parsed.Json = true; } },
     { { "--step", "K",
-          "with --image FILE: the picture of step K (1..the number of steps) as the\n"
-          "Steps window shows it, in place of the view",
+          KV_TR_NOOP("CliHelp",
+              "with --image FILE: the picture of step K (1..the number of steps) as the\n"
+              "Steps window shows it, in place of the view"),
           CliPart::Teaching },
         [](Reading& r, const std::string& number) {
             // Read whole, so that a step past the last is named as given; only a number beyond any
@@ -307,43 +322,51 @@ const OptionEntry kOptions[] = {
                 throw UsageError(Format(Tr("Cli", "--generate takes a task number from 1 to 4, not '%1'"), { number }));
             r.Parsed.GenerateTask = static_cast<int>(value);
         } },
-    { { "--vertices", "N", "the vertex count, 1..100 (default 8); N1,N2 the two parts for Task 3 (default 4,4)",
+    { { "--vertices", "N",
+          KV_TR_NOOP("CliHelp", "the vertex count, 1..100 (default 8); N1,N2 the two parts for Task 3 (default 4,4)"),
           CliPart::Exercise },
         [](Reading& r, const std::string& text) { r.VerticesText = text; } },
-    { { "--density", "P", "the chance that two vertices are joined, 0 to 1 (default 0.4)", CliPart::Exercise },
+    { { "--density", "P", KV_TR_NOOP("CliHelp", "the chance that two vertices are joined, 0 to 1 (default 0.4)"),
+          CliPart::Exercise },
         [](Reading& r, const std::string& text) { r.Parsed.Exercise.Density = ParseDensity(text); } },
-    { { "--weights", "A..B", "the edge weights, drawn from A..B within 1..255 (default 1..9)", CliPart::Exercise },
+    { { "--weights", "A..B", KV_TR_NOOP("CliHelp", "the edge weights, drawn from A..B within 1..255 (default 1..9)"),
+          CliPart::Exercise },
         [](Reading& r, const std::string& text) { ParseWeights(text, r.Parsed.Exercise); } },
     { { "--seed", "S",
-          "0..18446744073709551615; the same arguments give the same bytes on every machine\n"
-          "(default: a fresh seed, printed to standard error as \"Seed: S\")",
+          KV_TR_NOOP("CliHelp",
+              "0..18446744073709551615; the same arguments give the same bytes on every machine\n"
+              "(default: a fresh seed, printed to standard error as \"Seed: S\")"),
           CliPart::Exercise },
         [](Reading& r, const std::string& text) {
             r.Parsed.Exercise.Seed = ParseSeed(text);
             r.Parsed.SeedGiven = true;
         } },
     { { "--exercising", "P[,P...]",
-          "draw graphs from the seed until one has every property P, at most 1000, and print\n"
-          "all the properties it has to standard error as \"Properties: P, ...\"\n"
-          "  1  tie, several-trees, nearest-trap, global-trap\n"
-          "  2  several-sizes, forced-take, loop\n"
-          "  3  greedy-short, long-path, several-paths\n"
-          "  4  busy-non-joint, leaf-joint, disconnected",
+          KV_TR_NOOP("CliHelp",
+              "draw graphs from the seed until one has every property P, at most 1000, and print\n"
+              "all the properties it has to standard error as \"Properties: P, ...\"\n"
+              "  1  tie, several-trees, nearest-trap, global-trap\n"
+              "  2  several-sizes, forced-take, loop\n"
+              "  3  greedy-short, long-path, several-paths\n"
+              "  4  busy-non-joint, leaf-joint, disconnected"),
           CliPart::Exercise },
         [](Reading& r, const std::string& text) { r.Parsed.Exercising = ParsePropertyList(text); } },
-    { { "--output", "FILE", "write the graph to FILE (default, or -: standard output)", CliPart::Exercise, true },
+    { { "--output", "FILE", KV_TR_NOOP("CliHelp", "write the graph to FILE (default, or -: standard output)"),
+          CliPart::Exercise, true },
         [](Reading& r, const std::string& file) { r.Parsed.OutputFile = file; } },
     { { "--bank", "moodle-xml|gift",
-          "write exercises as a question bank: numerical questions on the result\n"
-          "(and multiple choice for Tasks 1 and 4), the picture embedded (Moodle XML)\n"
-          "or the matrix as text (GIFT), the method's steps as general feedback",
+          KV_TR_NOOP("CliHelp",
+              "write exercises as a question bank: numerical questions on the result\n"
+              "(and multiple choice for Tasks 1 and 4), the picture embedded (Moodle XML)\n"
+              "or the matrix as text (GIFT), the method's steps as general feedback"),
           CliPart::Exercise },
         [](Reading& r, const std::string& bank) {
             r.Parsed.Bank = bank;
             if (r.Parsed.Bank != "moodle-xml" && r.Parsed.Bank != "gift")
                 throw UsageError(Format(Tr("Cli", "--bank takes moodle-xml or gift, not '%1'"), { r.Parsed.Bank }));
         } },
-    { { "--count", "N", "with --bank: N exercises (1..1000, default 1), seeded S, S+1, ...", CliPart::Exercise },
+    { { "--count", "N", KV_TR_NOOP("CliHelp", "with --bank: N exercises (1..1000, default 1), seeded S, S+1, ..."),
+          CliPart::Exercise },
         [](Reading& r, const std::string& number) {
             if (!ParseCount(number, kMaxBankCount + 1, r.Parsed.Count) || r.Parsed.Count < 1
                 || r.Parsed.Count > kMaxBankCount)
@@ -377,7 +400,7 @@ std::string OptionLines(CliPart part)
         if (option.Argument)
             left += std::string(" ") + option.Argument;
         left.resize(left.size() < 22 ? 22 : left.size() + 2, ' ');
-        std::string_view help = option.Help;
+        std::string_view help = Tr("CliHelp", option.Help);
         lines += "  " + left;
         for (std::size_t end; (end = help.find('\n')) != std::string_view::npos; help.remove_prefix(end + 1))
             lines += std::string(help.substr(0, end)) + "\n" + std::string(24, ' ');
@@ -573,33 +596,40 @@ std::string_view UsageHint()
         "--generate TASK [options]; see korvane-cli --help");
 }
 
-const char* HelpText()
+std::string HelpText()
 {
-    // The option lines come from the table; the words around them are the help's own.
-    static const std::string text = std::string(R"(Usage:
+    // The option lines come from the table; the words around them are the help's own. Each
+    // paragraph is one text of the catalogue, so a translation may break its lines otherwise.
+    std::string text(Tr("CliHelp", R"(Usage:
 korvane-cli --task N GRAPH [--name NAME] [options]    start a task-N project (1..4) from an input graph file
 korvane-cli --project FILE [options]                   open a project file
 options:
-)") + OptionLines(CliPart::Project)
-        + R"(  --help, --version
-
-Options may come before or after GRAPH; a word that begins with -- is always an option, so a
+)"));
+    text += OptionLines(CliPart::Project);
+    text += "  --help, --version\n\n";
+    text
+        += Tr("CliHelp", R"(Options may come before or after GRAPH; a word that begins with -- is always an option, so a
 file named so is given as ./--name, or after a lone --.
 --name defaults to "Untitled"; with Task 2, --view result shows the first support.
 --report - writes the report's CR LF lines to standard output, as the file would hold them.
 Display settings are the Options dialog's defaults, or the project file's.
 Tasks: 1 minimum spanning tree, 2 minimal supports, 3 largest bipartite matching,
 4 articulation points. The steps are the window's: New or Open, Run, the view, the saves.
-
-Teaching options, with --task or --project:
-)" + OptionLines(CliPart::Teaching)
-        + R"(All are of the input as started or opened, whether the task then runs or not (--no-run skips it).
+)");
+    text += "\n";
+    text += Tr("CliHelp", R"(Teaching options, with --task or --project:
+)");
+    text += OptionLines(CliPart::Teaching);
+    text += Tr(
+        "CliHelp", R"(All are of the input as started or opened, whether the task then runs or not (--no-run skips it).
 With --steps -, --check or --practice, standard output carries the steps or the verdicts in place
 of the report (the report then goes only to --report FILE), and --status does not go with them;
 nor does --steps - with --check or --practice, nor --check with --practice. --steps on an input
 without vertices writes the one start step.
-
-The steps as JSON: {"task": T, "capped": bool, "outline": [line, ...], "steps": [step, ...]}, each
+)");
+    text += "\n";
+    text += Tr(
+        "CliHelp", R"(The steps as JSON: {"task": T, "capped": bool, "outline": [line, ...], "steps": [step, ...]}, each
 step {"text", "line" (its outline line, from 1), "kind", "state", ...}; "state" is the step's table
 as rows of text, its header row first. By task:
   1  "kind": "start"|"add"|"stuck"|"done", "edge": [i, j] and "weight": w (add),
@@ -618,8 +648,9 @@ text output gives it as a "Pattern: ..." line (--check: the last; --practice: af
 The codes: kruskal-order, nearest-neighbour, column-ties, minimum-supports, first-support-only,
 highest-degree-support, not-alternating, path-not-flipped, maximal-matching, degree-two-joint,
 leaf-neighbour-joint, whole-graph-components (see the manual page).
-
-A move file names vertices as the report does, one move per line (# starts a comment, blank
+)");
+    text += "\n";
+    text += Tr("CliHelp", R"(A move file names vertices as the report does, one move per line (# starts a comment, blank
 lines are passed over), "none" when nothing is left to do; its first 100,000 moves are judged:
   1  the edge added next: 2-5          2  a decision: 4 leave / 4 take (--practice-supports: {1, 3})
   3  an augmenting path: 2 5 1 6       4  the vertex removed: 3 joint / 3 not
@@ -633,26 +664,31 @@ The moves as JSON: {"schema": "korvane/1", "fraction" (right first time over tot
 "next": "..." or null, "moves": [{"line", "move", "correct", "kind", "text", "taken"}, ...]};
 "taken" is the step taken, written as a move, or null when the move took none; an unreadable line
 has "kind": "cannot-read", and the line where reading stopped "kind": "not-read".
-
-korvane-cli --generate TASK [--vertices N] [--density P] [--weights A..B] [--seed S] [--exercising P[,P...]]
+)");
+    text += "\n";
+    text += Tr("CliHelp",
+        R"(korvane-cli --generate TASK [--vertices N] [--density P] [--weights A..B] [--seed S] [--exercising P[,P...]]
             [--output FILE]
                         write a random exercise graph for task TASK (1..4) as an input graph file;
                         Task 1's graphs are connected, Task 3's bipartite
-)" + OptionLines(CliPart::Exercise)
-        + R"(
-korvane-cli --summarize FILE...|DIR [--json]
+)");
+    text += OptionLines(CliPart::Exercise);
+    text += "\n";
+    text += Tr("CliHelp", R"(korvane-cli --summarize FILE...|DIR [--json]
                         summarise saved practice sessions and --check/--practice --json documents
                         (a folder: the files in it) as CSV, one row per student, task, exercise and
                         kind: student,task,exercise,kind,attempts,right_first_time,steps,shown,
                         finished,fraction,pattern,date; --json for one JSON document. Unreadable
                         files are named on standard error; exit 1 only when none could be read.
-
-Exit status: 0 success (--check: the answer is correct; --practice: the walk is finished and every
+)");
+    text += "\n";
+    text += Tr(
+        "CliHelp", R"(Exit status: 0 success (--check: the answer is correct; --practice: the walk is finished and every
 move was right); 1 run-time error, its message on standard error; 2 usage error; 3 (--check) the
 answer is wrong or cannot be read, (--practice) a move was wrong or could not be read, or the walk
 is not finished (an empty move file passes nothing).
-)";
-    return text.c_str();
+)");
+    return text;
 }
 
 } // namespace kv

@@ -128,6 +128,6 @@ std::string CheckSupportProblem(int task);
 
 // The one-line hint printed after a usage error (in the user's language), and the text of --help.
 std::string_view UsageHint();
-const char* HelpText();
+std::string HelpText();
 
 } // namespace kv

@@ -221,6 +221,305 @@
     </message>
 </context>
 <context>
+    <name>CliHelp</name>
+    <message>
+        <source>keep the input unsolved (default: run the task)</source>
+        <translation>оставить вход нерешённым (по умолчанию задача выполняется)</translation>
+    </message>
+    <message>
+        <source>write the report to FILE as &quot;Save result...&quot; does (CR LF lines);
+without it the report goes to standard output with LF line ends</source>
+        <translation>записать отчёт в FILE так же, как его сохраняет окно (строки с CR LF);
+без него отчёт идёт в стандартный вывод со строками, оканчивающимися LF</translation>
+    </message>
+    <message>
+        <source>print the status line of the shown view as the last line of standard output</source>
+        <translation>напечатать строку состояния показанного вида
+последней строкой стандартного вывода</translation>
+    </message>
+    <message>
+        <source>the view the picture and the status line show (K = the K-th support, Task 2);
+default: the view the task shows after the command</source>
+        <translation>вид, который показывают рисунок и строка состояния (K — K-я опора, задача 2);
+по умолчанию — вид, который задача показывает после команды</translation>
+    </message>
+    <message>
+        <source>save the picture as &quot;Save image...&quot; does: the 475 x 475 BMP, or by FILE&apos;s ending
+PNG (.png), SVG drawing (.svg) or TikZ picture for LaTeX (.tex)</source>
+        <translation>сохранить рисунок так же, как окно: BMP 475 x 475 или, по окончанию имени FILE,
+PNG (.png), рисунок SVG (.svg) или рисунок TikZ для LaTeX (.tex)</translation>
+    </message>
+    <message>
+        <source>save the project file as &quot;Save&quot; writes it (FILE used as given)</source>
+        <translation>сохранить файл проекта так же, как команда Сохранить (имя FILE берётся как есть)</translation>
+    </message>
+    <message>
+        <source>write the steps of the task&apos;s method, one line each, &quot;N. text&quot; (- for standard output)</source>
+        <translation>записать шаги метода задачи, по строке на шаг: «N. текст» (- — стандартный вывод)</translation>
+    </message>
+    <message>
+        <source>check a student&apos;s answer to the task (- for standard input): a verdict line
+(&quot;Correct.&quot;, &quot;Wrong: N faults.&quot; or &quot;Cannot read the answer: ...&quot;), then
+&quot;kind: sentence&quot; per fault and &quot;Note: sentence&quot; per note; a Task 2 answer is
+the list of every minimal support, one per line</source>
+        <translation>проверить ответ студента к задаче (- — стандартный ввод): строка оценки (ответ
+верен, число ошибок или почему ответ не удалось прочитать), затем по строке
+«вид: фраза» на каждую ошибку и по строке на каждое замечание; ответ к задаче 2 —
+список всех минимальных опор, по одной в строке</translation>
+    </message>
+    <message>
+        <source>with --check on Task 2: the answer is one minimal support, checked alone</source>
+        <translation>с --check в задаче 2: ответ — одна минимальная опора, проверяемая отдельно</translation>
+    </message>
+    <message>
+        <source>play a student&apos;s moves, one per line (- for standard input), through the steps
+of the task&apos;s method, each move checked as the Steps window&apos;s Practice checks
+it; one verdict line per move, then &quot;Score: ...&quot; and, while steps are left,
+&quot;Next: ...&quot; (what the next step asks)</source>
+        <translation>пройти по шагам метода задачи с ходами студента, по одному в строке (- — стандартный
+ввод), проверяя каждый ход так же, как Практика в окне шагов; по строке оценки на
+ход, затем «Счёт: ...» и, пока шаги остаются, «Далее: ...» (что спрашивает
+следующий шаг)</translation>
+    </message>
+    <message>
+        <source>with --practice on Task 2: a move is a whole minimal support, not a decision</source>
+        <translation>с --practice в задаче 2: ход — целая минимальная опора, а не одно решение</translation>
+    </message>
+    <message>
+        <source>the language of the sentences and messages (default: the locale&apos;s, from
+LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the report and JSON never change</source>
+        <translation>язык фраз и сообщений (по умолчанию — язык локали из LANGUAGE, LC_ALL,
+LC_MESSAGES и LANG); отчёт, ключи и коды JSON от него не зависят</translation>
+    </message>
+    <message>
+        <source>write --steps, --check and --practice as JSON documents instead</source>
+        <translation>записать --steps, --check и --practice в виде документов JSON</translation>
+    </message>
+    <message>
+        <source>with --image FILE: the picture of step K (1..the number of steps) as the
+Steps window shows it, in place of the view</source>
+        <translation>с --image FILE: рисунок шага K (от 1 до числа шагов), как его показывает окно
+шагов, вместо вида</translation>
+    </message>
+    <message>
+        <source>the vertex count, 1..100 (default 8); N1,N2 the two parts for Task 3 (default 4,4)</source>
+        <translation>число вершин, 1..100 (по умолчанию 8); N1,N2 — две доли для задачи 3
+(по умолчанию 4,4)</translation>
+    </message>
+    <message>
+        <source>the chance that two vertices are joined, 0 to 1 (default 0.4)</source>
+        <translation>вероятность того, что две вершины соединены, от 0 до 1 (по умолчанию 0.4)</translation>
+    </message>
+    <message>
+        <source>the edge weights, drawn from A..B within 1..255 (default 1..9)</source>
+        <translation>веса рёбер, выбираемые из A..B в пределах 1..255 (по умолчанию 1..9)</translation>
+    </message>
+    <message>
+        <source>0..18446744073709551615; the same arguments give the same bytes on every machine
+(default: a fresh seed, printed to standard error as &quot;Seed: S&quot;)</source>
+        <translation>0..18446744073709551615; одни и те же аргументы дают одни и те же байты на любой
+машине (по умолчанию — новое зерно; оно печатается в стандартный поток ошибок
+как «Seed: S»)</translation>
+    </message>
+    <message>
+        <source>draw graphs from the seed until one has every property P, at most 1000, and print
+all the properties it has to standard error as &quot;Properties: P, ...&quot;
+  1  tie, several-trees, nearest-trap, global-trap
+  2  several-sizes, forced-take, loop
+  3  greedy-short, long-path, several-paths
+  4  busy-non-joint, leaf-joint, disconnected</source>
+        <translation>строить графы от зерна, пока не выйдет граф со всеми свойствами P (не более 1000
+попыток), и напечатать все его свойства в стандартный поток ошибок
+как «Properties: P, ...»
+  1  tie, several-trees, nearest-trap, global-trap
+  2  several-sizes, forced-take, loop
+  3  greedy-short, long-path, several-paths
+  4  busy-non-joint, leaf-joint, disconnected</translation>
+    </message>
+    <message>
+        <source>write the graph to FILE (default, or -: standard output)</source>
+        <translation>записать граф в FILE (по умолчанию или при -: стандартный вывод)</translation>
+    </message>
+    <message>
+        <source>write exercises as a question bank: numerical questions on the result
+(and multiple choice for Tasks 1 and 4), the picture embedded (Moodle XML)
+or the matrix as text (GIFT), the method&apos;s steps as general feedback</source>
+        <translation>записать упражнения как банк вопросов: числовые вопросы о результате (и вопросы
+с выбором ответа для задач 1 и 4), с рисунком внутри (Moodle XML) или матрицей
+текстом (GIFT), шаги метода — как общий отзыв</translation>
+    </message>
+    <message>
+        <source>with --bank: N exercises (1..1000, default 1), seeded S, S+1, ...</source>
+        <translation>с --bank: N упражнений (1..1000, по умолчанию 1) с зёрнами S, S+1, ...</translation>
+    </message>
+    <message>
+        <source>Usage:
+korvane-cli --task N GRAPH [--name NAME] [options]    start a task-N project (1..4) from an input graph file
+korvane-cli --project FILE [options]                   open a project file
+options:
+</source>
+        <translation>Вызов:
+korvane-cli --task N GRAPH [--name NAME] [параметры]  начать проект задачи N (1..4) по файлу входного графа
+korvane-cli --project FILE [параметры]                 открыть файл проекта
+параметры:
+</translation>
+    </message>
+    <message>
+        <source>Options may come before or after GRAPH; a word that begins with -- is always an option, so a
+file named so is given as ./--name, or after a lone --.
+--name defaults to &quot;Untitled&quot;; with Task 2, --view result shows the first support.
+--report - writes the report&apos;s CR LF lines to standard output, as the file would hold them.
+Display settings are the Options dialog&apos;s defaults, or the project file&apos;s.
+Tasks: 1 minimum spanning tree, 2 minimal supports, 3 largest bipartite matching,
+4 articulation points. The steps are the window&apos;s: New or Open, Run, the view, the saves.
+</source>
+        <translation>Параметры можно ставить до или после GRAPH; слово, начинающееся с --, всегда параметр, поэтому
+файл с таким именем задают как ./--name или после отдельного --.
+По умолчанию --name равно &quot;Untitled&quot;; в задаче 2 --view result показывает первую опору.
+--report - пишет строки отчёта с CR LF в стандартный вывод — так, как их хранил бы файл.
+Настройки показа берутся по умолчанию из диалога Параметры или из файла проекта.
+Задачи: 1 остов минимального веса, 2 минимальные опоры, 3 наибольшее паросочетание двудольного
+графа, 4 точки сочленения. Порядок действий тот же, что в окне: Создать или Открыть, Выполнить,
+вид, сохранения.
+</translation>
+    </message>
+    <message>
+        <source>Teaching options, with --task or --project:
+</source>
+        <translation>Параметры обучения, вместе с --task или --project:
+</translation>
+    </message>
+    <message>
+        <source>All are of the input as started or opened, whether the task then runs or not (--no-run skips it).
+With --steps -, --check or --practice, standard output carries the steps or the verdicts in place
+of the report (the report then goes only to --report FILE), and --status does not go with them;
+nor does --steps - with --check or --practice, nor --check with --practice. --steps on an input
+without vertices writes the one start step.
+</source>
+        <translation>Все они относятся ко входу в том виде, в каком он начат или открыт, выполняется задача потом или нет
+(--no-run её пропускает). С --steps -, --check или --practice стандартный вывод несёт шаги или оценки
+вместо отчёта (отчёт тогда пишется только в --report FILE), и --status с ними не сочетается; не
+сочетаются и --steps - с --check или --practice, и --check с --practice. Для входа без вершин
+--steps пишет один начальный шаг.
+</translation>
+    </message>
+    <message>
+        <source>The steps as JSON: {&quot;task&quot;: T, &quot;capped&quot;: bool, &quot;outline&quot;: [line, ...], &quot;steps&quot;: [step, ...]}, each
+step {&quot;text&quot;, &quot;line&quot; (its outline line, from 1), &quot;kind&quot;, &quot;state&quot;, ...}; &quot;state&quot; is the step&apos;s table
+as rows of text, its header row first. By task:
+  1  &quot;kind&quot;: &quot;start&quot;|&quot;add&quot;|&quot;stuck&quot;|&quot;done&quot;, &quot;edge&quot;: [i, j] and &quot;weight&quot;: w (add),
+     &quot;scanned&quot;: [[i, j, w], ...] (the crossing edges looked at), &quot;tree_weight&quot;: W
+  2  &quot;kind&quot;: &quot;start&quot;|&quot;leave&quot;|&quot;take&quot;|&quot;back&quot;|&quot;found&quot;|&quot;done&quot;, &quot;vertex&quot;: v (leave, take, back),
+     &quot;chosen&quot;: [...] (the partial independent set), &quot;support&quot;: [...] and &quot;index&quot;: k (found)
+  3  &quot;kind&quot;: &quot;greedy&quot;|&quot;augment&quot;|&quot;maximal&quot;, &quot;pairs&quot;: [[i, j], ...] (the matching after the step),
+     &quot;labels&quot;: {&quot;v&quot;: level, ...}, &quot;path&quot;: [v, ...] (augment), &quot;cover&quot;: [...] (maximal)
+  4  &quot;kind&quot;: &quot;base&quot;|&quot;remove&quot;, &quot;components&quot;: [[...], ...], &quot;vertex&quot;: r and &quot;joint&quot;: bool (remove)
+Vertices are numbered as in the report (Task 3&apos;s second part from n1+1). &quot;capped&quot; is true when
+Task 2&apos;s search outgrows 20000 steps; the last step then says that the search goes on.
+The verdict as JSON: {&quot;schema&quot;: &quot;korvane/1&quot;, &quot;task&quot;: T, &quot;correct&quot;: bool, &quot;fraction&quot;: 1|0, &quot;graph_hash&quot;, &quot;faults&quot;: [{&quot;kind&quot;, &quot;vertices&quot;, &quot;edges&quot;: [[i, j], ...],
+&quot;text&quot;}, ...], &quot;notes&quot;: [...], &quot;pattern&quot;}; an answer that cannot be read is one fault of kind &quot;cannot-read&quot;.
+&quot;pattern&quot; is {&quot;code&quot;, &quot;text&quot;} of the misconception a wrong answer or wrong moves follow, or null; the
+text output gives it as a &quot;Pattern: ...&quot; line (--check: the last; --practice: after the score).
+The codes: kruskal-order, nearest-neighbour, column-ties, minimum-supports, first-support-only,
+highest-degree-support, not-alternating, path-not-flipped, maximal-matching, degree-two-joint,
+leaf-neighbour-joint, whole-graph-components (see the manual page).
+</source>
+        <translation>Шаги в JSON: {&quot;task&quot;: T, &quot;capped&quot;: bool, &quot;outline&quot;: [строка, ...], &quot;steps&quot;: [шаг, ...]}, каждый
+шаг {&quot;text&quot;, &quot;line&quot; (его строка плана, от 1), &quot;kind&quot;, &quot;state&quot;, ...}; &quot;state&quot; — таблица шага в виде
+строк текста, первой идёт строка заголовка. По задачам:
+  1  &quot;kind&quot;: &quot;start&quot;|&quot;add&quot;|&quot;stuck&quot;|&quot;done&quot;, &quot;edge&quot;: [i, j] и &quot;weight&quot;: w (add),
+     &quot;scanned&quot;: [[i, j, w], ...] (просмотренные рёбра, выходящие из остова), &quot;tree_weight&quot;: W
+  2  &quot;kind&quot;: &quot;start&quot;|&quot;leave&quot;|&quot;take&quot;|&quot;back&quot;|&quot;found&quot;|&quot;done&quot;, &quot;vertex&quot;: v (leave, take, back),
+     &quot;chosen&quot;: [...] (частичное независимое множество), &quot;support&quot;: [...] и &quot;index&quot;: k (found)
+  3  &quot;kind&quot;: &quot;greedy&quot;|&quot;augment&quot;|&quot;maximal&quot;, &quot;pairs&quot;: [[i, j], ...] (паросочетание после шага),
+     &quot;labels&quot;: {&quot;v&quot;: уровень, ...}, &quot;path&quot;: [v, ...] (augment), &quot;cover&quot;: [...] (maximal)
+  4  &quot;kind&quot;: &quot;base&quot;|&quot;remove&quot;, &quot;components&quot;: [[...], ...], &quot;vertex&quot;: r и &quot;joint&quot;: bool (remove)
+Вершины нумеруются как в отчёте (вторая доля задачи 3 — с n1+1). &quot;capped&quot; равно true, когда
+поиск в задаче 2 превышает 20000 шагов; последний шаг тогда говорит, что поиск продолжается.
+Оценка в JSON: {&quot;schema&quot;: &quot;korvane/1&quot;, &quot;task&quot;: T, &quot;correct&quot;: bool, &quot;fraction&quot;: 1|0, &quot;graph_hash&quot;,
+&quot;faults&quot;: [{&quot;kind&quot;, &quot;vertices&quot;, &quot;edges&quot;: [[i, j], ...], &quot;text&quot;}, ...], &quot;notes&quot;: [...], &quot;pattern&quot;};
+ответ, который не удалось прочитать, — одна ошибка вида &quot;cannot-read&quot;.
+&quot;pattern&quot; — {&quot;code&quot;, &quot;text&quot;} типичной ошибки, которой следуют неверный ответ или неверные ходы,
+или null; в текстовом выводе это строка «Закономерность: ...» (--check: последняя; --practice:
+после счёта). Коды: kruskal-order, nearest-neighbour, column-ties, minimum-supports,
+first-support-only, highest-degree-support, not-alternating, path-not-flipped, maximal-matching,
+degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. страницу руководства).
+</translation>
+    </message>
+    <message>
+        <source>A move file names vertices as the report does, one move per line (# starts a comment, blank
+lines are passed over), &quot;none&quot; when nothing is left to do; its first 100,000 moves are judged:
+  1  the edge added next: 2-5          2  a decision: 4 leave / 4 take (--practice-supports: {1, 3})
+  3  an augmenting path: 2 5 1 6       4  the vertex removed: 3 joint / 3 not
+A verdict line reads &quot;Line L, MOVE: correct. ...&quot;, &quot;Line L, MOVE: correct (tie). ...&quot;, &quot;Line L,
+MOVE: wrong (KIND). ...&quot;, &quot;Line L: cannot read the move: column C: ...&quot; or, past the bound,
+&quot;Line L: not read: ...&quot;. A tie or another augmenting path is correct, and the method&apos;s own step
+is taken.
+The moves as JSON: {&quot;schema&quot;: &quot;korvane/1&quot;, &quot;fraction&quot; (right first time over total_steps), &quot;graph_hash&quot;,
+&quot;task&quot;: T, &quot;mode&quot;: &quot;steps&quot;|&quot;supports&quot;, &quot;score&quot;: &quot;R of A steps right first time&quot;,
+&quot;right_first_time&quot;: R, &quot;total_steps&quot;: S (the steps that ask for a move), &quot;finished&quot;: bool,
+&quot;next&quot;: &quot;...&quot; or null, &quot;moves&quot;: [{&quot;line&quot;, &quot;move&quot;, &quot;correct&quot;, &quot;kind&quot;, &quot;text&quot;, &quot;taken&quot;}, ...]};
+&quot;taken&quot; is the step taken, written as a move, or null when the move took none; an unreadable line
+has &quot;kind&quot;: &quot;cannot-read&quot;, and the line where reading stopped &quot;kind&quot;: &quot;not-read&quot;.
+</source>
+        <translation>Файл ходов называет вершины так же, как отчёт, по ходу в строке (# начинает комментарий, пустые
+строки пропускаются), &quot;none&quot;, когда делать больше нечего; оцениваются первые 100 000 ходов:
+  1  следующее добавляемое ребро: 2-5  2  решение: 4 leave / 4 take (--practice-supports: {1, 3})
+  3  увеличивающая цепь: 2 5 1 6       4  удаляемая вершина: 3 joint / 3 not
+Строка оценки называет номер строки файла и ход и говорит, верен ли ход (и почему, если нет), не
+удалось ли его прочитать или, за пределом, что он не прочитан. Ход при равных весах или другая
+увеличивающая цепь тоже верны, и выполняется собственный шаг метода.
+Ходы в JSON: {&quot;schema&quot;: &quot;korvane/1&quot;, &quot;fraction&quot; (доля верных с первого раза от total_steps),
+&quot;graph_hash&quot;, &quot;task&quot;: T, &quot;mode&quot;: &quot;steps&quot;|&quot;supports&quot;, &quot;score&quot;: счёт текстом,
+&quot;right_first_time&quot;: R, &quot;total_steps&quot;: S (шаги, требующие хода), &quot;finished&quot;: bool,
+&quot;next&quot;: &quot;...&quot; или null, &quot;moves&quot;: [{&quot;line&quot;, &quot;move&quot;, &quot;correct&quot;, &quot;kind&quot;, &quot;text&quot;, &quot;taken&quot;}, ...]};
+&quot;taken&quot; — выполненный шаг, записанный как ход, или null, если ход шага не выполнил; у строки, которую
+не удалось прочитать, &quot;kind&quot;: &quot;cannot-read&quot;, а у строки, где чтение остановилось, &quot;kind&quot;: &quot;not-read&quot;.
+</translation>
+    </message>
+    <message>
+        <source>korvane-cli --generate TASK [--vertices N] [--density P] [--weights A..B] [--seed S] [--exercising P[,P...]]
+            [--output FILE]
+                        write a random exercise graph for task TASK (1..4) as an input graph file;
+                        Task 1&apos;s graphs are connected, Task 3&apos;s bipartite
+</source>
+        <translation>korvane-cli --generate TASK [--vertices N] [--density P] [--weights A..B] [--seed S] [--exercising P[,P...]]
+            [--output FILE]
+                        записать случайный граф упражнения к задаче TASK (1..4) как файл входного
+                        графа; графы задачи 1 связны, задачи 3 — двудольны
+</translation>
+    </message>
+    <message>
+        <source>korvane-cli --summarize FILE...|DIR [--json]
+                        summarise saved practice sessions and --check/--practice --json documents
+                        (a folder: the files in it) as CSV, one row per student, task, exercise and
+                        kind: student,task,exercise,kind,attempts,right_first_time,steps,shown,
+                        finished,fraction,pattern,date; --json for one JSON document. Unreadable
+                        files are named on standard error; exit 1 only when none could be read.
+</source>
+        <translation>korvane-cli --summarize FILE...|DIR [--json]
+                        свести сохранённые сеансы практики и документы --check/--practice --json
+                        (папка — файлы в ней) в CSV, по строке на студента, задачу, упражнение и
+                        вид: student,task,exercise,kind,attempts,right_first_time,steps,shown,
+                        finished,fraction,pattern,date; --json — один документ JSON. Непрочитанные
+                        файлы называются в стандартном потоке ошибок; код 1 — только если не
+                        удалось прочитать ни одного.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (--check: the answer is correct; --practice: the walk is finished and every
+move was right); 1 run-time error, its message on standard error; 2 usage error; 3 (--check) the
+answer is wrong or cannot be read, (--practice) a move was wrong or could not be read, or the walk
+is not finished (an empty move file passes nothing).
+</source>
+        <translation>Код завершения: 0 успех (--check: ответ верен; --practice: проход по шагам завершён и все ходы
+верны); 1 ошибка выполнения, её сообщение — в стандартном потоке ошибок; 2 ошибка вызова; 3 (--check)
+ответ неверен или не прочитан, (--practice) ход неверен или не прочитан либо проход не завершён
+(пустой файл ходов ничего не проходит).
+</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>I/O error %1</source>

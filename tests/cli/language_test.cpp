@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
 namespace kv::test {
 namespace {
 
@@ -162,6 +165,27 @@ TEST(CliLanguage, TheLocaleChoosesWithoutLangAndLangEnKeepsTheEnglish)
     EXPECT_EQ(chosen.ExitStatus, plain.ExitStatus);
     EXPECT_EQ(chosen.Out, plain.Out);
     EXPECT_EQ(chosen.Err, plain.Err);
+}
+
+// The Russian help is the whole help: every option the English one names, and its own words.
+TEST(CliLanguage, TheHelpInRussianNamesEveryOptionTheEnglishOneNames)
+{
+    const ProcessResult english = RunCli({ "--help" });
+    const ProcessResult russian = RunCli({ "--lang", "ru", "--help" });
+    ASSERT_EQ(russian.ExitStatus, 0);
+    EXPECT_EQ(russian.Out.rfind("Вызов:\nkorvane-cli --task N GRAPH [--name NAME] [параметры]  начать проект", 0), 0u)
+        << russian.Out.substr(0, 200);
+    EXPECT_NE(russian.Out.find("\n  --lang en|ru          язык фраз и сообщений"), std::string::npos);
+    const auto options = [](const std::string& text) {
+        static const std::regex option("--[a-z][a-z-]*");
+        std::set<std::string> names;
+        for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it)
+            names.insert(it->str());
+        return names;
+    };
+    EXPECT_EQ(options(russian.Out), options(english.Out));
+    // --lang en is the English help itself.
+    EXPECT_EQ(RunCli({ "--lang", "en", "--help" }).Out, english.Out);
 }
 
 // The question texts follow the language; the markup a course system parses does not.
