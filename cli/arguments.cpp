@@ -479,7 +479,8 @@ std::span<const CliOption> CliOptions()
 
 Language CommandLineLanguage(const std::vector<std::string>& args)
 {
-    for (std::size_t k = 0; k + 1 < args.size(); ++k)
+    // After a lone "--" every word is a file's name, "--lang" too.
+    for (std::size_t k = 0; k + 1 < args.size() && args[k] != "--"; ++k)
         if (args[k] == "--lang")
             if (const std::optional<Language> language = LanguageFromCode(args[k + 1]))
                 return *language;

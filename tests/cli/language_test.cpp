@@ -60,6 +60,10 @@ TEST(CliLanguage, UsageErrorsSpeakRussianWhereverLangStands)
     const ProcessResult unknown = RunCli({ "--lang", "de", "--task", "1", graph });
     EXPECT_EQ(unknown.ExitStatus, 2);
     EXPECT_EQ(unknown.Err, "korvane-cli: --lang takes en or ru, not 'de'\n" + kEnglishHint);
+    // After a lone -- the words are files, whatever they spell.
+    const ProcessResult files = RunCli({ "--task", "1", "--", "--lang", "ru" });
+    EXPECT_EQ(files.ExitStatus, 2);
+    EXPECT_EQ(files.Err, "korvane-cli: unexpected argument 'ru'\n" + kEnglishHint);
 }
 
 TEST(CliLanguage, RunTimeErrorsAndNoticesSpeakRussian)
