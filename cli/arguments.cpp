@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include "cli/summarize.h"
+#include "platform/catalogue.h"
 #include "presentation/language.h"
 #include "project/CProject.h"
 #include "tutor/exercise_properties.h"
@@ -50,9 +51,9 @@ public:
     const std::string& Value(const std::string& option)
     {
         if (AtEnd())
-            throw UsageError("option " + option + " needs an argument");
+            throw UsageError(Format(Tr("Cli", "option %1 needs an argument"), { option }));
         if (IsOption(args_[next_]))
-            throw UsageError("option " + option + " needs an argument before " + args_[next_]);
+            throw UsageError(Format(Tr("Cli", "option %1 needs an argument before %2"), { option, args_[next_] }));
         return Take();
     }
 
@@ -69,7 +70,7 @@ const std::string& OutputFile(ArgumentCursor& cursor, const std::string& option)
 {
     const std::string& file = cursor.Value(option);
     if (file.empty())
-        throw UsageError("option " + option + " needs a file name, not an empty one");
+        throw UsageError(Format(Tr("Cli", "option %1 needs a file name, not an empty one"), { option }));
     return file;
 }
 
@@ -85,7 +86,8 @@ ViewRequest ParseView(const std::string& text)
         // A support number above the 16-bit list limit can never exist; keep it just past it.
         constexpr std::uint32_t past = std::numeric_limits<std::uint16_t>::max() + 1u;
         if (!ParseCount(text, past, view.Support) || view.Support == 0)
-            throw UsageError("--view takes input, result or a support number from 1, not '" + text + "'");
+            throw UsageError(
+                Format(Tr("Cli", "--view takes input, result or a support number from 1, not '%1'"), { text }));
         view.View = ViewRequest::Kind::Support;
     }
     return view;
@@ -100,7 +102,8 @@ std::vector<std::string> ParsePropertyList(const std::string& text)
         const std::size_t end = std::min(text.find(',', start), text.size());
         const std::string code = text.substr(start, end - start);
         if (code.empty())
-            throw UsageError("--exercising takes property names separated by commas, such as tie,several-trees");
+            throw UsageError(
+                Tr("Cli", "--exercising takes property names separated by commas, such as tie,several-trees"));
         if (std::find(codes.begin(), codes.end(), code) == codes.end())
             codes.push_back(code);
         if (end == text.size())
@@ -116,8 +119,8 @@ std::uint64_t ParseSeed(const std::string& text)
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, seed);
     if (text.empty() || text[0] == '+' || error != std::errc {} || at != end)
-        throw UsageError("--seed takes a whole number from 0 to "
-            + std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not '" + text + "'");
+        throw UsageError(Format(Tr("Cli", "--seed takes a whole number from 0 to %1, not '%2'"),
+            { std::to_string(std::numeric_limits<std::uint64_t>::max()), text }));
     return seed;
 }
 
@@ -127,7 +130,7 @@ double ParseDensity(const std::string& text)
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, density, std::chars_format::fixed);
     if (text.empty() || error != std::errc {} || at != end || !(density >= 0.0 && density <= 1.0))
-        throw UsageError("--density takes a number from 0 to 1, such as 0.4, not '" + text + "'");
+        throw UsageError(Format(Tr("Cli", "--density takes a number from 0 to 1, such as 0.4, not '%1'"), { text }));
     return density;
 }
 
@@ -138,7 +141,8 @@ void ParseWeights(const std::string& text, ExerciseOptions& options)
     std::uint32_t low = 0, high = 0;
     if (dots == std::string::npos || !ParseCount(text.substr(0, dots), 256, low)
         || !ParseCount(text.substr(dots + 2), 256, high) || low < 1 || low > high || high > 255)
-        throw UsageError("--weights takes a range A..B with 1 <= A <= B <= 255, such as 1..9, not '" + text + "'");
+        throw UsageError(Format(
+            Tr("Cli", "--weights takes a range A..B with 1 <= A <= B <= 255, such as 1..9, not '%1'"), { text }));
     options.MinWeight = static_cast<int>(low);
     options.MaxWeight = static_cast<int>(high);
 }
@@ -151,14 +155,15 @@ void ParseVertices(const std::string& text, int task, ExerciseOptions& options)
     if (TutorOf(task)->Bipartite()) {
         if (comma == std::string::npos || !ParseCount(text.substr(0, comma), 101, first)
             || !ParseCount(text.substr(comma + 1), 101, second))
-            throw UsageError("--vertices takes the two part sizes N1,N2 for task 3, not '" + text + "'");
+            throw UsageError(
+                Format(Tr("Cli", "--vertices takes the two part sizes N1,N2 for task 3, not '%1'"), { text }));
         options.FirstPart = static_cast<int>(first);
         options.SecondPart = static_cast<int>(second);
         return;
     }
     if (comma != std::string::npos || !ParseCount(text, 101, first))
-        throw UsageError(
-            "--vertices takes one vertex count N for task " + std::to_string(task) + ", not '" + text + "'");
+        throw UsageError(Format(
+            Tr("Cli", "--vertices takes one vertex count N for task %1, not '%2'"), { std::to_string(task), text }));
     options.Vertices = static_cast<int>(first);
 }
 
@@ -166,13 +171,15 @@ void ParseVertices(const std::string& text, int task, ExerciseOptions& options)
 
 std::string PracticeSupportsProblem(int task)
 {
-    return "--practice-supports practises Task 2 a whole minimal support at a time; task " + std::to_string(task)
-        + " has no supports";
+    return Format(
+        Tr("Cli", "--practice-supports practises Task 2 a whole minimal support at a time; task %1 has no supports"),
+        { std::to_string(task) });
 }
 
 std::string CheckSupportProblem(int task)
 {
-    return "--check-support checks one minimal support of Task 2; task " + std::to_string(task) + " has no supports";
+    return Format(Tr("Cli", "--check-support checks one minimal support of Task 2; task %1 has no supports"),
+        { std::to_string(task) });
 }
 
 namespace {
@@ -198,7 +205,7 @@ const OptionEntry kOptions[] = {
         [](Reading& r, const std::string& number) {
             std::uint32_t value = 0;
             if (!ParseCount(number, 100, value) || value < 1 || value > 4)
-                throw UsageError("--task takes a task number from 1 to 4, not '" + number + "'");
+                throw UsageError(Format(Tr("Cli", "--task takes a task number from 1 to 4, not '%1'"), { number }));
             r.Parsed.TaskNumber = static_cast<std::uint8_t>(value);
             r.TaskText = number;
         } },
@@ -208,80 +215,95 @@ const OptionEntry kOptions[] = {
             // The name is one line of the project file; a line break in it would make a saved
             // project that no longer opens.
             if (!IsOneLineName(r.Parsed.Name))
-                throw UsageError("--name takes a name on one line");
+                throw UsageError(Tr("Cli", "--name takes a name on one line"));
         } },
     { { "--project", "FILE", nullptr, CliPart::Start },
         [](Reading& r, const std::string& file) { r.Parsed.ProjectFile = file; } },
-    { { "--no-run", nullptr, "keep the input unsolved (default: run the task)", CliPart::Project },
+    { { "--no-run", nullptr, KV_TR_NOOP("CliHelp", "keep the input unsolved (default: run the task)"),
+          CliPart::Project },
         [](Reading& r, const std::string&) { r.Parsed.Run = false; } },
     { { "--report", "FILE",
-          "write the report to FILE as \"Save result...\" does (CR LF lines);\n"
-          "without it the report goes to standard output with LF line ends",
+          KV_TR_NOOP("CliHelp",
+              "write the report to FILE as \"Save result...\" does (CR LF lines);\n"
+              "without it the report goes to standard output with LF line ends"),
           CliPart::Project, true },
         [](Reading& r, const std::string& file) { r.Parsed.ReportFile = file; } },
-    { { "--status", nullptr, "print the status line of the shown view as the last line of standard output",
+    { { "--status", nullptr,
+          KV_TR_NOOP("CliHelp", "print the status line of the shown view as the last line of standard output"),
           CliPart::Project },
         [](Reading& r, const std::string&) { r.Parsed.PrintStatus = true; } },
     { { "--view", "input|result|K",
-          "the view the picture and the status line show (K = the K-th support, Task 2);\n"
-          "default: the view the task shows after the command",
+          KV_TR_NOOP("CliHelp",
+              "the view the picture and the status line show (K = the K-th support, Task 2);\n"
+              "default: the view the task shows after the command"),
           CliPart::Project },
         [](Reading& r, const std::string& view) { r.Parsed.View = ParseView(view); } },
     { { "--image", "FILE",
-          "save the picture as \"Save image...\" does: the 475 x 475 BMP, or by FILE's ending\n"
-          "PNG (.png), SVG drawing (.svg) or TikZ picture for LaTeX (.tex)",
+          KV_TR_NOOP("CliHelp",
+              "save the picture as \"Save image...\" does: the 475 x 475 BMP, or by FILE's ending\n"
+              "PNG (.png), SVG drawing (.svg) or TikZ picture for LaTeX (.tex)"),
           CliPart::Project, true },
         [](Reading& r, const std::string& file) { r.Parsed.ImageFile = file; } },
-    { { "--save-project", "FILE", "save the project file as \"Save\" writes it (FILE used as given)", CliPart::Project,
+    { { "--save-project", "FILE",
+          KV_TR_NOOP("CliHelp", "save the project file as \"Save\" writes it (FILE used as given)"), CliPart::Project,
           true },
         [](Reading& r, const std::string& file) { r.Parsed.SaveProjectFile = file; } },
     { { "--help", nullptr, nullptr, CliPart::Project }, nullptr },
     { { "--version", nullptr, nullptr, CliPart::Project }, nullptr },
-    { { "--steps", "FILE", "write the steps of the task's method, one line each, \"N. text\" (- for standard output)",
+    { { "--steps", "FILE",
+          KV_TR_NOOP(
+              "CliHelp", "write the steps of the task's method, one line each, \"N. text\" (- for standard output)"),
           CliPart::Teaching, true },
         [](Reading& r, const std::string& file) { r.Parsed.StepsFile = file; } },
     { { "--check", "ANSWER",
-          "check a student's answer to the task (- for standard input): a verdict line\n"
-          "(\"Correct.\", \"Wrong: N faults.\" or \"Cannot read the answer: ...\"), then\n"
-          "\"kind: sentence\" per fault and \"Note: sentence\" per note; a Task 2 answer is\n"
-          "the list of every minimal support, one per line",
+          KV_TR_NOOP("CliHelp",
+              "check a student's answer to the task (- for standard input): a verdict line\n"
+              "(\"Correct.\", \"Wrong: N faults.\" or \"Cannot read the answer: ...\"), then\n"
+              "\"kind: sentence\" per fault and \"Note: sentence\" per note; a Task 2 answer is\n"
+              "the list of every minimal support, one per line"),
           CliPart::Teaching },
         [](Reading& r, const std::string& file) {
             r.Parsed.CheckFile = file;
             if (file.empty())
-                throw UsageError("option --check needs an answer file name, or - for standard input");
+                throw UsageError(Tr("Cli", "option --check needs an answer file name, or - for standard input"));
         } },
-    { { "--check-support", nullptr, "with --check on Task 2: the answer is one minimal support, checked alone",
+    { { "--check-support", nullptr,
+          KV_TR_NOOP("CliHelp", "with --check on Task 2: the answer is one minimal support, checked alone"),
           CliPart::Teaching },
         [](Reading& r, const std::string&) { r.Parsed.CheckOneSupport = true; } },
     { { "--practice", "MOVES",
-          "play a student's moves, one per line (- for standard input), through the steps\n"
-          "of the task's method, each move checked as the Steps window's Practice checks\n"
-          "it; one verdict line per move, then \"Score: ...\" and, while steps are left,\n"
-          "\"Next: ...\" (what the next step asks)",
+          KV_TR_NOOP("CliHelp",
+              "play a student's moves, one per line (- for standard input), through the steps\n"
+              "of the task's method, each move checked as the Steps window's Practice checks\n"
+              "it; one verdict line per move, then \"Score: ...\" and, while steps are left,\n"
+              "\"Next: ...\" (what the next step asks)"),
           CliPart::Teaching },
         [](Reading& r, const std::string& file) {
             r.Parsed.PracticeFile = file;
             if (file.empty())
-                throw UsageError("option --practice needs a move file name, or - for standard input");
+                throw UsageError(Tr("Cli", "option --practice needs a move file name, or - for standard input"));
         } },
-    { { "--practice-supports", nullptr, "with --practice on Task 2: a move is a whole minimal support, not a decision",
+    { { "--practice-supports", nullptr,
+          KV_TR_NOOP("CliHelp", "with --practice on Task 2: a move is a whole minimal support, not a decision"),
           CliPart::Teaching },
         [](Reading& r, const std::string&) { r.Parsed.PracticeSupports = true; } },
     { { "--lang", "en|ru",
-          "the language of the sentences and messages (default: the locale's, from\n"
-          "LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the report and JSON never change",
+          KV_TR_NOOP("CliHelp",
+              "the language of the sentences and messages (default: the locale's, from\n"
+              "LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the report and JSON never change"),
           CliPart::Teaching },
         [](Reading& r, const std::string& code) {
             if (!LanguageFromCode(code))
-                throw UsageError("--lang takes en or ru, not '" + code + "'");
+                throw UsageError(Format(Tr("Cli", "--lang takes en or ru, not '%1'"), { code }));
             r.Parsed.Language = code;
         } },
-    { { "--json", nullptr, "write --steps, --check and --practice as JSON documents instead", CliPart::Teaching },
+    { { "--json", nullptr, KV_TR_NOOP("CliHelp", "write --steps, --check and --practice as JSON documents instead"),
+          CliPart::Teaching },
         [](Reading& r, const std::string&) { r.Parsed.Json = true; } },
     { { "--step", "K",
-          "with --image FILE: the picture of step K (1..the number of steps) as the\n"
-          "Steps window shows it, in place of the view",
+          KV_TR_NOOP("CliHelp",
+              "with --image FILE: the picture of step K (1..the number of steps) as the\n"
+              "Steps window shows it, in place of the view"),
           CliPart::Teaching },
         [](Reading& r, const std::string& number) {
             // Read whole, so that a step past the last is named as given; only a number beyond any
@@ -290,58 +312,66 @@ const OptionEntry kOptions[] = {
             const auto [at, error] = std::from_chars(number.data(), end, r.Parsed.Step);
             if (number.empty() || number[0] < '0' || number[0] > '9' || error != std::errc {} || at != end
                 || r.Parsed.Step == 0)
-                throw UsageError("--step takes a step number from 1 to "
-                    + std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not '" + number + "'");
+                throw UsageError(Format(Tr("Cli", "--step takes a step number from 1 to %1, not '%2'"),
+                    { std::to_string(std::numeric_limits<std::uint64_t>::max()), number }));
         } },
     { { "--generate", "TASK", nullptr, CliPart::Generate },
         [](Reading& r, const std::string& number) {
             std::uint32_t value = 0;
             if (!ParseCount(number, 100, value) || value < 1 || value > 4)
-                throw UsageError("--generate takes a task number from 1 to 4, not '" + number + "'");
+                throw UsageError(Format(Tr("Cli", "--generate takes a task number from 1 to 4, not '%1'"), { number }));
             r.Parsed.GenerateTask = static_cast<int>(value);
         } },
-    { { "--vertices", "N", "the vertex count, 1..100 (default 8); N1,N2 the two parts for Task 3 (default 4,4)",
+    { { "--vertices", "N",
+          KV_TR_NOOP("CliHelp", "the vertex count, 1..100 (default 8); N1,N2 the two parts for Task 3 (default 4,4)"),
           CliPart::Exercise },
         [](Reading& r, const std::string& text) { r.VerticesText = text; } },
-    { { "--density", "P", "the chance that two vertices are joined, 0 to 1 (default 0.4)", CliPart::Exercise },
+    { { "--density", "P", KV_TR_NOOP("CliHelp", "the chance that two vertices are joined, 0 to 1 (default 0.4)"),
+          CliPart::Exercise },
         [](Reading& r, const std::string& text) { r.Parsed.Exercise.Density = ParseDensity(text); } },
-    { { "--weights", "A..B", "the edge weights, drawn from A..B within 1..255 (default 1..9)", CliPart::Exercise },
+    { { "--weights", "A..B", KV_TR_NOOP("CliHelp", "the edge weights, drawn from A..B within 1..255 (default 1..9)"),
+          CliPart::Exercise },
         [](Reading& r, const std::string& text) { ParseWeights(text, r.Parsed.Exercise); } },
     { { "--seed", "S",
-          "0..18446744073709551615; the same arguments give the same bytes on every machine\n"
-          "(default: a fresh seed, printed to standard error as \"Seed: S\")",
+          KV_TR_NOOP("CliHelp",
+              "0..18446744073709551615; the same arguments give the same bytes on every machine\n"
+              "(default: a fresh seed, printed to standard error as \"Seed: S\")"),
           CliPart::Exercise },
         [](Reading& r, const std::string& text) {
             r.Parsed.Exercise.Seed = ParseSeed(text);
             r.Parsed.SeedGiven = true;
         } },
     { { "--exercising", "P[,P...]",
-          "draw graphs from the seed until one has every property P, at most 1000, and print\n"
-          "all the properties it has to standard error as \"Properties: P, ...\"\n"
-          "  1  tie, several-trees, nearest-trap, global-trap\n"
-          "  2  several-sizes, forced-take, loop\n"
-          "  3  greedy-short, long-path, several-paths\n"
-          "  4  busy-non-joint, leaf-joint, disconnected",
+          KV_TR_NOOP("CliHelp",
+              "draw graphs from the seed until one has every property P, at most 1000, and print\n"
+              "all the properties it has to standard error as \"Properties: P, ...\"\n"
+              "  1  tie, several-trees, nearest-trap, global-trap\n"
+              "  2  several-sizes, forced-take, loop\n"
+              "  3  greedy-short, long-path, several-paths\n"
+              "  4  busy-non-joint, leaf-joint, disconnected"),
           CliPart::Exercise },
         [](Reading& r, const std::string& text) { r.Parsed.Exercising = ParsePropertyList(text); } },
-    { { "--output", "FILE", "write the graph to FILE (default, or -: standard output)", CliPart::Exercise, true },
+    { { "--output", "FILE", KV_TR_NOOP("CliHelp", "write the graph to FILE (default, or -: standard output)"),
+          CliPart::Exercise, true },
         [](Reading& r, const std::string& file) { r.Parsed.OutputFile = file; } },
     { { "--bank", "moodle-xml|gift",
-          "write exercises as a question bank: numerical questions on the result\n"
-          "(and multiple choice for Tasks 1 and 4), the picture embedded (Moodle XML)\n"
-          "or the matrix as text (GIFT), the method's steps as general feedback",
+          KV_TR_NOOP("CliHelp",
+              "write exercises as a question bank: numerical questions on the result\n"
+              "(and multiple choice for Tasks 1 and 4), the picture embedded (Moodle XML)\n"
+              "or the matrix as text (GIFT), the method's steps as general feedback"),
           CliPart::Exercise },
         [](Reading& r, const std::string& bank) {
             r.Parsed.Bank = bank;
             if (r.Parsed.Bank != "moodle-xml" && r.Parsed.Bank != "gift")
-                throw UsageError("--bank takes moodle-xml or gift, not '" + r.Parsed.Bank + "'");
+                throw UsageError(Format(Tr("Cli", "--bank takes moodle-xml or gift, not '%1'"), { r.Parsed.Bank }));
         } },
-    { { "--count", "N", "with --bank: N exercises (1..1000, default 1), seeded S, S+1, ...", CliPart::Exercise },
+    { { "--count", "N", KV_TR_NOOP("CliHelp", "with --bank: N exercises (1..1000, default 1), seeded S, S+1, ..."),
+          CliPart::Exercise },
         [](Reading& r, const std::string& number) {
             if (!ParseCount(number, kMaxBankCount + 1, r.Parsed.Count) || r.Parsed.Count < 1
                 || r.Parsed.Count > kMaxBankCount)
-                throw UsageError("--count takes a number of exercises from 1 to " + std::to_string(kMaxBankCount)
-                    + ", not '" + number + "'");
+                throw UsageError(Format(Tr("Cli", "--count takes a number of exercises from 1 to %1, not '%2'"),
+                    { std::to_string(kMaxBankCount), number }));
         } },
     // Read apart (ParseSummarizeArguments), since it takes none of the other options.
     { { "--summarize", "FILE...|DIR", nullptr, CliPart::Summarize }, nullptr },
@@ -370,7 +400,7 @@ std::string OptionLines(CliPart part)
         if (option.Argument)
             left += std::string(" ") + option.Argument;
         left.resize(left.size() < 22 ? 22 : left.size() + 2, ' ');
-        std::string_view help = option.Help;
+        std::string_view help = Tr("CliHelp", option.Help);
         lines += "  " + left;
         for (std::size_t end; (end = help.find('\n')) != std::string_view::npos; help.remove_prefix(end + 1))
             lines += std::string(help.substr(0, end)) + "\n" + std::string(24, ' ');
@@ -387,50 +417,51 @@ void CheckCombination(
     const bool practice = seen("--practice"), image = seen("--image"), step = seen("--step");
 
     if (task && project)
-        throw UsageError("give either --task or --project, not both");
+        throw UsageError(Tr("Cli", "give either --task or --project, not both"));
     if (!task && !project)
-        throw UsageError(graph ? "'" + parsed.GraphFile + "' needs --task N before or after it"
-                               : "give --task N GRAPH or --project FILE");
+        throw UsageError(graph ? Format(Tr("Cli", "'%1' needs --task N before or after it"), { parsed.GraphFile })
+                               : std::string(Tr("Cli", "give --task N GRAPH or --project FILE")));
     if (project && graph)
-        throw UsageError("unexpected argument '" + parsed.GraphFile + "'; a project file holds its own graph");
+        throw UsageError(
+            Format(Tr("Cli", "unexpected argument '%1'; a project file holds its own graph"), { parsed.GraphFile }));
     if (task && !graph)
-        throw UsageError("--task " + taskText + " needs an input graph file");
+        throw UsageError(Format(Tr("Cli", "--task %1 needs an input graph file"), { taskText }));
     if (seen("--name") && project)
-        throw UsageError("--name goes with --task; a project file keeps its own name");
+        throw UsageError(Tr("Cli", "--name goes with --task; a project file keeps its own name"));
     // Standard output carries one document: the report, the steps, the verdict or the moves' verdicts.
     if (seen("--json") && !steps && !check && !practice)
-        throw UsageError("--json goes with --steps, --check or --practice");
+        throw UsageError(Tr("Cli", "--json goes with --steps, --check or --practice"));
     if (check && practice)
-        throw UsageError("give either --check or --practice, not both");
+        throw UsageError(Tr("Cli", "give either --check or --practice, not both"));
     if ((check || practice) && steps && IsStandardStream(parsed.StepsFile))
-        throw UsageError(std::string("--steps - and ") + (check ? "--check" : "--practice")
-            + " would both write to standard output; give --steps a file");
+        throw UsageError(Format(Tr("Cli", "--steps - and %1 would both write to standard output; give --steps a file"),
+            { check ? "--check" : "--practice" }));
     if (seen("--report") && IsStandardStream(parsed.ReportFile)
         && (check || practice || (steps && IsStandardStream(parsed.StepsFile))))
-        throw UsageError(std::string("--report - and ")
-            + (check           ? "--check"
-                    : practice ? "--practice"
-                               : "--steps -")
-            + " would both write to standard output; give --report a file");
+        throw UsageError(
+            Format(Tr("Cli", "--report - and %1 would both write to standard output; give --report a file"),
+                { check            ? "--check"
+                        : practice ? "--practice"
+                                   : "--steps -" }));
     if (seen("--status") && (check || practice || (steps && IsStandardStream(parsed.StepsFile))))
-        throw UsageError(std::string("--status prints after the report; it does not go with ")
-            + (check           ? "--check"
+        throw UsageError(Format(Tr("Cli", "--status prints after the report; it does not go with %1"),
+            { check            ? "--check"
                     : practice ? "--practice"
-                               : "--steps -"));
+                               : "--steps -" }));
     const bool oneSupport = seen("--check-support");
     if (oneSupport && !check)
-        throw UsageError("--check-support goes with --check ANSWER");
+        throw UsageError(Tr("Cli", "--check-support goes with --check ANSWER"));
     if (oneSupport && task && !HasSupports(parsed.TaskNumber))
         throw UsageError(CheckSupportProblem(parsed.TaskNumber));
     const bool supports = seen("--practice-supports");
     if (supports && !practice)
-        throw UsageError("--practice-supports goes with --practice MOVES");
+        throw UsageError(Tr("Cli", "--practice-supports goes with --practice MOVES"));
     if (supports && task && !HasSupports(parsed.TaskNumber))
         throw UsageError(PracticeSupportsProblem(parsed.TaskNumber));
     if (step && !image)
-        throw UsageError("--step K draws the picture of step K; it needs --image FILE");
+        throw UsageError(Tr("Cli", "--step K draws the picture of step K; it needs --image FILE"));
     if (step && seen("--view"))
-        throw UsageError("give either --view or --step for the picture, not both");
+        throw UsageError(Tr("Cli", "give either --view or --step for the picture, not both"));
 }
 
 } // namespace
@@ -448,7 +479,8 @@ std::span<const CliOption> CliOptions()
 
 Language CommandLineLanguage(const std::vector<std::string>& args)
 {
-    for (std::size_t k = 0; k + 1 < args.size(); ++k)
+    // After a lone "--" every word is a file's name, "--lang" too.
+    for (std::size_t k = 0; k + 1 < args.size() && args[k] != "--"; ++k)
         if (args[k] == "--lang")
             if (const std::optional<Language> language = LanguageFromCode(args[k + 1]))
                 return *language;
@@ -475,7 +507,7 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
     bool graph = false, onlyFiles = false;
     auto positional = [&](const std::string& word) {
         if (graph)
-            throw UsageError("unexpected argument '" + word + "'");
+            throw UsageError(Format(Tr("Cli", "unexpected argument '%1'"), { word }));
         graph = true;
         parsed.GraphFile = word;
     };
@@ -503,22 +535,24 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
         const bool forExercise = at < kOptionCount && kOptions[at].Option.Part == CliPart::Exercise;
         if (forExercise && exerciseOption.empty())
             exerciseOption = option;
-        if (!forExercise && option != "--generate" && projectOption.empty() && option.compare(0, 2, "--") == 0)
+        // --lang goes with every command: a question bank's questions are in its language.
+        if (!forExercise && option != "--generate" && option != "--lang" && projectOption.empty()
+            && option.compare(0, 2, "--") == 0)
             projectOption = option;
         if (at < kOptionCount && !kOptions[at].Read) {
             // An option read apart has no place among the others.
-            throw UsageError("unknown option '" + option + "'");
+            throw UsageError(Format(Tr("Cli", "unknown option '%1'"), { option }));
         } else if (at < kOptionCount) {
             const CliOption& known = kOptions[at].Option;
             if (seenAt[at])
-                throw UsageError("option " + option + " given twice");
+                throw UsageError(Format(Tr("Cli", "option %1 given twice"), { option }));
             seenAt[at] = true;
             std::string value;
             if (known.Argument)
                 value = known.WritesFile ? OutputFile(cursor, option) : cursor.Value(option);
             kOptions[at].Read(reading, value);
         } else if (option.size() > 1 && option[0] == '-') {
-            throw UsageError("unknown option '" + option + "'");
+            throw UsageError(Format(Tr("Cli", "unknown option '%1'"), { option }));
         } else {
             positional(option);
         }
@@ -526,18 +560,22 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
 
     if (seen("--generate")) {
         if (!projectOption.empty())
-            throw UsageError(projectOption + " does not go with --generate, which writes a graph file, not a project");
+            throw UsageError(
+                Format(Tr("Cli", "%1 does not go with --generate, which writes a graph file, not a project"),
+                    { projectOption }));
         if (graph)
-            throw UsageError("unexpected argument '" + parsed.GraphFile + "'; --generate reads no graph file");
+            throw UsageError(
+                Format(Tr("Cli", "unexpected argument '%1'; --generate reads no graph file"), { parsed.GraphFile }));
         if (seen("--vertices"))
             ParseVertices(reading.VerticesText, parsed.GenerateTask, parsed.Exercise);
         if (seen("--count") && !seen("--bank"))
-            throw UsageError("--count N goes with --bank moodle-xml|gift");
+            throw UsageError(Tr("Cli", "--count N goes with --bank moodle-xml|gift"));
         if (seen("--bank") && !seen("--count"))
             parsed.Count = 1;
         // Exercise k of a bank has the seed S + k; the last one must not wrap round to seed 0.
         if (seen("--bank") && parsed.Count > 1 && parsed.Exercise.Seed > UINT64_MAX - (parsed.Count - 1))
-            throw UsageError("--seed S with --count N needs S + N - 1 to be at most " + std::to_string(UINT64_MAX));
+            throw UsageError(Format(
+                Tr("Cli", "--seed S with --count N needs S + N - 1 to be at most %1"), { std::to_string(UINT64_MAX) }));
         std::string problem = ExerciseProblem(parsed.GenerateTask, parsed.Exercise);
         if (problem.empty())
             problem = ExercisePropertiesProblem(parsed.GenerateTask, parsed.Exercise, parsed.Exercising);
@@ -547,44 +585,52 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
         return parsed;
     }
     if (!exerciseOption.empty())
-        throw UsageError(exerciseOption + " goes with --generate TASK");
+        throw UsageError(Format(Tr("Cli", "%1 goes with --generate TASK"), { exerciseOption }));
     CheckCombination(parsed, seen, graph, reading.TaskText);
     return parsed;
 }
 
-const char* UsageHint()
+std::string_view UsageHint()
 {
-    return "usage: korvane-cli --task N GRAPH [--name NAME] [options] | --project FILE [options] | "
-           "--generate TASK [options]; see korvane-cli --help";
+    return Tr("Cli",
+        "usage: korvane-cli --task N GRAPH [--name NAME] [options] | --project FILE [options] | "
+        "--generate TASK [options]; see korvane-cli --help");
 }
 
-const char* HelpText()
+std::string HelpText()
 {
-    // The option lines come from the table; the words around them are the help's own.
-    static const std::string text = std::string(R"(Usage:
+    // The option lines come from the table; the words around them are the help's own. Each
+    // paragraph is one text of the catalogue, so a translation may break its lines otherwise.
+    std::string text(Tr("CliHelp", R"(Usage:
 korvane-cli --task N GRAPH [--name NAME] [options]    start a task-N project (1..4) from an input graph file
 korvane-cli --project FILE [options]                   open a project file
 options:
-)") + OptionLines(CliPart::Project)
-        + R"(  --help, --version
-
-Options may come before or after GRAPH; a word that begins with -- is always an option, so a
+)"));
+    text += OptionLines(CliPart::Project);
+    text += "  --help, --version\n\n";
+    text
+        += Tr("CliHelp", R"(Options may come before or after GRAPH; a word that begins with -- is always an option, so a
 file named so is given as ./--name, or after a lone --.
 --name defaults to "Untitled"; with Task 2, --view result shows the first support.
 --report - writes the report's CR LF lines to standard output, as the file would hold them.
 Display settings are the Options dialog's defaults, or the project file's.
 Tasks: 1 minimum spanning tree, 2 minimal supports, 3 largest bipartite matching,
 4 articulation points. The steps are the window's: New or Open, Run, the view, the saves.
-
-Teaching options, with --task or --project:
-)" + OptionLines(CliPart::Teaching)
-        + R"(All are of the input as started or opened, whether the task then runs or not (--no-run skips it).
+)");
+    text += "\n";
+    text += Tr("CliHelp", R"(Teaching options, with --task or --project:
+)");
+    text += OptionLines(CliPart::Teaching);
+    text += Tr(
+        "CliHelp", R"(All are of the input as started or opened, whether the task then runs or not (--no-run skips it).
 With --steps -, --check or --practice, standard output carries the steps or the verdicts in place
 of the report (the report then goes only to --report FILE), and --status does not go with them;
 nor does --steps - with --check or --practice, nor --check with --practice. --steps on an input
 without vertices writes the one start step.
-
-The steps as JSON: {"task": T, "capped": bool, "outline": [line, ...], "steps": [step, ...]}, each
+)");
+    text += "\n";
+    text += Tr(
+        "CliHelp", R"(The steps as JSON: {"task": T, "capped": bool, "outline": [line, ...], "steps": [step, ...]}, each
 step {"text", "line" (its outline line, from 1), "kind", "state", ...}; "state" is the step's table
 as rows of text, its header row first. By task:
   1  "kind": "start"|"add"|"stuck"|"done", "edge": [i, j] and "weight": w (add),
@@ -603,8 +649,9 @@ text output gives it as a "Pattern: ..." line (--check: the last; --practice: af
 The codes: kruskal-order, nearest-neighbour, column-ties, minimum-supports, first-support-only,
 highest-degree-support, not-alternating, path-not-flipped, maximal-matching, degree-two-joint,
 leaf-neighbour-joint, whole-graph-components (see the manual page).
-
-A move file names vertices as the report does, one move per line (# starts a comment, blank
+)");
+    text += "\n";
+    text += Tr("CliHelp", R"(A move file names vertices as the report does, one move per line (# starts a comment, blank
 lines are passed over), "none" when nothing is left to do; its first 100,000 moves are judged:
   1  the edge added next: 2-5          2  a decision: 4 leave / 4 take (--practice-supports: {1, 3})
   3  an augmenting path: 2 5 1 6       4  the vertex removed: 3 joint / 3 not
@@ -618,26 +665,31 @@ The moves as JSON: {"schema": "korvane/1", "fraction" (right first time over tot
 "next": "..." or null, "moves": [{"line", "move", "correct", "kind", "text", "taken"}, ...]};
 "taken" is the step taken, written as a move, or null when the move took none; an unreadable line
 has "kind": "cannot-read", and the line where reading stopped "kind": "not-read".
-
-korvane-cli --generate TASK [--vertices N] [--density P] [--weights A..B] [--seed S] [--exercising P[,P...]]
+)");
+    text += "\n";
+    text += Tr("CliHelp",
+        R"(korvane-cli --generate TASK [--vertices N] [--density P] [--weights A..B] [--seed S] [--exercising P[,P...]]
             [--output FILE]
                         write a random exercise graph for task TASK (1..4) as an input graph file;
                         Task 1's graphs are connected, Task 3's bipartite
-)" + OptionLines(CliPart::Exercise)
-        + R"(
-korvane-cli --summarize FILE...|DIR [--json]
+)");
+    text += OptionLines(CliPart::Exercise);
+    text += "\n";
+    text += Tr("CliHelp", R"(korvane-cli --summarize FILE...|DIR [--json]
                         summarise saved practice sessions and --check/--practice --json documents
                         (a folder: the files in it) as CSV, one row per student, task, exercise and
                         kind: student,task,exercise,kind,attempts,right_first_time,steps,shown,
                         finished,fraction,pattern,date; --json for one JSON document. Unreadable
                         files are named on standard error; exit 1 only when none could be read.
-
-Exit status: 0 success (--check: the answer is correct; --practice: the walk is finished and every
+)");
+    text += "\n";
+    text += Tr(
+        "CliHelp", R"(Exit status: 0 success (--check: the answer is correct; --practice: the walk is finished and every
 move was right); 1 run-time error, its message on standard error; 2 usage error; 3 (--check) the
 answer is wrong or cannot be read, (--practice) a move was wrong or could not be read, or the walk
 is not finished (an empty move file passes nothing).
-)";
-    return text.c_str();
+)");
+    return text;
 }
 
 } // namespace kv

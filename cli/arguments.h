@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv {
@@ -16,6 +17,11 @@ namespace kv {
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A message as the catalogue gives it.
+    explicit UsageError(std::string_view message)
+        : std::runtime_error(std::string(message))
+    {
+    }
 };
 
 // Which view --view asks for; Default keeps the view the task shows after the command.
@@ -120,8 +126,8 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
 std::string PracticeSupportsProblem(int task);
 std::string CheckSupportProblem(int task);
 
-// The one-line hint printed after a usage error, and the text of --help.
-const char* UsageHint();
-const char* HelpText();
+// The one-line hint printed after a usage error (in the user's language), and the text of --help.
+std::string_view UsageHint();
+std::string HelpText();
 
 } // namespace kv

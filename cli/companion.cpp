@@ -1,6 +1,7 @@
 #include "cli/companion.h"
 
 #include "cli/teaching_json.h"
+#include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "presentation/picture_export.h"
@@ -32,32 +33,33 @@ void SwitchView(CProject& project, const ViewRequest& request)
     if (request.View == Kind::Default)
         return;
     if (!project.Loaded())
-        throw UsageError("the project has not been loaded yet, so it has no view to show");
+        throw UsageError(Tr("Cli", "the project has not been loaded yet, so it has no view to show"));
     if (request.View == Kind::Input) {
         project.ShowInput();
         return;
     }
     const bool supports = HasSupports(project.TaskNumber);
     if (request.View == Kind::Support && !supports)
-        throw UsageError(
-            "task " + std::to_string(project.TaskNumber) + " has no support views; --view takes input or result");
+        throw UsageError(Format(Tr("Cli", "task %1 has no support views; --view takes input or result"),
+            { std::to_string(project.TaskNumber) }));
     if (!project.Solved())
-        throw UsageError("the problem has not been solved yet, so it has no result view");
+        throw UsageError(Tr("Cli", "the problem has not been solved yet, so it has no result view"));
     const std::uint32_t k = request.View == Kind::Support ? request.Support : 1;
     if (!project.ShowResult(k)) {
         const std::uint32_t count = project.SecondTask.SupportCount;
-        throw UsageError("there is no support " + request.Text + "; the graph has " + std::to_string(count)
-            + (count == 1 ? " minimal support" : " minimal supports"));
+        throw UsageError(Format(TrN("Cli",
+                                    "there is no support %1; the graph has %n minimal support|there is no support "
+                                    "%1; the graph has %n minimal supports",
+                                    nullptr, long(count)),
+            { request.Text }));
     }
 }
-
-constexpr const char* kNotLoaded = kNotLoadedMessage;
 
 SolutionSteps RecordSteps(const CProject& project)
 {
     SolutionSteps steps = RecordProjectSteps(project);
     if (steps.task == 0)
-        throw RuntimeError(kNotLoaded);
+        throw RuntimeError(std::string(NotLoadedMessage()));
     return steps;
 }
 
@@ -97,7 +99,7 @@ CheckOutcome CheckAnswerFile(const CProject& project, const Arguments& args)
 {
     const CBaseGraph* graph = project.InputGraph();
     if (!graph)
-        throw RuntimeError(kNotLoaded);
+        throw RuntimeError(std::string(NotLoadedMessage()));
     if (args.CheckOneSupport && !HasSupports(project.TaskNumber))
         throw UsageError(CheckSupportProblem(project.TaskNumber));
     const std::string answer = ReadStudentFile(args.CheckFile);
@@ -120,7 +122,7 @@ PracticeOutcome PlayMoveFile(const CProject& project, const Arguments& args)
 {
     const CBaseGraph* graph = project.InputGraph();
     if (!graph)
-        throw RuntimeError(kNotLoaded);
+        throw RuntimeError(std::string(NotLoadedMessage()));
     if (args.PracticeSupports && !HasSupports(project.TaskNumber))
         throw UsageError(PracticeSupportsProblem(project.TaskNumber));
     // The file is read before the steps are recorded, so a missing one fails at once.
@@ -147,11 +149,11 @@ std::string PracticeText(const PracticeOutcome& outcome)
     std::string text;
     for (const MoveRecord& record : outcome.Records)
         text += MoveRecordLine(record) + "\n";
-    text += "Score: " + ScoreText(outcome.Session.Score()) + ".\n";
+    text += Format(Tr("Cli", "Score: %1."), { ScoreText(outcome.Session.Score()) }) + "\n";
     if (outcome.Pattern)
-        text += "Pattern: " + outcome.Pattern->Text + "\n";
+        text += Format(Tr("Cli", "Pattern: %1"), { outcome.Pattern->Text }) + "\n";
     if (!outcome.Session.Finished())
-        text += "Next: " + outcome.Session.Request().Prompt + "\n";
+        text += Format(Tr("Cli", "Next: %1"), { outcome.Session.Request().Prompt }) + "\n";
     return text;
 }
 
@@ -209,8 +211,8 @@ void Solve(const Arguments& args, CompanionOutput& output)
     if (!args.StepsFile.empty() || args.Step != 0) {
         steps = RecordSteps(project);
         if (args.Step > steps->steps.size())
-            throw UsageError("there is no step " + std::to_string(args.Step) + "; the steps are numbered 1 to "
-                + std::to_string(steps->steps.size()));
+            throw UsageError(Format(Tr("Cli", "there is no step %1; the steps are numbered 1 to %2"),
+                { std::to_string(args.Step), std::to_string(steps->steps.size()) }));
     }
     std::optional<CheckOutcome> verdict;
     if (!args.CheckFile.empty())
@@ -221,9 +223,9 @@ void Solve(const Arguments& args, CompanionOutput& output)
 
     if (args.Run) {
         if (!project.Run())
-            throw RuntimeError(kNotLoaded);
+            throw RuntimeError(std::string(NotLoadedMessage()));
         if (project.Capped())
-            output.Notices += std::string(CSecondTask::CappedNotice) + "\n";
+            output.Notices += std::string(CappedNotice()) + "\n";
     }
 
     SwitchView(project, args.View);
@@ -257,7 +259,7 @@ void Solve(const Arguments& args, CompanionOutput& output)
             for (const std::string& line : VerdictLines(verdict->Verdict))
                 output.Out += line + "\n";
             if (verdict->Pattern)
-                output.Out += "Pattern: " + verdict->Pattern->Text + "\n";
+                output.Out += Format(Tr("Cli", "Pattern: %1"), { verdict->Pattern->Text }) + "\n";
         }
         output.Status = VerdictExitStatus(verdict->Verdict);
         return;

@@ -54,7 +54,8 @@ bool WriteAll(std::FILE* stream, std::string_view text, std::string_view more = 
 
 int UsageFailure(const std::string& problem)
 {
-    std::fprintf(stderr, "korvane-cli: %s\n%s\n", problem.c_str(), kv::UsageHint());
+    const std::string hint(kv::UsageHint());
+    std::fprintf(stderr, "korvane-cli: %s\n%s\n", problem.c_str(), hint.c_str());
     return kUsageError;
 }
 
@@ -96,7 +97,7 @@ int SolveWithProject(const kv::Arguments& args)
         failure = error.what();
     } catch (const std::bad_alloc&) {
         status = kRunTimeError;
-        failure = kv::kOutOfMemoryMessage;
+        failure = kv::OutOfMemoryMessage();
     } catch (const std::exception& error) {
         status = kRunTimeError;
         failure = error.what();
@@ -123,7 +124,7 @@ int GenerateExercise(const kv::Arguments& args)
     try {
         kv::Generate(args, output);
     } catch (const std::bad_alloc&) {
-        failure = kv::kOutOfMemoryMessage;
+        failure = kv::OutOfMemoryMessage();
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -142,7 +143,7 @@ int SummarizeDocuments(const kv::Arguments& args)
         kv::Summarize(args, output);
     } catch (const std::bad_alloc&) {
         std::fputs(output.Notices.c_str(), stderr);
-        return RunTimeFailure(kv::kOutOfMemoryMessage);
+        return RunTimeFailure(std::string(kv::OutOfMemoryMessage()));
     }
     std::fputs(output.Notices.c_str(), stderr);
     if (output.Status != 0)

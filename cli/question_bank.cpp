@@ -1,5 +1,6 @@
 #include "cli/question_bank.h"
 
+#include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "project/CProject.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv {
@@ -61,19 +63,34 @@ std::optional<std::string> ShareOf(int k)
     return std::nullopt;
 }
 
-const char* GraphWords(int task)
+// What the question says of the graph: with the picture (Moodle XML) or, in GIFT, which carries no
+// picture, by the matrix alone.
+std::string_view GraphWords(int task, bool picture)
 {
     switch (task) {
     case 1:
-        return "The weighted graph is drawn below; its weight matrix follows, as the input file gives it (the vertex "
-               "count, then one row per vertex, 0 for no edge).";
+        return picture ? Tr("QuestionBank",
+                   "The weighted graph is drawn below; its weight matrix follows, as the input file gives it (the "
+                   "vertex count, then one row per vertex, 0 for no edge).")
+                       : Tr("QuestionBank",
+                           "The weighted graph is given below by its weight matrix, as the input file gives it (the "
+                           "vertex count, then one row per vertex, 0 for no edge).");
     case 3:
-        return "The bipartite graph is drawn below; its matrix follows, as the input file gives it (the sizes of the "
-               "two parts, then one row per vertex of the first part over the vertices of the second part, which "
-               "are numbered on from the first part's).";
+        return picture ? Tr("QuestionBank",
+                   "The bipartite graph is drawn below; its matrix follows, as the input file gives it (the sizes of "
+                   "the two parts, then one row per vertex of the first part over the vertices of the second part, "
+                   "which are numbered on from the first part's).")
+                       : Tr("QuestionBank",
+                           "The bipartite graph is given below by its matrix, as the input file gives it (the sizes of "
+                           "the two parts, then one row per vertex of the first part over the vertices of the second "
+                           "part, which are numbered on from the first part's).");
     default:
-        return "The graph is drawn below; its matrix follows, as the input file gives it (the vertex count, then one "
-               "row per vertex, 0 for no edge).";
+        return picture ? Tr("QuestionBank",
+                   "The graph is drawn below; its matrix follows, as the input file gives it (the vertex count, then "
+                   "one row per vertex, 0 for no edge).")
+                       : Tr("QuestionBank",
+                           "The graph is given below by its matrix, as the input file gives it (the vertex count, then "
+                           "one row per vertex, 0 for no edge).");
     }
 }
 
@@ -105,13 +122,16 @@ std::optional<Question> PassQuestion(const SolutionSteps& steps, const std::stri
         others.resize(4);
     Question question;
     question.What = Question::Kind::SingleChoice;
-    question.Name = exercise + ": the edge of pass " + std::to_string(chosenPass);
-    question.Text = "Prim's method grows a minimum spanning tree of this graph from vertex 1. Each pass adds the "
-                    "lightest edge that leaves the tree; of edges equally light, the first in row order. Which edge "
-                    "does pass "
-        + std::to_string(chosenPass) + " add?";
+    const std::string passNumber = std::to_string(chosenPass);
+    question.Name = Format(Tr("QuestionBank", "%1: the edge of pass %2"), { exercise, passNumber });
+    question.Text = Format(Tr("QuestionBank",
+                               "Prim's method grows a minimum spanning tree of this graph from vertex 1. Each pass "
+                               "adds the lightest edge that leaves the tree; of edges equally light, the first in row "
+                               "order. Which edge does pass %1 add?"),
+        { passNumber });
     auto name = [](const WeightedEdge& e) {
-        return std::to_string(e.i) + "-" + std::to_string(e.j) + " (weight " + std::to_string(e.weight) + ")";
+        return Format(Tr("QuestionBank", "%1-%2 (weight %3)"),
+            { std::to_string(e.i), std::to_string(e.j), std::to_string(e.weight) });
     };
     // The crossing edges in row order, as the method looks at them.
     for (const WeightedEdge& e : chosen->scanned) {
@@ -133,12 +153,15 @@ std::optional<Question> JointsQuestion(const CSet& joints, int count, const std:
         return std::nullopt;
     Question question;
     question.What = Question::Kind::MultipleChoice;
-    question.Name = exercise + ": which vertices are joints";
-    question.Text = "Which vertices of this graph are articulation points (joints)? A vertex is a joint when "
-                    "removing it leaves more components than the graph has. Choose every joint, or none.";
+    question.Name = Format(Tr("QuestionBank", "%1: which vertices are joints"), { exercise });
+    question.Text = Tr("QuestionBank",
+        "Which vertices of this graph are articulation points (joints)? A vertex is a joint when removing it leaves "
+        "more components than the graph has. Choose every joint, or none.");
     for (int v = 1; v <= count; ++v)
-        question.Choices.push_back({ "Vertex " + std::to_string(v), joints.Items[v] != 0 ? *share : "-100" });
-    question.Choices.push_back({ "None of the vertices", right == 0 ? "100" : "-100" });
+        question.Choices.push_back(
+            { Format(Tr("QuestionBank", "Vertex %1"), { std::to_string(v) }), joints.Items[v] != 0 ? *share : "-100" });
+    question.Choices.push_back(
+        { std::string(Tr("QuestionBank", "None of the vertices")), right == 0 ? "100" : "-100" });
     return question;
 }
 
@@ -176,7 +199,8 @@ Exercise MakeExercise(CProject& project, int task, const ExerciseOptions& option
     exercise.GraphText
         = exercising.empty() ? GenerateExerciseText(task, options) : GenerateExercising(task, options, exercising).Text;
     exercise.FileName = "task" + std::to_string(task) + "_seed" + std::to_string(options.Seed) + ".png";
-    const std::string name = "Task " + std::to_string(task) + ", seed " + std::to_string(options.Seed);
+    const std::string name
+        = Format(Tr("QuestionBank", "Task %1, seed %2"), { std::to_string(task), std::to_string(options.Seed) });
 
     CStandartGraph general;
     CSharedGraph shared;
@@ -192,7 +216,7 @@ Exercise MakeExercise(CProject& project, int task, const ExerciseOptions& option
         QBuffer buffer(&exercise.Png);
         buffer.open(QIODevice::WriteOnly);
         if (!project.Options.Image.Bitmap.save(&buffer, "PNG"))
-            throw RuntimeError("The picture of " + name + " could not be drawn");
+            throw RuntimeError(Format(Tr("QuestionBank", "The picture of %1 could not be drawn"), { name }));
     }
 
     const SolutionSteps steps = RecordProjectSteps(project);
@@ -203,9 +227,10 @@ Exercise MakeExercise(CProject& project, int task, const ExerciseOptions& option
     count.Name = name;
     switch (task) {
     case 1:
-        count.Name += ": the tree's weight";
-        count.Text = "Find a minimum spanning tree of this weighted graph by Prim's method, grown from vertex 1. "
-                     "What does the tree weigh (the sum of its edges' weights)?";
+        count.Name = Format(Tr("QuestionBank", "%1: the tree's weight"), { name });
+        count.Text = Tr("QuestionBank",
+            "Find a minimum spanning tree of this weighted graph by Prim's method, grown from vertex 1. What does the "
+            "tree weigh (the sum of its edges' weights)?");
         count.Number = project.FirstTask.Tree.TotalWeight;
         exercise.Questions.push_back(count);
         if (auto pass = PassQuestion(steps, name))
@@ -213,20 +238,24 @@ Exercise MakeExercise(CProject& project, int task, const ExerciseOptions& option
         break;
     case 2:
         if (project.SecondTask.Capped) {
-            notices += name + ": the graph has more than " + std::to_string(CSecondTask::MaxSupports)
-                + " minimal supports; its question is left out.\n";
+            notices += Format(Tr("QuestionBank",
+                                  "%1: the graph has more than %2 minimal supports; its question is left out."),
+                           { name, std::to_string(CSecondTask::MaxSupports) })
+                + "\n";
             break;
         }
-        count.Name += ": the number of minimal supports";
-        count.Text = "A support of a graph is a set of vertices that meets every edge; it is minimal when no vertex "
-                     "can be left out of it. How many minimal supports does this graph have?";
+        count.Name = Format(Tr("QuestionBank", "%1: the number of minimal supports"), { name });
+        count.Text = Tr("QuestionBank",
+            "A support of a graph is a set of vertices that meets every edge; it is minimal when no vertex can be left "
+            "out of it. How many minimal supports does this graph have?");
         count.Number = project.SecondTask.SupportCount;
         exercise.Questions.push_back(count);
         break;
     case 3:
-        count.Name += ": the size of a largest matching";
-        count.Text = "Find a largest matching of this bipartite graph by Ford and Fulkerson's labelling method. "
-                     "How many edges does it have?";
+        count.Name = Format(Tr("QuestionBank", "%1: the size of a largest matching"), { name });
+        count.Text = Tr("QuestionBank",
+            "Find a largest matching of this bipartite graph by Ford and Fulkerson's labelling method. How many edges "
+            "does it have?");
         count.Number = project.ThirdTask.Matching.EdgeCount;
         exercise.Questions.push_back(count);
         break;
@@ -236,9 +265,10 @@ Exercise MakeExercise(CProject& project, int task, const ExerciseOptions& option
         long number = 0;
         for (int v = 1; v <= n; ++v)
             number += joints.Items[v] != 0 ? 1 : 0;
-        count.Name += ": the number of joints";
-        count.Text = "A joint (articulation point) of a graph is a vertex whose removal leaves more components than "
-                     "the graph has. How many joints does this graph have?";
+        count.Name = Format(Tr("QuestionBank", "%1: the number of joints"), { name });
+        count.Text = Tr("QuestionBank",
+            "A joint (articulation point) of a graph is a vertex whose removal leaves more components than the graph "
+            "has. How many joints does this graph have?");
         count.Number = number;
         exercise.Questions.push_back(count);
         if (auto which = JointsQuestion(joints, n, name))
@@ -278,15 +308,11 @@ std::string XmlEscaped(const std::string& text)
 // The question's HTML: its sentences, the graph's words, then the picture (Moodle XML) and the matrix.
 std::string QuestionHtml(const Exercise& exercise, const Question& question, bool picture)
 {
-    std::string words = GraphWords(exercise.Task);
-    if (!picture) {
-        // GIFT carries no picture: the matrix alone gives the graph.
-        words.replace(words.find("is drawn below; its "), 20, "is given below by its ");
-        words.erase(words.find(" follows,"), 8);
-    }
+    const std::string words(GraphWords(exercise.Task, picture));
     std::string html = "<p>" + XmlEscaped(question.Text) + "</p><p>" + XmlEscaped(words) + "</p>";
     if (picture)
-        html += "<p><img src=\"@@PLUGINFILE@@/" + exercise.FileName + "\" alt=\"The graph of the exercise\" /></p>";
+        html += "<p><img src=\"@@PLUGINFILE@@/" + exercise.FileName + "\" alt=\""
+            + XmlEscaped(std::string(Tr("QuestionBank", "The graph of the exercise"))) + "\" /></p>";
     std::string matrix = exercise.GraphText;
     while (!matrix.empty() && (matrix.back() == '\n' || matrix.back() == '\r'))
         matrix.pop_back();
@@ -300,7 +326,7 @@ std::string QuestionHtml(const Exercise& exercise, const Question& question, boo
 // The worked solution: the method's steps, one paragraph each.
 std::string SolutionHtml(const Exercise& exercise)
 {
-    std::string html = "<p>The method's steps:</p>";
+    std::string html = "<p>" + XmlEscaped(std::string(Tr("QuestionBank", "The method's steps:"))) + "</p>";
     for (const std::string& line : exercise.Steps)
         html += "<p>" + XmlEscaped(line) + "</p>";
     return html;
@@ -332,9 +358,10 @@ std::string MoodleQuestion(const Exercise& exercise, const Question& question)
     const bool single = question.What == Question::Kind::SingleChoice;
     xml += std::string("    <single>") + (single ? "true" : "false")
         + "</single>\n    <shuffleanswers>true</shuffleanswers>\n    <answernumbering>abc</answernumbering>\n";
-    xml += MoodleText("correctfeedback", "<p>Your answer is correct.</p>");
-    xml += MoodleText("partiallycorrectfeedback", "<p>Your answer is partially correct.</p>");
-    xml += MoodleText("incorrectfeedback", "<p>Your answer is incorrect.</p>");
+    const auto paragraph = [](std::string_view text) { return "<p>" + XmlEscaped(std::string(text)) + "</p>"; };
+    xml += MoodleText("correctfeedback", paragraph(Tr("QuestionBank", "Your answer is correct.")));
+    xml += MoodleText("partiallycorrectfeedback", paragraph(Tr("QuestionBank", "Your answer is partially correct.")));
+    xml += MoodleText("incorrectfeedback", paragraph(Tr("QuestionBank", "Your answer is incorrect.")));
     for (const Choice& choice : question.Choices)
         xml += "    <answer fraction=\"" + choice.Fraction + "\" format=\"html\">\n      <text>"
             + XmlEscaped(choice.Text) + "</text>\n      <feedback format=\"html\">\n        <text></text>\n"
@@ -388,8 +415,10 @@ void WriteQuestionBank(const Arguments& args, CompanionOutput& output)
         output.Notices += "Seed: " + std::to_string(options.Seed) + "\n";
     }
     const bool moodle = args.Bank == "moodle-xml";
-    std::string bank = moodle ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
-                              : "// Korvane exercises for task " + std::to_string(args.GenerateTask) + "\n\n";
+    std::string bank = moodle
+        ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
+        : "// " + Format(Tr("QuestionBank", "Korvane exercises for task %1"), { std::to_string(args.GenerateTask) })
+            + "\n\n";
     for (std::uint32_t k = 0; k < args.Count; ++k) {
         ExerciseOptions one = options;
         // Exercise k has the seed S + k, so any one of them can be made again on its own.

@@ -1,5 +1,6 @@
 #include "cli/summarize.h"
 
+#include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "project/saved_session.h"
@@ -75,9 +76,10 @@ Attempt ReadCheck(const QJsonObject& object)
 {
     const QJsonValue task = object.value("task");
     if (!task.isDouble() || task.toDouble() != std::floor(task.toDouble()) || task.toInt() < 1 || task.toInt() > 4)
-        throw RuntimeError("Not a checked answer: \"task\" is not 1 to 4");
+        throw RuntimeError(std::string(Tr("Summarize", "Not a checked answer: \"task\" is not 1 to 4")));
     if (!object.value("correct").isBool() || !object.value("faults").isArray())
-        throw RuntimeError("Not a checked answer: it has no \"correct\" or no \"faults\"");
+        throw RuntimeError(
+            std::string(Tr("Summarize", "Not a checked answer: it has no \"correct\" or no \"faults\"")));
     Attempt attempt;
     attempt.Task = task.toInt();
     const bool correct = object.value("correct").toBool();
@@ -120,7 +122,8 @@ Attempt ReadAttempt(const std::string& path)
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        throw RuntimeError("Not a saved session or a --check --json document: it is not a JSON object");
+        throw RuntimeError(
+            std::string(Tr("Summarize", "Not a saved session or a --check --json document: it is not a JSON object")));
     const QJsonObject object = document.object();
     Attempt attempt = object.contains("moves") ? ReadPractice(bytes) : ReadCheck(object);
     if (attempt.Student.empty())
@@ -265,29 +268,44 @@ Arguments ParseSummarizeArguments(const std::vector<std::string>& args)
 {
     Arguments parsed;
     parsed.What = Arguments::Action::Summarize;
-    bool summarize = false, json = false, onlyFiles = false;
-    for (const std::string& word : args) {
+    bool summarize = false, json = false, language = false, onlyFiles = false;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& word = args[k];
         if (onlyFiles) {
             parsed.SummarizeFiles.push_back(word);
         } else if (word == "--") {
             onlyFiles = true;
         } else if (word == "--summarize") {
             if (summarize)
-                throw UsageError("option --summarize given twice");
+                throw UsageError(Format(Tr("Cli", "option %1 given twice"), { word }));
             summarize = true;
         } else if (word == "--json") {
             if (json)
-                throw UsageError("option --json given twice");
+                throw UsageError(Format(Tr("Cli", "option %1 given twice"), { word }));
             json = true;
             parsed.Json = true;
+        } else if (word == "--lang") {
+            // The notices' language, chosen before the arguments were read; here it is only checked.
+            if (language)
+                throw UsageError(Format(Tr("Cli", "option %1 given twice"), { word }));
+            language = true;
+            if (k + 1 == args.size())
+                throw UsageError(Format(Tr("Cli", "option %1 needs an argument"), { word }));
+            if (args[k + 1].compare(0, 2, "--") == 0)
+                throw UsageError(Format(Tr("Cli", "option %1 needs an argument before %2"), { word, args[k + 1] }));
+            parsed.Language = args[++k];
+            if (!LanguageFromCode(parsed.Language))
+                throw UsageError(Format(Tr("Cli", "--lang takes en or ru, not '%1'"), { parsed.Language }));
         } else if (word.size() > 1 && word[0] == '-') {
-            throw UsageError(word + " does not go with --summarize, which reads saved sessions and checked answers");
+            throw UsageError(Format(
+                Tr("Summarize", "%1 does not go with --summarize, which reads saved sessions and checked answers"),
+                { word }));
         } else {
             parsed.SummarizeFiles.push_back(word);
         }
     }
     if (parsed.SummarizeFiles.empty())
-        throw UsageError("--summarize needs the files or the folder to summarise");
+        throw UsageError(Tr("Summarize", "--summarize needs the files or the folder to summarise"));
     return parsed;
 }
 
@@ -309,14 +327,17 @@ void Summarize(const Arguments& args, CompanionOutput& output)
         output.Notices += u.File + ": " + u.Reason + "\n";
     const std::size_t tried = attempts.size() + unreadable.size();
     if (attempts.empty()) {
-        output.Notices += tried == 0 ? "Nothing to summarise: no file was found.\n"
-                                     : "Nothing to summarise: no file could be read.\n";
+        output.Notices += tried == 0 ? Tr("Summarize", "Nothing to summarise: no file was found.")
+                                     : Tr("Summarize", "Nothing to summarise: no file could be read.");
+        output.Notices += "\n";
         output.Status = 1;
         return;
     }
     if (!unreadable.empty())
-        output.Notices += std::to_string(unreadable.size()) + " of " + std::to_string(tried)
-            + (tried == 1 ? " file" : " files") + " could not be read.\n";
+        output.Notices += Format(TrN("Summarize", "%1 of %n file could not be read.|%1 of %n files could not be read.",
+                                     nullptr, long(tried)),
+                              { std::to_string(unreadable.size()) })
+            + "\n";
     const std::vector<Row> rows = Rows(attempts);
     output.Out = args.Json ? Json(rows, attempts.size(), unreadable) : Csv(rows);
 }

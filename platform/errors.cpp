@@ -1,9 +1,9 @@
 #include "platform/errors.h"
 
+#include "platform/catalogue.h"
 #include "platform/utf8.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <sys/stat.h>
 
 namespace kv {
@@ -66,28 +66,27 @@ std::string QuotedInput(std::string_view text, std::size_t most)
 
 std::string MessageForErrno(int err, const std::string& path)
 {
+    const auto text = [](const char* source) { return std::string(Tr("Errors", source)); };
     if (path.empty())
-        return "Invalid filename";
+        return text(KV_TR_NOOP("Errors", "Invalid filename"));
     switch (err) {
     case ENOENT:
-        return FolderExists(path) ? "File not found" : "Invalid filename";
+        return FolderExists(path) ? text(KV_TR_NOOP("Errors", "File not found"))
+                                  : text(KV_TR_NOOP("Errors", "Invalid filename"));
     case ENOTDIR:
-        return "Invalid filename";
+        return text(KV_TR_NOOP("Errors", "Invalid filename"));
     case EMFILE:
     case ENFILE:
-        return "Too many open files";
+        return text(KV_TR_NOOP("Errors", "Too many open files"));
     case EACCES:
     case EPERM:
     case EISDIR:
-        return "File access denied";
+        return text(KV_TR_NOOP("Errors", "File access denied"));
     case ENOSPC:
     case EDQUOT:
-        return "Disk full";
-    default: {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "I/O error %d", err);
-        return buffer;
-    }
+        return text(KV_TR_NOOP("Errors", "Disk full"));
+    default:
+        return Format(Tr("Errors", "I/O error %1"), { std::to_string(err) });
     }
 }
 
@@ -98,31 +97,35 @@ void ThrowErrno(int err, const std::string& path)
 
 void ThrowInvalidNumericInput()
 {
-    throw InOutError("Invalid numeric input", kInvalidNumericCode);
+    throw InOutError(std::string(Tr("Errors", "Invalid numeric input")), kInvalidNumericCode);
 }
 
 void ThrowReadBeyondEnd()
 {
-    throw InOutError("Read beyond end of file", kReadBeyondEndCode);
+    throw InOutError(std::string(Tr("Errors", "Read beyond end of file")), kReadBeyondEndCode);
 }
 
 void ThrowNotAnInteger(const std::string& text)
 {
-    // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + std::string at -O2.
-    std::string message = "'";
-    message += QuotedInput(text);
-    message += "' is not a valid integer value";
-    throw ConvertError(message);
+    throw ConvertError(Format(Tr("Errors", "'%1' is not a valid integer value"), { QuotedInput(text) }));
 }
 
 void ThrowTooManyVertices(int count)
 {
-    throw GraphLimitError("The graph has " + std::to_string(count) + " vertices; at most 100 are allowed");
+    // Never fewer than 101, so the English has one form; Russian needs its three.
+    throw GraphLimitError(TrN("Errors", "The graph has %n vertices; at most 100 are allowed", nullptr, count));
 }
 
 void ThrowFileTooLarge(std::size_t limit)
 {
-    throw InOutError("File too large: more than " + std::to_string(limit >> 20) + " MiB would have to be read", EFBIG);
+    throw InOutError(
+        Format(Tr("Errors", "File too large: more than %1 MiB would have to be read"), { std::to_string(limit >> 20) }),
+        EFBIG);
+}
+
+std::string_view OutOfMemoryMessage()
+{
+    return Tr("Errors", kOutOfMemoryMessage);
 }
 
 std::string WithFullStop(const std::string& message)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/catalogue.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -65,8 +67,10 @@ std::string QuotedInput(std::string_view text, std::size_t most = kQuotedCharact
 // An input file from which more than `limit` bytes would have to be read.
 [[noreturn]] void ThrowFileTooLarge(std::size_t limit);
 
-// What both front ends say when memory runs out, in place of the library's own text.
-inline constexpr const char* kOutOfMemoryMessage = "Out of memory";
+// What both front ends say when memory runs out, in place of the library's own text: the English,
+// and the message in the user's language.
+inline constexpr const char* kOutOfMemoryMessage = KV_TR_NOOP("Errors", "Out of memory");
+std::string_view OutOfMemoryMessage();
 
 // The error box text: a full stop is added when the last character's code is above that of '.'.
 std::string WithFullStop(const std::string& message);

@@ -346,7 +346,7 @@ void TextReader::StartOfText()
     // The mark is looked for in the first piece only: a file's first read holds its first bytes.
     started_ = true;
     if (StartsAsUtf16(text_))
-        throw TextEncodingError(kUtf16TextMessage);
+        throw TextEncodingError(std::string(Tr("Errors", kUtf16TextMessage)));
     const std::string_view rest = WithoutUtf8Mark(text_);
     pos_ = text_.size() - rest.size();
 }

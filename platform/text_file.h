@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/catalogue.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,8 +51,9 @@ void RemoveTemporariesOnTermination();
 // For the tests: called while WriteFileAtomically's temporary exists, before it is filled.
 extern void (*WhileTemporaryExists)(const std::string& temporary);
 
-// What a text file saved as UTF-16 (by its byte-order mark, in either byte order) is refused with.
-inline constexpr const char* kUtf16TextMessage = "UTF-16 text: save the file as plain text";
+// What a text file saved as UTF-16 (by its byte-order mark, in either byte order) is refused with,
+// in English; Tr("Errors", kUtf16TextMessage) gives it in the user's language.
+inline constexpr const char* kUtf16TextMessage = KV_TR_NOOP("Errors", "UTF-16 text: save the file as plain text");
 
 // Whether `text` begins with a UTF-16 byte-order mark, FF FE or FE FF.
 bool StartsAsUtf16(std::string_view text);

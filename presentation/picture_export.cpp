@@ -1,5 +1,6 @@
 #include "presentation/picture_export.h"
 
+#include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "presentation/CImage.h"
@@ -540,7 +541,7 @@ void SavePicturePng(const std::string& FileName, const QImage& bitmap)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (bitmap.isNull() || !bitmap.save(&buffer, "PNG"))
-        throw RuntimeError("The picture could not be encoded as PNG");
+        throw RuntimeError(std::string(Tr("PictureExport", "The picture could not be encoded as PNG")));
     WriteFileAtomically(FileName, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
@@ -567,10 +568,10 @@ void WriteTikz(const std::string& FileName, const PictureToSave& picture)
 }
 
 constexpr PictureFileKind kPictureKinds[] = {
-    { PictureFormat::Bmp, "Bitmap (*.bmp)", ".bmp", WriteBmp },
-    { PictureFormat::Png, "PNG image (*.png)", ".png", WritePng },
-    { PictureFormat::Svg, "SVG drawing (*.svg)", ".svg", WriteSvg },
-    { PictureFormat::Tikz, "TikZ picture (*.tex)", ".tex", WriteTikz },
+    { PictureFormat::Bmp, KV_TR_NOOP("PictureExport", "Bitmap (*.bmp)"), ".bmp", WriteBmp },
+    { PictureFormat::Png, KV_TR_NOOP("PictureExport", "PNG image (*.png)"), ".png", WritePng },
+    { PictureFormat::Svg, KV_TR_NOOP("PictureExport", "SVG drawing (*.svg)"), ".svg", WriteSvg },
+    { PictureFormat::Tikz, KV_TR_NOOP("PictureExport", "TikZ picture (*.tex)"), ".tex", WriteTikz },
 };
 
 } // namespace
@@ -602,7 +603,8 @@ std::string PictureFilter()
 {
     std::string filter;
     for (const PictureFileKind& kind : kPictureKinds)
-        filter += std::string(filter.empty() ? "" : "|") + kind.Filter + "|*" + kind.Extension;
+        filter += std::string(filter.empty() ? "" : "|") + std::string(Tr("PictureExport", kind.Filter)) + "|*"
+            + kind.Extension;
     return filter;
 }
 

@@ -57,7 +57,7 @@ struct PictureToSave {
 // One kind of picture file: how the file dialog names it, its extension and its writer.
 struct PictureFileKind {
     PictureFormat Format;
-    // "Bitmap (*.bmp)".
+    // "Bitmap (*.bmp)", in English; PictureFilter gives it in the user's language.
     const char* Filter;
     // ".bmp".
     const char* Extension;
@@ -70,7 +70,8 @@ std::span<const PictureFileKind> PictureFileKinds();
 const PictureFileKind* PictureKindOf(const std::string& FileName);
 // The format a file name's extension asks for; BMP for any other ending.
 PictureFormat PictureFormatOf(const std::string& FileName);
-// The file dialog's filter of every kind: "Bitmap (*.bmp)|*.bmp|PNG image (*.png)|*.png|...".
+// The file dialog's filter of every kind, its names in the user's language:
+// "Bitmap (*.bmp)|*.bmp|PNG image (*.png)|*.png|...".
 std::string PictureFilter();
 // Writes `picture` to FileName in `format`.
 void SavePicture(const std::string& FileName, PictureFormat format, const PictureToSave& picture);

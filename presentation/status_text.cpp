@@ -1,5 +1,6 @@
 #include "presentation/status_text.h"
 
+#include "platform/catalogue.h"
 #include "presentation/shown_view.h"
 #include "project/project_tasks.h"
 
@@ -21,15 +22,15 @@ std::string StatusText(const CStatus& settings, const ProjectTasks* project)
 {
     std::string text;
     if (!project || project->TaskNumber == 0) {
-        text = "The project has not been loaded yet...";
+        text = Tr("StatusText", "The project has not been loaded yet...");
     } else {
         auto add = [&](const std::string& vertexes, unsigned edges, unsigned weight) {
             if (settings.ShowVertexes == 1)
-                text += "Vertexes: " + vertexes + "; ";
+                text += Format(Tr("StatusText", "Vertexes: %1; "), { vertexes });
             if (settings.ShowEdges == 1)
-                text += "Edges: " + std::to_string(edges) + "; ";
+                text += Format(Tr("StatusText", "Edges: %1; "), { std::to_string(edges) });
             if (settings.ShowWeight == 1)
-                text += "Weight: " + std::to_string(weight) + "; ";
+                text += Format(Tr("StatusText", "Weight: %1; "), { std::to_string(weight) });
         };
         auto graph = [&](const CStandartGraph& g) { add(std::to_string(g.Count), g.EdgeCount, g.TotalWeight); };
         auto shared = [&](const CSharedGraph& g) {

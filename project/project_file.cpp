@@ -223,7 +223,8 @@ template <typename Graph> void ReadTotals(TextReader& reader, Graph& graph)
 
 std::string UnknownTaskMessage(int taskNumber)
 {
-    return "The project file is for task " + std::to_string(taskNumber) + ", but the tasks are numbered 1 to 4";
+    return Format(Tr("Project", "The project file is for task %1, but the tasks are numbered 1 to 4"),
+        { std::to_string(taskNumber) });
 }
 
 void CProject::SaveProject(const std::string& fileName) const

@@ -1,9 +1,21 @@
 #include "project/project_tasks.h"
 
+#include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "project/task_descriptor.h"
 
 namespace kv {
+
+std::string_view NotLoadedMessage()
+{
+    return Tr("Project", kNotLoadedMessage);
+}
+
+std::string_view CappedNotice()
+{
+    // The model's own text, which its tests hold; the same English here, where lupdate reads it.
+    return Tr("Project", "Only the first 65535 minimal supports are listed.");
+}
 
 bool IsOneLineName(const std::string& name)
 {
@@ -13,7 +25,7 @@ bool IsOneLineName(const std::string& name)
 void ProjectTasks::StartFromFile(const std::string& name, std::uint8_t taskNumber, const std::string& inputFileName)
 {
     if (!IsOneLineName(name))
-        throw RuntimeError("The project name must be on one line");
+        throw RuntimeError(std::string(Tr("Project", "The project name must be on one line")));
     // Read before touching anything: a bad file leaves the old project whole.
     const TaskDescriptor* task = DescriptorOf(taskNumber);
     if (task)
@@ -25,7 +37,7 @@ void ProjectTasks::StartFromFile(const std::string& name, std::uint8_t taskNumbe
 void ProjectTasks::StartFromGraph(const std::string& name, std::uint8_t taskNumber, const CBaseGraph& graph)
 {
     if (!IsOneLineName(name))
-        throw RuntimeError("The project name must be on one line");
+        throw RuntimeError(std::string(Tr("Project", "The project name must be on one line")));
     if (const TaskDescriptor* task = DescriptorOf(taskNumber))
         task->Start(*this, *task->InputFrom(graph));
     Name = name;

@@ -4,9 +4,11 @@
 #include "model/CFourthTask.h"
 #include "model/CSecondTask.h"
 #include "model/CThirdTask.h"
+#include "platform/catalogue.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -63,8 +65,14 @@ public:
     bool SelectNextResult();
 };
 
-// What a command that needs a task says when none is loaded, in the window and the CLI alike.
-inline constexpr const char* kNotLoadedMessage = "The project has not been loaded yet!";
+// What a command that needs a task says when none is loaded, in the window and the CLI alike: the
+// English, and the message in the user's language.
+inline constexpr const char* kNotLoadedMessage = KV_TR_NOOP("Project", "The project has not been loaded yet!");
+std::string_view NotLoadedMessage();
+
+// CSecondTask::CappedNotice in the user's language: what a run that listed only the first
+// supports tells the user.
+std::string_view CappedNotice();
 
 // A project name is one line of the project file: a line break in it would save a file that no
 // longer opens, so a project refuses such a name.

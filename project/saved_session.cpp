@@ -1,5 +1,6 @@
 #include "project/saved_session.h"
 
+#include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "tutor/misconceptions.h"
 
@@ -22,9 +23,9 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
-[[noreturn]] void Unreadable(const std::string& reason)
+[[noreturn]] void Unreadable(std::string_view reason)
 {
-    throw RuntimeError("Not a saved practice session: " + reason);
+    throw RuntimeError(Format(Tr("SavedSession", "Not a saved practice session: %1"), { reason }));
 }
 
 // A whole number from 0 up, within the int range.
@@ -34,7 +35,7 @@ int Count(const QJsonObject& object, const char* key)
     const double number = value.toDouble(-1);
     if (!value.isDouble() || number < 0 || number > std::numeric_limits<int>::max()
         || number != static_cast<int>(number))
-        Unreadable(std::string("\"") + key + "\" is not a whole number from 0");
+        Unreadable(Format(Tr("SavedSession", "\"%1\" is not a whole number from 0"), { key }));
     return static_cast<int>(number);
 }
 
@@ -42,7 +43,7 @@ bool Flag(const QJsonObject& object, const char* key)
 {
     const QJsonValue value = object.value(key);
     if (!value.isBool())
-        Unreadable(std::string("\"") + key + "\" is not true or false");
+        Unreadable(Format(Tr("SavedSession", "\"%1\" is not true or false"), { key }));
     return value.toBool();
 }
 
@@ -53,14 +54,14 @@ std::string String(const QJsonObject& object, const char* key, bool optional)
     if (optional && (value.isUndefined() || value.isNull()))
         return {};
     if (!value.isString())
-        Unreadable(std::string("\"") + key + "\" is not text");
+        Unreadable(Format(Tr("SavedSession", "\"%1\" is not text"), { key }));
     return value.toString().toStdString();
 }
 
 MoveRecord ReadMoveRecord(const QJsonValue& value)
 {
     if (!value.isObject())
-        Unreadable("a move is not an object");
+        Unreadable(Tr("SavedSession", "a move is not an object"));
     const QJsonObject object = value.toObject();
     MoveRecord record;
     record.Line = Count(object, "line");
@@ -69,14 +70,14 @@ MoveRecord ReadMoveRecord(const QJsonValue& value)
     const std::string kind = String(object, "kind", false);
     const std::optional<VerdictKind> known = VerdictKindOf(kind);
     if (!known)
-        Unreadable("a move's \"kind\" is no kind of verdict: " + kind.substr(0, 40));
+        Unreadable(Format(Tr("SavedSession", "a move's \"kind\" is no kind of verdict: %1"), { kind.substr(0, 40) }));
     record.Kind = *known;
     record.Text = String(object, "text", false);
     const QJsonValue taken = object.value("taken");
     if (taken.isString())
         record.Taken = taken.toString().toStdString();
     else if (!taken.isNull())
-        Unreadable("a move's \"taken\" is neither text nor null");
+        Unreadable(Tr("SavedSession", "a move's \"taken\" is neither text nor null"));
     return record;
 }
 
@@ -163,27 +164,28 @@ SavedSession ReadSavedSession(const std::string& bytes)
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
     if (error.error != QJsonParseError::NoError)
-        Unreadable("not JSON: " + error.errorString().toStdString() + " at offset " + std::to_string(error.offset));
+        Unreadable(Format(Tr("SavedSession", "not JSON: %1 at offset %2"),
+            { error.errorString().toStdString(), std::to_string(error.offset) }));
     if (!document.isObject())
-        Unreadable("not a JSON object");
+        Unreadable(Tr("SavedSession", "not a JSON object"));
     const QJsonObject object = document.object();
     if (!object.value("moves").isArray())
-        Unreadable("it has no \"moves\"");
+        Unreadable(Tr("SavedSession", "it has no \"moves\""));
 
     SavedSession session;
     session.Task = Count(object, "task");
     if (session.Task < 1 || session.Task > 4)
-        Unreadable("\"task\" is not 1 to 4");
+        Unreadable(Tr("SavedSession", "\"task\" is not 1 to 4"));
     const std::string mode = String(object, "mode", false);
     if (mode != "steps" && mode != "supports")
-        Unreadable("\"mode\" is neither steps nor supports");
+        Unreadable(Tr("SavedSession", "\"mode\" is neither steps nor supports"));
     session.Mode = mode == "supports" ? PracticeMode::Supports : PracticeMode::Steps;
     session.Score.RightFirstTime = Count(object, "right_first_time");
     session.Score.Total = Count(object, "total_steps");
     if (object.contains("shown"))
         session.Score.Shown = Count(object, "shown");
     if (session.Score.RightFirstTime > session.Score.Total)
-        Unreadable("more steps right first time than steps");
+        Unreadable(Tr("SavedSession", "more steps right first time than steps"));
     session.Finished = Flag(object, "finished");
     session.Next = String(object, "next", true);
     session.ScoreLine = String(object, "score", false);
@@ -195,7 +197,7 @@ SavedSession ReadSavedSession(const std::string& bytes)
         session.PatternCode = String(pattern.toObject(), "code", false);
         session.PatternText = String(pattern.toObject(), "text", false);
     } else if (!pattern.isUndefined() && !pattern.isNull()) {
-        Unreadable("\"pattern\" is neither an object nor null");
+        Unreadable(Tr("SavedSession", "\"pattern\" is neither an object nor null"));
     }
     session.Graph = String(object, "graph", true);
     session.Hash = String(object, "graph_hash", true);
@@ -204,7 +206,7 @@ SavedSession ReadSavedSession(const std::string& bytes)
         std::uint64_t value = 0;
         const auto [at, failed] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
         if (failed != std::errc {} || at != seed.data() + seed.size())
-            Unreadable("\"seed\" is not a whole number");
+            Unreadable(Tr("SavedSession", "\"seed\" is not a whole number"));
         session.Seed = value;
     }
     session.Date = String(object, "date", true);

@@ -2,6 +2,748 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>option %1 needs an argument</source>
+        <translation>параметру %1 нужно значение</translation>
+    </message>
+    <message>
+        <source>option %1 needs an argument before %2</source>
+        <translation>параметру %1 нужно значение перед %2</translation>
+    </message>
+    <message>
+        <source>option %1 needs a file name, not an empty one</source>
+        <translation>параметру %1 нужно имя файла, а не пустая строка</translation>
+    </message>
+    <message>
+        <source>--view takes input, result or a support number from 1, not &apos;%1&apos;</source>
+        <translation>--view принимает input, result или номер опоры начиная с 1, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--exercising takes property names separated by commas, such as tie,several-trees</source>
+        <translation>--exercising принимает имена свойств через запятую, например tie,several-trees</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--seed принимает целое число от 0 до %1, а не &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--density takes a number from 0 to 1, such as 0.4, not &apos;%1&apos;</source>
+        <translation>--density принимает число от 0 до 1, например 0.4, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--weights takes a range A..B with 1 &lt;= A &lt;= B &lt;= 255, such as 1..9, not &apos;%1&apos;</source>
+        <translation>--weights принимает диапазон A..B, где 1 &lt;= A &lt;= B &lt;= 255, например 1..9, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--vertices takes the two part sizes N1,N2 for task 3, not &apos;%1&apos;</source>
+        <translation>для задачи 3 --vertices принимает размеры двух долей N1,N2, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--vertices takes one vertex count N for task %1, not &apos;%2&apos;</source>
+        <translation>для задачи %1 --vertices принимает одно число вершин N, а не &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--practice-supports practises Task 2 a whole minimal support at a time; task %1 has no supports</source>
+        <translation>--practice-supports — практика задачи 2, где ход — целая минимальная опора; в задаче %1 опор нет</translation>
+    </message>
+    <message>
+        <source>--check-support checks one minimal support of Task 2; task %1 has no supports</source>
+        <translation>--check-support проверяет одну минимальную опору задачи 2; в задаче %1 опор нет</translation>
+    </message>
+    <message>
+        <source>--task takes a task number from 1 to 4, not &apos;%1&apos;</source>
+        <translation>--task принимает номер задачи от 1 до 4, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--name takes a name on one line</source>
+        <translation>--name принимает имя в одну строку</translation>
+    </message>
+    <message>
+        <source>option --check needs an answer file name, or - for standard input</source>
+        <translation>параметру --check нужно имя файла с ответом или - для стандартного ввода</translation>
+    </message>
+    <message>
+        <source>option --practice needs a move file name, or - for standard input</source>
+        <translation>параметру --practice нужно имя файла с ходами или - для стандартного ввода</translation>
+    </message>
+    <message>
+        <source>--lang takes en or ru, not &apos;%1&apos;</source>
+        <translation>--lang принимает en или ru, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--step takes a step number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--step принимает номер шага от 1 до %1, а не &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--generate takes a task number from 1 to 4, not &apos;%1&apos;</source>
+        <translation>--generate принимает номер задачи от 1 до 4, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--bank takes moodle-xml or gift, not &apos;%1&apos;</source>
+        <translation>--bank принимает moodle-xml или gift, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--count takes a number of exercises from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--count принимает число упражнений от 1 до %1, а не &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>give either --task or --project, not both</source>
+        <translation>укажите либо --task, либо --project, но не оба сразу</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs --task N before or after it</source>
+        <translation>перед &apos;%1&apos; или после него нужен --task N</translation>
+    </message>
+    <message>
+        <source>give --task N GRAPH or --project FILE</source>
+        <translation>укажите --task N GRAPH или --project FILE</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; a project file holds its own graph</source>
+        <translation>лишний аргумент &apos;%1&apos;: файл проекта содержит свой граф</translation>
+    </message>
+    <message>
+        <source>--task %1 needs an input graph file</source>
+        <translation>для --task %1 нужен файл входного графа</translation>
+    </message>
+    <message>
+        <source>--name goes with --task; a project file keeps its own name</source>
+        <translation>--name указывается вместе с --task; файл проекта хранит своё имя</translation>
+    </message>
+    <message>
+        <source>--json goes with --steps, --check or --practice</source>
+        <translation>--json указывается вместе с --steps, --check или --practice</translation>
+    </message>
+    <message>
+        <source>give either --check or --practice, not both</source>
+        <translation>укажите либо --check, либо --practice, но не оба сразу</translation>
+    </message>
+    <message>
+        <source>--steps - and %1 would both write to standard output; give --steps a file</source>
+        <translation>--steps - и %1 оба писали бы в стандартный вывод; укажите для --steps файл</translation>
+    </message>
+    <message>
+        <source>--report - and %1 would both write to standard output; give --report a file</source>
+        <translation>--report - и %1 оба писали бы в стандартный вывод; укажите для --report файл</translation>
+    </message>
+    <message>
+        <source>--status prints after the report; it does not go with %1</source>
+        <translation>--status печатает строку после отчёта и не сочетается с %1</translation>
+    </message>
+    <message>
+        <source>--check-support goes with --check ANSWER</source>
+        <translation>--check-support указывается вместе с --check ANSWER</translation>
+    </message>
+    <message>
+        <source>--practice-supports goes with --practice MOVES</source>
+        <translation>--practice-supports указывается вместе с --practice MOVES</translation>
+    </message>
+    <message>
+        <source>--step K draws the picture of step K; it needs --image FILE</source>
+        <translation>--step K рисует рисунок шага K, для него нужен --image FILE</translation>
+    </message>
+    <message>
+        <source>give either --view or --step for the picture, not both</source>
+        <translation>для рисунка укажите либо --view, либо --step, но не оба сразу</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>лишний аргумент &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option %1 given twice</source>
+        <translation>параметр %1 указан дважды</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --generate, which writes a graph file, not a project</source>
+        <translation>%1 не сочетается с --generate, который пишет файл графа, а не проект</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; --generate reads no graph file</source>
+        <translation>лишний аргумент &apos;%1&apos;: --generate не читает файл графа</translation>
+    </message>
+    <message>
+        <source>--count N goes with --bank moodle-xml|gift</source>
+        <translation>--count N указывается вместе с --bank moodle-xml|gift</translation>
+    </message>
+    <message>
+        <source>--seed S with --count N needs S + N - 1 to be at most %1</source>
+        <translation>при --seed S и --count N число S + N - 1 должно быть не больше %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --generate TASK</source>
+        <translation>%1 указывается вместе с --generate TASK</translation>
+    </message>
+    <message>
+        <source>usage: korvane-cli --task N GRAPH [--name NAME] [options] | --project FILE [options] | --generate TASK [options]; see korvane-cli --help</source>
+        <translation>вызов: korvane-cli --task N GRAPH [--name NAME] [параметры] | --project FILE [параметры] | --generate TASK [параметры]; подробнее: korvane-cli --help</translation>
+    </message>
+    <message>
+        <source>the project has not been loaded yet, so it has no view to show</source>
+        <translation>проект ещё не загружен, и показывать нечего</translation>
+    </message>
+    <message>
+        <source>task %1 has no support views; --view takes input or result</source>
+        <translation>в задаче %1 нет видов опор; --view принимает input или result</translation>
+    </message>
+    <message>
+        <source>the problem has not been solved yet, so it has no result view</source>
+        <translation>задача ещё не решена, и результата показать нельзя</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no support %1; the graph has %n minimal support|there is no support %1; the graph has %n minimal supports</source>
+        <translation>
+            <numerusform>опоры %1 нет: у графа %n минимальная опора</numerusform>
+            <numerusform>опоры %1 нет: у графа %n минимальные опоры</numerusform>
+            <numerusform>опоры %1 нет: у графа %n минимальных опор</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score: %1.</source>
+        <translation>Счёт: %1.</translation>
+    </message>
+    <message>
+        <source>Pattern: %1</source>
+        <translation>Закономерность: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Далее: %1</translation>
+    </message>
+    <message>
+        <source>there is no step %1; the steps are numbered 1 to %2</source>
+        <translation>шага %1 нет: шаги пронумерованы от 1 до %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>keep the input unsolved (default: run the task)</source>
+        <translation>оставить вход нерешённым (по умолчанию задача выполняется)</translation>
+    </message>
+    <message>
+        <source>write the report to FILE as &quot;Save result...&quot; does (CR LF lines);
+without it the report goes to standard output with LF line ends</source>
+        <translation>записать отчёт в FILE так же, как его сохраняет окно (строки с CR LF);
+без него отчёт идёт в стандартный вывод со строками, оканчивающимися LF</translation>
+    </message>
+    <message>
+        <source>print the status line of the shown view as the last line of standard output</source>
+        <translation>напечатать строку состояния показанного вида
+последней строкой стандартного вывода</translation>
+    </message>
+    <message>
+        <source>the view the picture and the status line show (K = the K-th support, Task 2);
+default: the view the task shows after the command</source>
+        <translation>вид, который показывают рисунок и строка состояния (K — K-я опора, задача 2);
+по умолчанию — вид, который задача показывает после команды</translation>
+    </message>
+    <message>
+        <source>save the picture as &quot;Save image...&quot; does: the 475 x 475 BMP, or by FILE&apos;s ending
+PNG (.png), SVG drawing (.svg) or TikZ picture for LaTeX (.tex)</source>
+        <translation>сохранить рисунок так же, как окно: BMP 475 x 475 или, по окончанию имени FILE,
+PNG (.png), рисунок SVG (.svg) или рисунок TikZ для LaTeX (.tex)</translation>
+    </message>
+    <message>
+        <source>save the project file as &quot;Save&quot; writes it (FILE used as given)</source>
+        <translation>сохранить файл проекта так же, как команда Сохранить (имя FILE берётся как есть)</translation>
+    </message>
+    <message>
+        <source>write the steps of the task&apos;s method, one line each, &quot;N. text&quot; (- for standard output)</source>
+        <translation>записать шаги метода задачи, по строке на шаг: «N. текст» (- — стандартный вывод)</translation>
+    </message>
+    <message>
+        <source>check a student&apos;s answer to the task (- for standard input): a verdict line
+(&quot;Correct.&quot;, &quot;Wrong: N faults.&quot; or &quot;Cannot read the answer: ...&quot;), then
+&quot;kind: sentence&quot; per fault and &quot;Note: sentence&quot; per note; a Task 2 answer is
+the list of every minimal support, one per line</source>
+        <translation>проверить ответ студента к задаче (- — стандартный ввод): строка оценки (ответ
+верен, число ошибок или почему ответ не удалось прочитать), затем по строке
+«вид: фраза» на каждую ошибку и по строке на каждое замечание; ответ к задаче 2 —
+список всех минимальных опор, по одной в строке</translation>
+    </message>
+    <message>
+        <source>with --check on Task 2: the answer is one minimal support, checked alone</source>
+        <translation>с --check в задаче 2: ответ — одна минимальная опора, проверяемая отдельно</translation>
+    </message>
+    <message>
+        <source>play a student&apos;s moves, one per line (- for standard input), through the steps
+of the task&apos;s method, each move checked as the Steps window&apos;s Practice checks
+it; one verdict line per move, then &quot;Score: ...&quot; and, while steps are left,
+&quot;Next: ...&quot; (what the next step asks)</source>
+        <translation>пройти по шагам метода задачи с ходами студента, по одному в строке (- — стандартный
+ввод), проверяя каждый ход так же, как Практика в окне шагов; по строке оценки на
+ход, затем «Счёт: ...» и, пока шаги остаются, «Далее: ...» (что спрашивает
+следующий шаг)</translation>
+    </message>
+    <message>
+        <source>with --practice on Task 2: a move is a whole minimal support, not a decision</source>
+        <translation>с --practice в задаче 2: ход — целая минимальная опора, а не одно решение</translation>
+    </message>
+    <message>
+        <source>the language of the sentences and messages (default: the locale&apos;s, from
+LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the report and JSON never change</source>
+        <translation>язык фраз и сообщений (по умолчанию — язык локали из LANGUAGE, LC_ALL,
+LC_MESSAGES и LANG); отчёт, ключи и коды JSON от него не зависят</translation>
+    </message>
+    <message>
+        <source>write --steps, --check and --practice as JSON documents instead</source>
+        <translation>записать --steps, --check и --practice в виде документов JSON</translation>
+    </message>
+    <message>
+        <source>with --image FILE: the picture of step K (1..the number of steps) as the
+Steps window shows it, in place of the view</source>
+        <translation>с --image FILE: рисунок шага K (от 1 до числа шагов), как его показывает окно
+шагов, вместо вида</translation>
+    </message>
+    <message>
+        <source>the vertex count, 1..100 (default 8); N1,N2 the two parts for Task 3 (default 4,4)</source>
+        <translation>число вершин, 1..100 (по умолчанию 8); N1,N2 — две доли для задачи 3
+(по умолчанию 4,4)</translation>
+    </message>
+    <message>
+        <source>the chance that two vertices are joined, 0 to 1 (default 0.4)</source>
+        <translation>вероятность того, что две вершины соединены, от 0 до 1 (по умолчанию 0.4)</translation>
+    </message>
+    <message>
+        <source>the edge weights, drawn from A..B within 1..255 (default 1..9)</source>
+        <translation>веса рёбер, выбираемые из A..B в пределах 1..255 (по умолчанию 1..9)</translation>
+    </message>
+    <message>
+        <source>0..18446744073709551615; the same arguments give the same bytes on every machine
+(default: a fresh seed, printed to standard error as &quot;Seed: S&quot;)</source>
+        <translation>0..18446744073709551615; одни и те же аргументы дают одни и те же байты на любой
+машине (по умолчанию — новое зерно; оно печатается в стандартный поток ошибок
+как «Seed: S»)</translation>
+    </message>
+    <message>
+        <source>draw graphs from the seed until one has every property P, at most 1000, and print
+all the properties it has to standard error as &quot;Properties: P, ...&quot;
+  1  tie, several-trees, nearest-trap, global-trap
+  2  several-sizes, forced-take, loop
+  3  greedy-short, long-path, several-paths
+  4  busy-non-joint, leaf-joint, disconnected</source>
+        <translation>строить графы от зерна, пока не выйдет граф со всеми свойствами P (не более 1000
+попыток), и напечатать все его свойства в стандартный поток ошибок
+как «Properties: P, ...»
+  1  tie, several-trees, nearest-trap, global-trap
+  2  several-sizes, forced-take, loop
+  3  greedy-short, long-path, several-paths
+  4  busy-non-joint, leaf-joint, disconnected</translation>
+    </message>
+    <message>
+        <source>write the graph to FILE (default, or -: standard output)</source>
+        <translation>записать граф в FILE (по умолчанию или при -: стандартный вывод)</translation>
+    </message>
+    <message>
+        <source>write exercises as a question bank: numerical questions on the result
+(and multiple choice for Tasks 1 and 4), the picture embedded (Moodle XML)
+or the matrix as text (GIFT), the method&apos;s steps as general feedback</source>
+        <translation>записать упражнения как банк вопросов: числовые вопросы о результате (и вопросы
+с выбором ответа для задач 1 и 4), с рисунком внутри (Moodle XML) или матрицей
+текстом (GIFT), шаги метода — как общий отзыв</translation>
+    </message>
+    <message>
+        <source>with --bank: N exercises (1..1000, default 1), seeded S, S+1, ...</source>
+        <translation>с --bank: N упражнений (1..1000, по умолчанию 1) с зёрнами S, S+1, ...</translation>
+    </message>
+    <message>
+        <source>Usage:
+korvane-cli --task N GRAPH [--name NAME] [options]    start a task-N project (1..4) from an input graph file
+korvane-cli --project FILE [options]                   open a project file
+options:
+</source>
+        <translation>Вызов:
+korvane-cli --task N GRAPH [--name NAME] [параметры]  начать проект задачи N (1..4) по файлу входного графа
+korvane-cli --project FILE [параметры]                 открыть файл проекта
+параметры:
+</translation>
+    </message>
+    <message>
+        <source>Options may come before or after GRAPH; a word that begins with -- is always an option, so a
+file named so is given as ./--name, or after a lone --.
+--name defaults to &quot;Untitled&quot;; with Task 2, --view result shows the first support.
+--report - writes the report&apos;s CR LF lines to standard output, as the file would hold them.
+Display settings are the Options dialog&apos;s defaults, or the project file&apos;s.
+Tasks: 1 minimum spanning tree, 2 minimal supports, 3 largest bipartite matching,
+4 articulation points. The steps are the window&apos;s: New or Open, Run, the view, the saves.
+</source>
+        <translation>Параметры можно ставить до или после GRAPH; слово, начинающееся с --, всегда параметр, поэтому
+файл с таким именем задают как ./--name или после отдельного --.
+По умолчанию --name равно &quot;Untitled&quot;; в задаче 2 --view result показывает первую опору.
+--report - пишет строки отчёта с CR LF в стандартный вывод — так, как их хранил бы файл.
+Настройки показа берутся по умолчанию из диалога Параметры или из файла проекта.
+Задачи: 1 остов минимального веса, 2 минимальные опоры, 3 наибольшее паросочетание двудольного
+графа, 4 точки сочленения. Порядок действий тот же, что в окне: Создать или Открыть, Выполнить,
+вид, сохранения.
+</translation>
+    </message>
+    <message>
+        <source>Teaching options, with --task or --project:
+</source>
+        <translation>Параметры обучения, вместе с --task или --project:
+</translation>
+    </message>
+    <message>
+        <source>All are of the input as started or opened, whether the task then runs or not (--no-run skips it).
+With --steps -, --check or --practice, standard output carries the steps or the verdicts in place
+of the report (the report then goes only to --report FILE), and --status does not go with them;
+nor does --steps - with --check or --practice, nor --check with --practice. --steps on an input
+without vertices writes the one start step.
+</source>
+        <translation>Все они относятся ко входу в том виде, в каком он начат или открыт, выполняется задача потом или нет
+(--no-run её пропускает). С --steps -, --check или --practice стандартный вывод несёт шаги или оценки
+вместо отчёта (отчёт тогда пишется только в --report FILE), и --status с ними не сочетается; не
+сочетаются и --steps - с --check или --practice, и --check с --practice. Для входа без вершин
+--steps пишет один начальный шаг.
+</translation>
+    </message>
+    <message>
+        <source>The steps as JSON: {&quot;task&quot;: T, &quot;capped&quot;: bool, &quot;outline&quot;: [line, ...], &quot;steps&quot;: [step, ...]}, each
+step {&quot;text&quot;, &quot;line&quot; (its outline line, from 1), &quot;kind&quot;, &quot;state&quot;, ...}; &quot;state&quot; is the step&apos;s table
+as rows of text, its header row first. By task:
+  1  &quot;kind&quot;: &quot;start&quot;|&quot;add&quot;|&quot;stuck&quot;|&quot;done&quot;, &quot;edge&quot;: [i, j] and &quot;weight&quot;: w (add),
+     &quot;scanned&quot;: [[i, j, w], ...] (the crossing edges looked at), &quot;tree_weight&quot;: W
+  2  &quot;kind&quot;: &quot;start&quot;|&quot;leave&quot;|&quot;take&quot;|&quot;back&quot;|&quot;found&quot;|&quot;done&quot;, &quot;vertex&quot;: v (leave, take, back),
+     &quot;chosen&quot;: [...] (the partial independent set), &quot;support&quot;: [...] and &quot;index&quot;: k (found)
+  3  &quot;kind&quot;: &quot;greedy&quot;|&quot;augment&quot;|&quot;maximal&quot;, &quot;pairs&quot;: [[i, j], ...] (the matching after the step),
+     &quot;labels&quot;: {&quot;v&quot;: level, ...}, &quot;path&quot;: [v, ...] (augment), &quot;cover&quot;: [...] (maximal)
+  4  &quot;kind&quot;: &quot;base&quot;|&quot;remove&quot;, &quot;components&quot;: [[...], ...], &quot;vertex&quot;: r and &quot;joint&quot;: bool (remove)
+Vertices are numbered as in the report (Task 3&apos;s second part from n1+1). &quot;capped&quot; is true when
+Task 2&apos;s search outgrows 20000 steps; the last step then says that the search goes on.
+The verdict as JSON: {&quot;schema&quot;: &quot;korvane/1&quot;, &quot;task&quot;: T, &quot;correct&quot;: bool, &quot;fraction&quot;: 1|0, &quot;graph_hash&quot;, &quot;faults&quot;: [{&quot;kind&quot;, &quot;vertices&quot;, &quot;edges&quot;: [[i, j], ...],
+&quot;text&quot;}, ...], &quot;notes&quot;: [...], &quot;pattern&quot;}; an answer that cannot be read is one fault of kind &quot;cannot-read&quot;.
+&quot;pattern&quot; is {&quot;code&quot;, &quot;text&quot;} of the misconception a wrong answer or wrong moves follow, or null; the
+text output gives it as a &quot;Pattern: ...&quot; line (--check: the last; --practice: after the score).
+The codes: kruskal-order, nearest-neighbour, column-ties, minimum-supports, first-support-only,
+highest-degree-support, not-alternating, path-not-flipped, maximal-matching, degree-two-joint,
+leaf-neighbour-joint, whole-graph-components (see the manual page).
+</source>
+        <translation>Шаги в JSON: {&quot;task&quot;: T, &quot;capped&quot;: bool, &quot;outline&quot;: [строка, ...], &quot;steps&quot;: [шаг, ...]}, каждый
+шаг {&quot;text&quot;, &quot;line&quot; (его строка плана, от 1), &quot;kind&quot;, &quot;state&quot;, ...}; &quot;state&quot; — таблица шага в виде
+строк текста, первой идёт строка заголовка. По задачам:
+  1  &quot;kind&quot;: &quot;start&quot;|&quot;add&quot;|&quot;stuck&quot;|&quot;done&quot;, &quot;edge&quot;: [i, j] и &quot;weight&quot;: w (add),
+     &quot;scanned&quot;: [[i, j, w], ...] (просмотренные рёбра, выходящие из остова), &quot;tree_weight&quot;: W
+  2  &quot;kind&quot;: &quot;start&quot;|&quot;leave&quot;|&quot;take&quot;|&quot;back&quot;|&quot;found&quot;|&quot;done&quot;, &quot;vertex&quot;: v (leave, take, back),
+     &quot;chosen&quot;: [...] (частичное независимое множество), &quot;support&quot;: [...] и &quot;index&quot;: k (found)
+  3  &quot;kind&quot;: &quot;greedy&quot;|&quot;augment&quot;|&quot;maximal&quot;, &quot;pairs&quot;: [[i, j], ...] (паросочетание после шага),
+     &quot;labels&quot;: {&quot;v&quot;: уровень, ...}, &quot;path&quot;: [v, ...] (augment), &quot;cover&quot;: [...] (maximal)
+  4  &quot;kind&quot;: &quot;base&quot;|&quot;remove&quot;, &quot;components&quot;: [[...], ...], &quot;vertex&quot;: r и &quot;joint&quot;: bool (remove)
+Вершины нумеруются как в отчёте (вторая доля задачи 3 — с n1+1). &quot;capped&quot; равно true, когда
+поиск в задаче 2 превышает 20000 шагов; последний шаг тогда говорит, что поиск продолжается.
+Оценка в JSON: {&quot;schema&quot;: &quot;korvane/1&quot;, &quot;task&quot;: T, &quot;correct&quot;: bool, &quot;fraction&quot;: 1|0, &quot;graph_hash&quot;,
+&quot;faults&quot;: [{&quot;kind&quot;, &quot;vertices&quot;, &quot;edges&quot;: [[i, j], ...], &quot;text&quot;}, ...], &quot;notes&quot;: [...], &quot;pattern&quot;};
+ответ, который не удалось прочитать, — одна ошибка вида &quot;cannot-read&quot;.
+&quot;pattern&quot; — {&quot;code&quot;, &quot;text&quot;} типичной ошибки, которой следуют неверный ответ или неверные ходы,
+или null; в текстовом выводе это строка «Закономерность: ...» (--check: последняя; --practice:
+после счёта). Коды: kruskal-order, nearest-neighbour, column-ties, minimum-supports,
+first-support-only, highest-degree-support, not-alternating, path-not-flipped, maximal-matching,
+degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. страницу руководства).
+</translation>
+    </message>
+    <message>
+        <source>A move file names vertices as the report does, one move per line (# starts a comment, blank
+lines are passed over), &quot;none&quot; when nothing is left to do; its first 100,000 moves are judged:
+  1  the edge added next: 2-5          2  a decision: 4 leave / 4 take (--practice-supports: {1, 3})
+  3  an augmenting path: 2 5 1 6       4  the vertex removed: 3 joint / 3 not
+A verdict line reads &quot;Line L, MOVE: correct. ...&quot;, &quot;Line L, MOVE: correct (tie). ...&quot;, &quot;Line L,
+MOVE: wrong (KIND). ...&quot;, &quot;Line L: cannot read the move: column C: ...&quot; or, past the bound,
+&quot;Line L: not read: ...&quot;. A tie or another augmenting path is correct, and the method&apos;s own step
+is taken.
+The moves as JSON: {&quot;schema&quot;: &quot;korvane/1&quot;, &quot;fraction&quot; (right first time over total_steps), &quot;graph_hash&quot;,
+&quot;task&quot;: T, &quot;mode&quot;: &quot;steps&quot;|&quot;supports&quot;, &quot;score&quot;: &quot;R of A steps right first time&quot;,
+&quot;right_first_time&quot;: R, &quot;total_steps&quot;: S (the steps that ask for a move), &quot;finished&quot;: bool,
+&quot;next&quot;: &quot;...&quot; or null, &quot;moves&quot;: [{&quot;line&quot;, &quot;move&quot;, &quot;correct&quot;, &quot;kind&quot;, &quot;text&quot;, &quot;taken&quot;}, ...]};
+&quot;taken&quot; is the step taken, written as a move, or null when the move took none; an unreadable line
+has &quot;kind&quot;: &quot;cannot-read&quot;, and the line where reading stopped &quot;kind&quot;: &quot;not-read&quot;.
+</source>
+        <translation>Файл ходов называет вершины так же, как отчёт, по ходу в строке (# начинает комментарий, пустые
+строки пропускаются), &quot;none&quot;, когда делать больше нечего; оцениваются первые 100 000 ходов:
+  1  следующее добавляемое ребро: 2-5  2  решение: 4 leave / 4 take (--practice-supports: {1, 3})
+  3  увеличивающая цепь: 2 5 1 6       4  удаляемая вершина: 3 joint / 3 not
+Строка оценки называет номер строки файла и ход и говорит, верен ли ход (и почему, если нет), не
+удалось ли его прочитать или, за пределом, что он не прочитан. Ход при равных весах или другая
+увеличивающая цепь тоже верны, и выполняется собственный шаг метода.
+Ходы в JSON: {&quot;schema&quot;: &quot;korvane/1&quot;, &quot;fraction&quot; (доля верных с первого раза от total_steps),
+&quot;graph_hash&quot;, &quot;task&quot;: T, &quot;mode&quot;: &quot;steps&quot;|&quot;supports&quot;, &quot;score&quot;: счёт текстом,
+&quot;right_first_time&quot;: R, &quot;total_steps&quot;: S (шаги, требующие хода), &quot;finished&quot;: bool,
+&quot;next&quot;: &quot;...&quot; или null, &quot;moves&quot;: [{&quot;line&quot;, &quot;move&quot;, &quot;correct&quot;, &quot;kind&quot;, &quot;text&quot;, &quot;taken&quot;}, ...]};
+&quot;taken&quot; — выполненный шаг, записанный как ход, или null, если ход шага не выполнил; у строки, которую
+не удалось прочитать, &quot;kind&quot;: &quot;cannot-read&quot;, а у строки, где чтение остановилось, &quot;kind&quot;: &quot;not-read&quot;.
+</translation>
+    </message>
+    <message>
+        <source>korvane-cli --generate TASK [--vertices N] [--density P] [--weights A..B] [--seed S] [--exercising P[,P...]]
+            [--output FILE]
+                        write a random exercise graph for task TASK (1..4) as an input graph file;
+                        Task 1&apos;s graphs are connected, Task 3&apos;s bipartite
+</source>
+        <translation>korvane-cli --generate TASK [--vertices N] [--density P] [--weights A..B] [--seed S] [--exercising P[,P...]]
+            [--output FILE]
+                        записать случайный граф упражнения к задаче TASK (1..4) как файл входного
+                        графа; графы задачи 1 связны, задачи 3 — двудольны
+</translation>
+    </message>
+    <message>
+        <source>korvane-cli --summarize FILE...|DIR [--json]
+                        summarise saved practice sessions and --check/--practice --json documents
+                        (a folder: the files in it) as CSV, one row per student, task, exercise and
+                        kind: student,task,exercise,kind,attempts,right_first_time,steps,shown,
+                        finished,fraction,pattern,date; --json for one JSON document. Unreadable
+                        files are named on standard error; exit 1 only when none could be read.
+</source>
+        <translation>korvane-cli --summarize FILE...|DIR [--json]
+                        свести сохранённые сеансы практики и документы --check/--practice --json
+                        (папка — файлы в ней) в CSV, по строке на студента, задачу, упражнение и
+                        вид: student,task,exercise,kind,attempts,right_first_time,steps,shown,
+                        finished,fraction,pattern,date; --json — один документ JSON. Непрочитанные
+                        файлы называются в стандартном потоке ошибок; код 1 — только если не
+                        удалось прочитать ни одного.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (--check: the answer is correct; --practice: the walk is finished and every
+move was right); 1 run-time error, its message on standard error; 2 usage error; 3 (--check) the
+answer is wrong or cannot be read, (--practice) a move was wrong or could not be read, or the walk
+is not finished (an empty move file passes nothing).
+</source>
+        <translation>Код завершения: 0 успех (--check: ответ верен; --practice: проход по шагам завершён и все ходы
+верны); 1 ошибка выполнения, её сообщение — в стандартном потоке ошибок; 2 ошибка вызова; 3 (--check)
+ответ неверен или не прочитан, (--practice) ход неверен или не прочитан либо проход не завершён
+(пустой файл ходов ничего не проходит).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Ошибка ввода-вывода %1</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Неверная запись числа</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Чтение за концом файла</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; не является допустимым целым числом</translation>
+    </message>
+    <message numerus="yes">
+        <source>The graph has %n vertices; at most 100 are allowed</source>
+        <translation>
+            <numerusform>В графе %n вершина, а допускается не более 100</numerusform>
+            <numerusform>В графе %n вершины, а допускается не более 100</numerusform>
+            <numerusform>В графе %n вершин, а допускается не более 100</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File too large: more than %1 MiB would have to be read</source>
+        <translation>Файл слишком велик: пришлось бы прочитать больше %1 МиБ</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>UTF-16 text: save the file as plain text</source>
+        <translation>Текст в кодировке UTF-16: сохраните файл как обычный текст</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Открыто слишком много файлов</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Нет доступа к файлу</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Диск заполнен</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture could not be encoded as PNG</source>
+        <translation>Не удалось закодировать рисунок в PNG</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Точечный рисунок (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Векторный рисунок SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>TikZ picture (*.tex)</source>
+        <translation>Рисунок TikZ для LaTeX (*.tex)</translation>
+    </message>
+</context>
+<context>
+    <name>Project</name>
+    <message>
+        <source>The project file is for task %1, but the tasks are numbered 1 to 4</source>
+        <translation>Файл проекта относится к задаче %1, а задачи пронумерованы от 1 до 4</translation>
+    </message>
+    <message>
+        <source>Only the first 65535 minimal supports are listed.</source>
+        <translation>Перечислены только первые 65535 минимальных опор.</translation>
+    </message>
+    <message>
+        <source>The project name must be on one line</source>
+        <translation>Имя проекта должно умещаться в одну строку</translation>
+    </message>
+    <message>
+        <source>The project has not been loaded yet!</source>
+        <translation>Проект ещё не загружен!</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionBank</name>
+    <message>
+        <source>The weighted graph is drawn below; its weight matrix follows, as the input file gives it (the vertex count, then one row per vertex, 0 for no edge).</source>
+        <translation>Взвешенный граф изображён ниже; за рисунком следует его матрица весов в том виде, в каком её задаёт входной файл (число вершин, затем по строке на каждую вершину, 0 — нет ребра).</translation>
+    </message>
+    <message>
+        <source>The weighted graph is given below by its weight matrix, as the input file gives it (the vertex count, then one row per vertex, 0 for no edge).</source>
+        <translation>Взвешенный граф задан ниже матрицей весов в том виде, в каком её задаёт входной файл (число вершин, затем по строке на каждую вершину, 0 — нет ребра).</translation>
+    </message>
+    <message>
+        <source>The bipartite graph is drawn below; its matrix follows, as the input file gives it (the sizes of the two parts, then one row per vertex of the first part over the vertices of the second part, which are numbered on from the first part&apos;s).</source>
+        <translation>Двудольный граф изображён ниже; за рисунком следует его матрица в том виде, в каком её задаёт входной файл (размеры двух долей, затем по строке на каждую вершину первой доли по вершинам второй доли, которые нумеруются вслед за вершинами первой).</translation>
+    </message>
+    <message>
+        <source>The bipartite graph is given below by its matrix, as the input file gives it (the sizes of the two parts, then one row per vertex of the first part over the vertices of the second part, which are numbered on from the first part&apos;s).</source>
+        <translation>Двудольный граф задан ниже матрицей в том виде, в каком её задаёт входной файл (размеры двух долей, затем по строке на каждую вершину первой доли по вершинам второй доли, которые нумеруются вслед за вершинами первой).</translation>
+    </message>
+    <message>
+        <source>The graph is drawn below; its matrix follows, as the input file gives it (the vertex count, then one row per vertex, 0 for no edge).</source>
+        <translation>Граф изображён ниже; за рисунком следует его матрица в том виде, в каком её задаёт входной файл (число вершин, затем по строке на каждую вершину, 0 — нет ребра).</translation>
+    </message>
+    <message>
+        <source>The graph is given below by its matrix, as the input file gives it (the vertex count, then one row per vertex, 0 for no edge).</source>
+        <translation>Граф задан ниже матрицей в том виде, в каком её задаёт входной файл (число вершин, затем по строке на каждую вершину, 0 — нет ребра).</translation>
+    </message>
+    <message>
+        <source>%1: the edge of pass %2</source>
+        <translation>%1: ребро прохода %2</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s method grows a minimum spanning tree of this graph from vertex 1. Each pass adds the lightest edge that leaves the tree; of edges equally light, the first in row order. Which edge does pass %1 add?</source>
+        <translation>Алгоритм Прима строит остов минимального веса этого графа, начиная с вершины 1. Каждый проход добавляет самое лёгкое ребро, выходящее из остова, а из рёбер равного веса — первое в порядке строк. Какое ребро добавляет проход %1?</translation>
+    </message>
+    <message>
+        <source>%1-%2 (weight %3)</source>
+        <translation>%1-%2 (вес %3)</translation>
+    </message>
+    <message>
+        <source>%1: which vertices are joints</source>
+        <translation>%1: какие вершины — точки сочленения</translation>
+    </message>
+    <message>
+        <source>Which vertices of this graph are articulation points (joints)? A vertex is a joint when removing it leaves more components than the graph has. Choose every joint, or none.</source>
+        <translation>Какие вершины этого графа являются точками сочленения? Вершина — точка сочленения, если после её удаления компонент связности становится больше, чем в графе. Выберите все точки сочленения или ни одной вершины.</translation>
+    </message>
+    <message>
+        <source>Vertex %1</source>
+        <translation>Вершина %1</translation>
+    </message>
+    <message>
+        <source>None of the vertices</source>
+        <translation>Ни одна из вершин</translation>
+    </message>
+    <message>
+        <source>Task %1, seed %2</source>
+        <translation>Задача %1, зерно %2</translation>
+    </message>
+    <message>
+        <source>The picture of %1 could not be drawn</source>
+        <translation>Не удалось нарисовать рисунок упражнения «%1»</translation>
+    </message>
+    <message>
+        <source>%1: the tree&apos;s weight</source>
+        <translation>%1: вес остова</translation>
+    </message>
+    <message>
+        <source>Find a minimum spanning tree of this weighted graph by Prim&apos;s method, grown from vertex 1. What does the tree weigh (the sum of its edges&apos; weights)?</source>
+        <translation>Постройте остов минимального веса этого взвешенного графа алгоритмом Прима, начиная с вершины 1. Каков вес остова (сумма весов его рёбер)?</translation>
+    </message>
+    <message>
+        <source>%1: the graph has more than %2 minimal supports; its question is left out.</source>
+        <translation>%1: у графа больше %2 минимальных опор, и вопрос о них пропущен.</translation>
+    </message>
+    <message>
+        <source>%1: the number of minimal supports</source>
+        <translation>%1: число минимальных опор</translation>
+    </message>
+    <message>
+        <source>A support of a graph is a set of vertices that meets every edge; it is minimal when no vertex can be left out of it. How many minimal supports does this graph have?</source>
+        <translation>Опора графа — множество вершин, содержащее хотя бы один конец каждого ребра; опора минимальна, если из неё нельзя удалить ни одной вершины. Сколько минимальных опор у этого графа?</translation>
+    </message>
+    <message>
+        <source>%1: the size of a largest matching</source>
+        <translation>%1: размер наибольшего паросочетания</translation>
+    </message>
+    <message>
+        <source>Find a largest matching of this bipartite graph by Ford and Fulkerson&apos;s labelling method. How many edges does it have?</source>
+        <translation>Найдите наибольшее паросочетание этого двудольного графа методом расстановки меток Форда — Фалкерсона. Сколько в нём рёбер?</translation>
+    </message>
+    <message>
+        <source>%1: the number of joints</source>
+        <translation>%1: число точек сочленения</translation>
+    </message>
+    <message>
+        <source>A joint (articulation point) of a graph is a vertex whose removal leaves more components than the graph has. How many joints does this graph have?</source>
+        <translation>Точка сочленения графа — вершина, после удаления которой компонент связности становится больше, чем в графе. Сколько точек сочленения у этого графа?</translation>
+    </message>
+    <message>
+        <source>The graph of the exercise</source>
+        <translation>Граф упражнения</translation>
+    </message>
+    <message>
+        <source>The method&apos;s steps:</source>
+        <translation>Шаги метода:</translation>
+    </message>
+    <message>
+        <source>Your answer is correct.</source>
+        <translation>Ваш ответ верен.</translation>
+    </message>
+    <message>
+        <source>Your answer is partially correct.</source>
+        <translation>Ваш ответ верен частично.</translation>
+    </message>
+    <message>
+        <source>Your answer is incorrect.</source>
+        <translation>Ваш ответ неверен.</translation>
+    </message>
+    <message>
+        <source>Korvane exercises for task %1</source>
+        <translation>Упражнения Korvane к задаче %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportView</name>
     <message>
         <source>&amp;Copy</source>
@@ -10,6 +752,127 @@
     <message>
         <source>Select All</source>
         <translation>Выделить всё</translation>
+    </message>
+</context>
+<context>
+    <name>SavedSession</name>
+    <message>
+        <source>Not a saved practice session: %1</source>
+        <translation>Это не сохранённый сеанс практики: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from 0</source>
+        <translation>&quot;%1&quot; — не целое неотрицательное число</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>&quot;%1&quot; — ни true, ни false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>&quot;%1&quot; — не текст</translation>
+    </message>
+    <message>
+        <source>a move is not an object</source>
+        <translation>ход — не объект</translation>
+    </message>
+    <message>
+        <source>a move&apos;s &quot;kind&quot; is no kind of verdict: %1</source>
+        <translation>&quot;kind&quot; хода не называет вид оценки: %1</translation>
+    </message>
+    <message>
+        <source>a move&apos;s &quot;taken&quot; is neither text nor null</source>
+        <translation>&quot;taken&quot; хода — ни текст, ни null</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at offset %2</source>
+        <translation>не JSON: %1 в позиции %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>не объект JSON</translation>
+    </message>
+    <message>
+        <source>it has no &quot;moves&quot;</source>
+        <translation>в нём нет &quot;moves&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;task&quot; is not 1 to 4</source>
+        <translation>&quot;task&quot; — не число от 1 до 4</translation>
+    </message>
+    <message>
+        <source>&quot;mode&quot; is neither steps nor supports</source>
+        <translation>&quot;mode&quot; — ни steps, ни supports</translation>
+    </message>
+    <message>
+        <source>more steps right first time than steps</source>
+        <translation>шагов, верных с первого раза, больше, чем всех шагов</translation>
+    </message>
+    <message>
+        <source>&quot;pattern&quot; is neither an object nor null</source>
+        <translation>&quot;pattern&quot; — ни объект, ни null</translation>
+    </message>
+    <message>
+        <source>&quot;seed&quot; is not a whole number</source>
+        <translation>&quot;seed&quot; — не целое число</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>The project has not been loaded yet...</source>
+        <translation>Проект ещё не загружен...</translation>
+    </message>
+    <message>
+        <source>Vertexes: %1; </source>
+        <translation>Вершин: %1; </translation>
+    </message>
+    <message>
+        <source>Edges: %1; </source>
+        <translation>Рёбер: %1; </translation>
+    </message>
+    <message>
+        <source>Weight: %1; </source>
+        <translation>Вес: %1; </translation>
+    </message>
+</context>
+<context>
+    <name>Summarize</name>
+    <message>
+        <source>Not a checked answer: &quot;task&quot; is not 1 to 4</source>
+        <translation>Это не проверенный ответ: &quot;task&quot; — не число от 1 до 4</translation>
+    </message>
+    <message>
+        <source>Not a checked answer: it has no &quot;correct&quot; or no &quot;faults&quot;</source>
+        <translation>Это не проверенный ответ: в нём нет &quot;correct&quot; или &quot;faults&quot;</translation>
+    </message>
+    <message>
+        <source>Not a saved session or a --check --json document: it is not a JSON object</source>
+        <translation>Это не сохранённый сеанс и не документ --check --json: это не объект JSON</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --summarize, which reads saved sessions and checked answers</source>
+        <translation>%1 не сочетается с --summarize, который читает сохранённые сеансы и проверенные ответы</translation>
+    </message>
+    <message>
+        <source>--summarize needs the files or the folder to summarise</source>
+        <translation>для --summarize нужны файлы или папка, которые надо свести</translation>
+    </message>
+    <message>
+        <source>Nothing to summarise: no file was found.</source>
+        <translation>Сводить нечего: не найдено ни одного файла.</translation>
+    </message>
+    <message>
+        <source>Nothing to summarise: no file could be read.</source>
+        <translation>Сводить нечего: не удалось прочитать ни одного файла.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file could not be read.|%1 of %n files could not be read.</source>
+        <translation>
+            <numerusform>Не удалось прочитать %1 из %n файла.</numerusform>
+            <numerusform>Не удалось прочитать %1 из %n файлов.</numerusform>
+            <numerusform>Не удалось прочитать %1 из %n файлов.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "presentation/CStatus.h"
 
+#include "presentation/language.h"
+
 #include "views_fixture.h"
 
 #include <functional>
@@ -171,6 +173,20 @@ TEST_F(CStatusTest, EachItemFollowsItsFlag)
         EXPECT_EQ(Status().Text, c.text) << int(c.vertexes) << int(c.edges) << int(c.weight);
         EXPECT_EQ(Window.StatusCaption, c.text);
     }
+}
+
+// The labels are the user's language; the numbers and the parts' "(n1/n2)" are the code's.
+TEST_F(CStatusTest, RussianLabelsKeepTheNumbersAndTheirOrder)
+{
+    ASSERT_TRUE(InstallLanguage(Language::Russian));
+    Status().Refresh();
+    EXPECT_EQ(Window.StatusCaption, "Проект ещё не загружен...");
+    Project->TaskNumber = 3;
+    Project->ThirdTask.Graph = MakeBipartite(1, 2, { { { 1, 1 }, 200 }, { { 1, 2 }, 100 } });
+    EXPECT_EQ(Text(true, true, true), "Вершин: 3 (1/2); Рёбер: 2; Вес: 300; ");
+    EXPECT_EQ(Text(false, true, false), "Рёбер: 2; ");
+    ASSERT_TRUE(InstallLanguage(Language::English));
+    EXPECT_EQ(Text(true, true, true), "Vertexes: 3 (1/2); Edges: 2; Weight: 300; ");
 }
 
 } // namespace
