@@ -238,6 +238,10 @@
         <source>one support alone</source>
         <translation>одна опора отдельно</translation>
     </message>
+    <message>
+        <source>Only the first 65535 minimal supports are listed.</source>
+        <translation>Показаны только первые 65535 минимальных опор.</translation>
+    </message>
 </context>
 <context>
     <name>WebPractice</name>

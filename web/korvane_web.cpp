@@ -53,6 +53,8 @@ constexpr const char* kInputFile = "/korvane-input.txt";
 constexpr const char* kNotLoaded = kNotLoadedMessage;
 constexpr const char* kNotSolved = KV_TR_NOOP("Web", "The problem has not been solved yet!");
 constexpr const char* kNoTask = KV_TR_NOOP("Web", "Fill all fields!");
+constexpr const char* kCapped = KV_TR_NOOP("Web", "Only the first 65535 minimal supports are listed.");
+static_assert(std::string_view(kCapped) == CSecondTask::CappedNotice);
 // The core's messages the binding gives, in the page's language (the page says kNotLoaded too).
 static_assert(std::string_view(KV_TR_NOOP("Web", "Out of memory")) == kOutOfMemoryMessage);
 static_assert(std::string_view(KV_TR_NOOP("Web", "The project has not been loaded yet!")) == kNotLoaded);
@@ -293,7 +295,7 @@ public:
             task->Run();
             val result = Result(true);
             if (tasks_.Capped())
-                result.set("notice", std::string(CSecondTask::CappedNotice));
+                result.set("notice", Said(kCapped));
             return result;
         });
     }

@@ -223,6 +223,8 @@ async function inRussian() {
     ["&Copy", "Select All"].map((source) => window.korvaneCore.translate("ReportView", source))
   );
   expectEqual("the catalogue's texts of other contexts", JSON.stringify(translated), JSON.stringify(["&Копировать", "Выделить всё"]));
+  // A caption the binding does not list: lupdate never saw it, so the page is told.
+  expectEqual("a caption not listed for lupdate", await page.evaluate(() => window.korvaneCore.pageText("Web", "Not a caption")), null);
   const forms = [
     [1, "Пройден 1 шаг из 1"],
     [2, "Пройдено 2 шага из 2"],
@@ -254,6 +256,15 @@ async function inRussian() {
   expectEqual("Russian: Save result... before a graph", await text("#message"), "Проект ещё не загружен!");
   await page.click("#output-button");
   expectEqual("Russian: the binding's message", await text("#message"), "Проект ещё не загружен!");
+
+  // 17 separate edges have 2^17 minimal supports: the run's notice that only the first are listed.
+  const rows = [];
+  for (let i = 0; i < 34; ++i) rows.push(Array.from({ length: 34 }, (_, j) => ((i ^ 1) === j ? 1 : 0)).join(" "));
+  await page.select("#task-select", "2");
+  await page.$eval("#graph-text", (e, v) => (e.value = v), `34\n${rows.join("\n")}\n`);
+  await page.click("#start-button");
+  await page.click("#run-button");
+  expectEqual("Russian: the binding's notice after a long run", await text("#message"), "Показаны только первые 65535 минимальных опор.");
 
   // An exercise names its seed, worded again when the language changes.
   await page.select("#task-select", "1");
