@@ -218,6 +218,26 @@ async function inRussian() {
   };
   await expectCaptions("a Russian browser: the page's captions in Russian", russian);
 
+  // The captions in sight that do not fit: a placeholder wider than its box, a control whose text
+  // is cut.
+  const unfit = () =>
+    page.evaluate(() => {
+      const measure = document.createElement("canvas").getContext("2d");
+      const cut = [];
+      for (const node of document.querySelectorAll("input[placeholder], button, label, select, .legend")) {
+        if (!node.offsetParent) continue;
+        const style = getComputedStyle(node);
+        if (node.placeholder) {
+          measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+          const room = node.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+          if (measure.measureText(node.placeholder).width > room) cut.push(node.placeholder);
+        } else if (node.scrollWidth > node.clientWidth + 1) cut.push(node.textContent);
+      }
+      return cut;
+    });
+  const expectFit = async (what) => expectEqual(`${what}: every caption fits`, JSON.stringify(await unfit()), "[]");
+  await expectFit("Russian, the project's view");
+
   // The one catalogue: any context's text, and the three Russian forms of a count.
   const translated = await page.evaluate(() =>
     ["&Copy", "Select All"].map((source) => window.korvaneCore.translate("ReportView", source))
@@ -306,6 +326,7 @@ async function inRussian() {
     const label = language === "ru" ? "Russian" : "English";
     await tab("steps");
     expectEqual(`${label}: the steps' texts`, JSON.stringify(await lines("#step-list > li")), JSON.stringify(cli.steps));
+    await expectFit(`${label}, the steps`);
     await page.screenshot({ path: join(shots, `${language}_steps.png`) });
     await tab("practice");
     // The step the session is at, read in Russian; the session replayed in English is at the same.
@@ -316,9 +337,11 @@ async function inRussian() {
     // The moves played, then the step Show took (undone since): the session as it was, reworded.
     expectEqual(`${label}: the practice verdicts`, JSON.stringify(verdicts.slice(0, moves.length)), JSON.stringify(cli.verdicts));
     expectEqual(`${label}: Show's step, then Undo`, String(verdicts.length), String(moves.length + 1));
+    await expectFit(`${label}, practice`);
     await page.screenshot({ path: join(shots, `${language}_practice.png`) });
     await tab("check");
     expectEqual(`${label}: the verdict on an answer`, await text("#verdict"), cli.verdict);
+    await expectFit(`${label}, the answer's check`);
     await page.screenshot({ path: join(shots, `${language}_check.png`) });
   };
   await shownIn("ru");
