@@ -204,19 +204,19 @@
     </message>
     <message>
         <source>slow</source>
-        <translation>медленно</translation>
+        <translation>медленная</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation>обычно</translation>
+        <translation>обычная</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation>быстро</translation>
+        <translation>быстрая</translation>
     </message>
     <message>
         <source>fastest</source>
-        <translation>очень быстро</translation>
+        <translation>самая быстрая</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>

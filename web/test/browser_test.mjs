@@ -194,7 +194,7 @@ async function inRussian() {
     move: "ход, например 2-5, 4 take, 3 not, none",
     play: "Сделать ход",
     steps: "Пуск",
-    speed: "быстро",
+    speed: "быстрая",
     task: "Задача 3 (",
     pressed: "ru",
   };
