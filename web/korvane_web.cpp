@@ -1,6 +1,8 @@
 // The browser edition's binding: the page reaches the core through this one file. Everything the
 // student reads (the report, the status line, the steps, the verdicts, the prompts) and every
-// picture plan comes from the core; the page only lays it out and draws the plans as SVG.
+// picture plan comes from the core; the page only lays it out and draws the plans as SVG. The
+// page's own captions come from here too, in the language the page chose (web/page_texts.h).
+#include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "presentation/options_record.h"
@@ -22,6 +24,8 @@
 #include "tutor/practice_session.h"
 #include "tutor/step_legend.h"
 #include "tutor/step_text.h"
+#include "web/page_texts.h"
+#include "web/table_catalogue.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -47,7 +51,13 @@ constexpr int kSide = 475;
 // Where the page's graph text is read from: the in-memory file system of the module.
 constexpr const char* kInputFile = "/korvane-input.txt";
 constexpr const char* kNotLoaded = kNotLoadedMessage;
-constexpr const char* kNotSolved = "The problem has not been solved yet!";
+constexpr const char* kNotSolved = KV_TR_NOOP("Web", "The problem has not been solved yet!");
+constexpr const char* kNoTask = KV_TR_NOOP("Web", "Fill all fields!");
+constexpr const char* kCapped = KV_TR_NOOP("Web", "Only the first 65535 minimal supports are listed.");
+static_assert(std::string_view(kCapped) == CSecondTask::CappedNotice);
+// The core's messages the binding gives, in the page's language (the page says kNotLoaded too).
+static_assert(std::string_view(KV_TR_NOOP("Web", "Out of memory")) == kOutOfMemoryMessage);
+static_assert(std::string_view(KV_TR_NOOP("Web", "The project has not been loaded yet!")) == kNotLoaded);
 // The answer window's colours: the answer as read, every fault, the fault chosen.
 constexpr TColor kAnswerColour = clLime;
 constexpr TColor kFaultColour = clFuchsia;
@@ -101,6 +111,12 @@ val Pairs(const std::vector<std::pair<int, int>>& pairs)
         array.call<void>("push", pair);
     }
     return array;
+}
+
+// One of the binding's messages in the page's language.
+std::string Said(const char* message)
+{
+    return std::string(Tr("Web", message));
 }
 
 val Result(bool ok, const std::string& message = {})
@@ -222,7 +238,7 @@ template <typename Command> val Guarded(Command&& command)
     try {
         return command();
     } catch (const std::bad_alloc&) {
-        return Result(false, kOutOfMemoryMessage);
+        return Result(false, Said(kOutOfMemoryMessage));
     } catch (const std::exception& error) {
         return Result(false, Message(error));
     }
@@ -249,13 +265,13 @@ public:
     {
         try {
             if (task < 1 || task > 4)
-                throw RuntimeError("Fill all fields!");
+                throw RuntimeError(Said(kNoTask));
             WriteScratchFile(BytesOf(graphBytes));
             tasks_.StartFromFile(name, std::uint8_t(task), kInputFile);
             std::remove(kInputFile);
         } catch (const std::bad_alloc&) {
             std::remove(kInputFile);
-            return Result(false, kOutOfMemoryMessage);
+            return Result(false, Said(kOutOfMemoryMessage));
         } catch (const std::exception& error) {
             std::remove(kInputFile);
             return Result(false, Message(error));
@@ -275,11 +291,11 @@ public:
         return Guarded([this] {
             CBaseTask* task = tasks_.ActiveTask();
             if (!task)
-                return Result(false, kNotLoaded);
+                return Result(false, Said(kNotLoaded));
             task->Run();
             val result = Result(true);
             if (tasks_.Capped())
-                result.set("notice", std::string(CSecondTask::CappedNotice));
+                result.set("notice", Said(kCapped));
             return result;
         });
     }
@@ -287,7 +303,7 @@ public:
     val ShowInput()
     {
         if (!tasks_.SelectInput())
-            return Result(false, kNotLoaded);
+            return Result(false, Said(kNotLoaded));
         return Result(true);
     }
 
@@ -295,9 +311,9 @@ public:
     val ShowOutput()
     {
         if (tasks_.TaskNumber == 0)
-            return Result(false, kNotLoaded);
+            return Result(false, Said(kNotLoaded));
         if (!tasks_.SelectNextResult())
-            return Result(false, kNotSolved);
+            return Result(false, Said(kNotSolved));
         return Result(true);
     }
 
@@ -440,7 +456,7 @@ public:
     val PracticeShow()
     {
         if (!practice_)
-            return Result(false, kNotLoaded);
+            return Result(false, Said(kNotLoaded));
         edgeClicks_.Forget();
         const MoveVerdict verdict = practice_->Show();
         val result = Result(true);
@@ -480,6 +496,10 @@ public:
         result.set("shown", int(shown));
         result.set("current", int(session.CurrentStep()));
         result.set("total", int(steps.steps.size()));
+        result.set("position",
+            session.Finished() ? TrN("WebPractice", "All %n steps done", nullptr, long(steps.steps.size()))
+                               : Format(Tr("WebPractice", "Step %1 of %2"),
+                                   { std::to_string(session.CurrentStep() + 1), std::to_string(steps.steps.size()) }));
         const PracticeScore score = session.Score();
         result.set("score", ScoreText(score));
         result.set("answered", score.Answered);
@@ -532,7 +552,7 @@ private:
     {
         const CBaseGraph* graph = tasks_.InputGraph();
         if (!graph)
-            return Result(false, kNotLoaded);
+            return Result(false, Said(kNotLoaded));
         const AnswerVerdict verdict = oneSupport && tasks_.TaskNumber == 2
             ? CheckOneSupportAnswer(tasks_.SecondTask.Graph, answer)
             : CheckAnswer(tasks_.TaskNumber, *graph, answer);
@@ -581,7 +601,7 @@ private:
     {
         const CBaseGraph* graph = tasks_.InputGraph();
         if (!graph)
-            return Result(false, kNotLoaded);
+            return Result(false, Said(kNotLoaded));
         practice_.emplace(
             PracticeSession(RecordedSteps(), *graph, supports ? PracticeMode::Supports : PracticeMode::Steps));
         lines_ = 0;
@@ -592,7 +612,7 @@ private:
     val Played(const std::string& text)
     {
         if (!practice_)
-            return Result(false, kNotLoaded);
+            return Result(false, Said(kNotLoaded));
         ++lines_;
         edgeClicks_.Forget();
         std::vector<MoveRecord> records
@@ -615,10 +635,13 @@ private:
             VertexReach(settings_.Image), EdgeReach(settings_.Image));
     }
 
+    // The steps' sentences are worded as they are recorded: in another language they are recorded again.
     const SolutionSteps& RecordedSteps()
     {
-        if (!steps_)
+        if (!steps_ || stepsCatalogue_ != CatalogueInUse()) {
             steps_ = RecordProjectSteps(tasks_);
+            stepsCatalogue_ = CatalogueInUse();
+        }
         return *steps_;
     }
 
@@ -631,6 +654,7 @@ private:
     ProjectTasks tasks_;
     PageSettings settings_;
     std::optional<SolutionSteps> steps_;
+    const Catalogue* stepsCatalogue_ = nullptr;
     std::optional<PracticeSession> practice_;
     // The lines played so far, numbered as a move file's.
     int lines_ = 0;
@@ -672,6 +696,48 @@ val Generate(int task, int vertices, int firstPart, int secondPart, double densi
     } catch (const std::exception& error) {
         return Result(false, Message(error));
     }
+}
+
+const Catalogue& RussianCatalogue()
+{
+    static const TableCatalogue catalogue(kCatalogueEntries, kCatalogueEntryCount);
+    return catalogue;
+}
+
+// Makes "ru" or "en" the language of every later text: the core's sentences and messages and the
+// page's captions. Any other code is English. Returns the code now in use.
+std::string SetLanguage(const std::string& code)
+{
+    const bool russian = code == "ru";
+    UseCatalogue(russian ? &RussianCatalogue() : nullptr);
+    return russian ? "ru" : "en";
+}
+
+// Any text of the catalogue in the language in use, English when it has none.
+std::string Translate(const std::string& context, const std::string& source)
+{
+    return std::string(Tr(context.c_str(), source.c_str()));
+}
+
+// A count's text in the language in use: "%n edge|%n edges" in English.
+std::string TranslateCount(const std::string& context, const std::string& source, int count)
+{
+    return TrN(context.c_str(), source.c_str(), nullptr, count);
+}
+
+// One of the page's captions in the language in use, or null when web/page_texts.h does not list
+// it (lupdate would not know it, so it could never be translated).
+val PageText(const std::string& context, const std::string& source)
+{
+    const auto listed = [&](const auto& texts) {
+        for (const char* text : texts)
+            if (source == text)
+                return true;
+        return false;
+    };
+    if (!(context == "Web" ? listed(kWebTexts) : context == "WebPractice" && listed(kWebPracticeTexts)))
+        return val::null();
+    return val(Translate(context, source));
 }
 
 // The four tasks as the New-project dialog lists them: {number, definition} for tasks 1..4.
@@ -727,4 +793,8 @@ EMSCRIPTEN_BINDINGS(korvane)
         .function("practiceState", &kv::WebProject::PracticeState);
     function("generate", &kv::Generate);
     function("tasks", &kv::Tasks);
+    function("setLanguage", &kv::SetLanguage);
+    function("translate", &kv::Translate);
+    function("translateCount", &kv::TranslateCount);
+    function("pageText", &kv::PageText);
 }

@@ -1,7 +1,8 @@
 // The page around the core: it reads the controls, asks the core, and shows what the core says.
 // Every text a student reads and every picture plan come from the core (korvane.js); the page
 // lays them out and draws the plans as SVG, in the coordinates, colours and font the product's
-// own SVG export uses.
+// own SVG export uses. The page's own captions are listed in the binding (web/page_texts.h) and
+// asked for by their English, in the language the browser prefers or the student picks.
 
 interface Outcome {
   ok: boolean;
@@ -112,6 +113,7 @@ interface PracticeView {
   shown: number;
   current: number;
   total: number;
+  position: string;
   score: string;
   answered: number;
   prompt: string;
@@ -169,6 +171,12 @@ interface Core {
     maxWeight: number,
     seed: string
   ): GenerateOutcome;
+  // "ru" or "en" for every later text, the core's and the page's; returns the one now in use.
+  setLanguage(code: string): string;
+  translate(context: string, source: string): string;
+  translateCount(context: string, source: string, count: number): string;
+  // One of the page's captions, null for a text the binding does not list.
+  pageText(context: string, source: string): string | null;
 }
 
 declare function KorvaneCore(): Promise<Core>;
@@ -202,6 +210,76 @@ function timed<T>(name: string, work: () => T): T {
   window.korvaneTimings[name] = took;
   window.korvaneTimings[name + "Max"] = Math.max(window.korvaneTimings[name + "Max"] ?? 0, took);
   return result;
+}
+
+// ---- The page's language ----
+
+type Language = "en" | "ru";
+const languageKey = "korvane.language";
+
+// The first of the browser's languages that the page speaks; English when neither is there.
+function browserLanguage(): Language {
+  for (const tag of navigator.languages ?? [navigator.language]) {
+    const code = tag.toLowerCase().split("-")[0];
+    if (code === "ru" || code === "en") return code;
+  }
+  return "en";
+}
+
+// The language the student picked on this page before, if any.
+function storedLanguage(): Language | null {
+  try {
+    const code = window.localStorage.getItem(languageKey);
+    return code === "ru" || code === "en" ? code : null;
+  } catch {
+    return null;
+  }
+}
+
+function storeLanguage(code: Language): void {
+  try {
+    window.localStorage.setItem(languageKey, code);
+  } catch {
+    // A page whose storage is refused simply forgets the choice.
+  }
+}
+
+// `pattern` with %1 ... %9 replaced by the arguments, as the core's Format replaces them.
+function format(pattern: string, ...args: string[]): string {
+  return pattern.replace(/%([1-9])/g, (whole, digit: string) => args[Number(digit) - 1] ?? whole);
+}
+
+// One of the page's captions in the language in use. A text the binding does not list would never
+// be translated: it stays English and the page says so on its console.
+function caption(core: Core, context: string, english: string): string {
+  const text = core.pageText(context, english);
+  if (text !== null) return text;
+  console.error(`The page's text "${english}" (${context}) is not listed in web/page_texts.h`);
+  return english;
+}
+
+// The captions index.html holds: the text of each element marked data-tr, and every title,
+// placeholder and aria-label, each in the context its part of the page names (data-tr-context).
+// Their English is read once, at start, and each language's text is put in its place.
+class Captions {
+  private readonly texts: { node: HTMLElement; context: string; english: string }[] = [];
+  private readonly attributes: { node: Element; context: string; name: string; english: string }[] = [];
+
+  constructor(root: Document) {
+    const contextOf = (node: Element) => node.closest("[data-tr-context]")?.getAttribute("data-tr-context") ?? "Web";
+    root.querySelectorAll<HTMLElement>("[data-tr]").forEach((node) => {
+      this.texts.push({ node, context: contextOf(node), english: node.textContent ?? "" });
+    });
+    for (const name of ["title", "placeholder", "aria-label"])
+      root.querySelectorAll(`[${name}]`).forEach((node) => {
+        this.attributes.push({ node, context: contextOf(node), name, english: node.getAttribute(name) ?? "" });
+      });
+  }
+
+  apply(core: Core): void {
+    for (const { node, context, english } of this.texts) node.textContent = caption(core, context, english);
+    for (const { node, context, name, english } of this.attributes) node.setAttribute(name, caption(core, context, english));
+  }
 }
 
 // ---- Drawing a plan, as the SVG export writes it ----
@@ -482,6 +560,10 @@ class ReportView {
 
 // ---- The page ----
 
+// What the student did in a practice session, in order: replayed in a session started afresh when
+// the language changes, so the verdicts and the walk are worded in the new one.
+type PracticeAction = { move: string } | "show" | "undo" | "restart";
+
 class Page {
   private readonly core: Core;
   private project: CoreProject;
@@ -491,6 +573,9 @@ class Page {
   private practiceSteps: string[] = [];
   // The lines played in this session, in order: a move file korvane-cli --practice replays.
   private movesPlayed: string[] = [];
+  // The practice session on this input: whole supports or steps, and what was done in it.
+  private practiceSupports: boolean | null = null;
+  private practiceLog: PracticeAction[] = [];
   // The vertices clicked for the move being written (a path, a support), in order.
   private picked: number[] = [];
   private chosenFault = -1;
@@ -498,31 +583,75 @@ class Page {
   private checkedAnswer: string | null = null;
   private view = "watch";
   private surfacePen = 1;
+  // The message shown, worded again when the language changes (the core's stay as they were said).
+  private message: () => string = () => "";
+  private readonly captions = new Captions(document);
+  language: Language;
   readonly report = new ReportView(byId("report"));
 
   constructor(core: Core) {
     this.core = core;
+    this.language = core.setLanguage(storedLanguage() ?? browserLanguage()) as Language;
     this.project = new core.Project();
     const select = byId<HTMLSelectElement>("task-select");
-    core.tasks().forEach((task, k) => {
+    core.tasks().forEach((_, k) => {
       const option = document.createElement("option");
       option.value = String(k + 1);
-      option.textContent = `Task ${k + 1} (${task.number}): ${task.definition}`;
       select.appendChild(option);
     });
     byId<HTMLInputElement>("name-edit").value = this.project.name();
     this.wire();
+    this.showCaptions();
     this.showProject();
     this.showTabs();
   }
 
-  private say(text: string, error = false): void {
-    const message = byId("message");
-    message.textContent = text;
-    message.className = error ? "error" : "";
+  // One of the page's captions in the language in use, %1 ... %9 replaced by `args`.
+  private tr(english: string, ...args: string[]): string {
+    return format(caption(this.core, "Web", english), ...args);
+  }
+
+  // The page's own texts in the language in use: index.html's, the task list's, the switch's.
+  private showCaptions(): void {
+    document.documentElement.lang = this.language;
+    this.captions.apply(this.core);
+    const tasks = this.core.tasks();
+    byId<HTMLSelectElement>("task-select").querySelectorAll("option").forEach((option, k) => {
+      option.textContent = this.tr("Task %1 (%2): %3", String(k + 1), tasks[k].number, tasks[k].definition);
+    });
+    byId("play-button").textContent = this.tr(this.playing !== undefined ? "Pause" : "Play");
+    document.querySelectorAll<HTMLButtonElement>("#language-switch button").forEach((button) => {
+      button.setAttribute("aria-pressed", String(button.dataset.language === this.language));
+    });
+  }
+
+  // Switches every text at once: the captions, the message, and each view the core words.
+  setLanguage(code: Language): void {
+    this.language = this.core.setLanguage(code) as Language;
+    storeLanguage(this.language);
+    this.showCaptions();
+    this.showMessage();
+    this.steps = null;
+    byId("answer-hint").textContent = this.project.answerHint();
+    this.replayPractice();
+    this.showProject();
+    this.showTabs();
+  }
+
+  private say(text: string | (() => string), error = false): void {
+    this.message = typeof text === "string" ? () => text : text;
+    byId("message").className = error ? "error" : "";
+    this.showMessage();
+  }
+
+  private showMessage(): void {
+    byId("message").textContent = this.message();
   }
 
   private wire(): void {
+    document.querySelectorAll<HTMLButtonElement>("#language-switch button").forEach((button) =>
+      button.addEventListener("click", () => this.setLanguage(button.dataset.language === "ru" ? "ru" : "en"))
+    );
     byId("new-form").addEventListener("submit", (event) => {
       event.preventDefault();
       this.start(new TextEncoder().encode(byId<HTMLTextAreaElement>("graph-text").value));
@@ -594,22 +723,12 @@ class Page {
       this.playMove(edit.value);
       edit.value = "";
     });
-    byId("undo-button").addEventListener("click", () => {
-      this.picked = [];
-      this.project.practiceUndo();
-      this.showPractice();
-    });
-    byId("show-button").addEventListener("click", () => {
-      this.picked = [];
-      const shown = this.project.practiceShow();
-      if (shown.ok) this.addVerdict(shown.text ?? "", true);
-      this.showPractice();
-    });
-    byId("restart-button").addEventListener("click", () => {
-      this.picked = [];
-      this.project.practiceRestart();
-      this.showPractice();
-    });
+    for (const [id, action] of [["undo-button", "undo"], ["show-button", "show"], ["restart-button", "restart"]] as const)
+      byId(id).addEventListener("click", () => {
+        this.picked = [];
+        this.act(action);
+        this.showPractice();
+      });
     svgById("practice-picture").addEventListener("click", (event) => this.pictureClick(event));
     byId("moves-download").addEventListener("click", () =>
       download("moves.txt", this.movesPlayed.map((line) => line + "\n").join(""), "text/plain")
@@ -629,7 +748,7 @@ class Page {
   }
 
   private whenLoaded(work: () => void): void {
-    if (this.project.task() === 0) this.say("The project has not been loaded yet!", true);
+    if (this.project.task() === 0) this.say(() => this.tr("The project has not been loaded yet!"), true);
     else work();
   }
 
@@ -641,7 +760,7 @@ class Page {
         // A file that cannot be read leaves the text box as it was, with every view.
         if (this.start(bytes)) byId<HTMLTextAreaElement>("graph-text").value = new TextDecoder().decode(bytes);
       },
-      () => this.say("File access denied.", true)
+      () => this.say(() => this.tr("File access denied."), true)
     );
   }
 
@@ -679,7 +798,8 @@ class Page {
       return;
     }
     byId<HTMLTextAreaElement>("graph-text").value = made.text;
-    if (this.start(new TextEncoder().encode(made.text))) this.say(`Seed: ${made.seed}`);
+    const seed = made.seed ?? "";
+    if (this.start(new TextEncoder().encode(made.text))) this.say(() => this.tr("Seed: %1", seed));
   }
 
   private newInput(): void {
@@ -688,6 +808,8 @@ class Page {
     this.step = 0;
     this.chosenFault = -1;
     this.checkedAnswer = null;
+    this.practiceSupports = null;
+    this.practiceLog = [];
     byId("verdicts").replaceChildren();
     byId("verdict").textContent = "";
     byId("fault-list").replaceChildren();
@@ -757,7 +879,7 @@ class Page {
   private showSteps(): void {
     if (this.project.task() === 0) {
       byId("step-position").textContent = "";
-      byId("step-text").textContent = "The project has not been loaded yet!";
+      byId("step-text").textContent = this.tr("The project has not been loaded yet!");
       return;
     }
     if (!this.steps) {
@@ -773,7 +895,7 @@ class Page {
     this.step = Math.max(0, Math.min(k, this.steps.texts.length - 1));
     const step = timed("step", () => this.project.stepAt(this.step));
     if (!step) return;
-    byId("step-position").textContent = `Step ${this.step + 1} of ${this.steps.texts.length}`;
+    byId("step-position").textContent = this.tr("Step %1 of %2", String(this.step + 1), String(this.steps.texts.length));
     byId("step-text").textContent = step.text;
     fillTable(byId<HTMLTableElement>("state-table"), step.state);
     markCurrent(byId("outline"), step.line - 1);
@@ -792,13 +914,13 @@ class Page {
     if (this.step >= this.steps.texts.length - 1) this.goStep(0);
     const delay = Number(byId<HTMLSelectElement>("speed-select").value);
     this.playing = window.setInterval(() => this.goStep(this.step + 1), delay);
-    byId("play-button").textContent = "Pause";
+    byId("play-button").textContent = this.tr("Pause");
   }
 
   private stopPlaying(): void {
     if (this.playing !== undefined) window.clearInterval(this.playing);
     this.playing = undefined;
-    byId("play-button").textContent = "Play";
+    byId("play-button").textContent = this.tr("Play");
   }
 
   private key(event: KeyboardEvent): void {
@@ -822,14 +944,52 @@ class Page {
       return;
     }
     this.say("");
+    this.practiceSupports = supports;
+    this.practiceLog = [];
+    this.movesPlayed = [];
+    this.picked = [];
+    this.practiceStarted();
+    this.showPractice();
+  }
+
+  // A session just started: no verdict yet, the outline and the steps as the core words them now.
+  private practiceStarted(): void {
     byId("verdicts").replaceChildren();
     const steps = this.project.steps();
     fillList(byId("practice-outline"), steps.outline);
     this.practiceSteps = steps.texts;
     byId("practice-steps").replaceChildren();
-    this.movesPlayed = [];
-    this.picked = [];
-    this.showPractice();
+  }
+
+  // The session started again in the language in use, and everything done in it done again.
+  private replayPractice(): void {
+    if (this.practiceSupports === null || !this.project.practiceStart(this.practiceSupports).ok) return;
+    this.practiceStarted();
+    for (const action of this.practiceLog) this.perform(action);
+  }
+
+  // Does `action` in the session and keeps it; false for a move the session could not read.
+  private act(action: PracticeAction): boolean {
+    if (!this.perform(action)) return false;
+    this.practiceLog.push(action);
+    return true;
+  }
+
+  private perform(action: PracticeAction): boolean {
+    if (action === "undo") this.project.practiceUndo();
+    else if (action === "restart") this.project.practiceRestart();
+    else if (action === "show") {
+      const shown = this.project.practiceShow();
+      if (shown.ok) this.addVerdict(shown.text ?? "", true);
+    } else {
+      const outcome = timed("move", () => this.project.practiceMove(action.move));
+      if (!outcome.ok) {
+        this.say(outcome.message, true);
+        return false;
+      }
+      if (outcome.line !== undefined) this.addVerdict(outcome.line, !!outcome.correct);
+    }
+    return true;
   }
 
   private addVerdict(text: string, right: boolean): void {
@@ -842,15 +1002,10 @@ class Page {
   }
 
   playMove(text: string): void {
-    const outcome = timed("move", () => this.project.practiceMove(text));
-    if (!outcome.ok) {
-      this.say(outcome.message, true);
-      return;
-    }
+    if (!this.act({ move: text })) return;
     this.movesPlayed.push(text.split("\n")[0]);
     this.picked = [];
     byId("edge-choices").replaceChildren();
-    if (outcome.line !== undefined) this.addVerdict(outcome.line, !!outcome.correct);
     this.showPractice();
   }
 
@@ -864,14 +1019,13 @@ class Page {
     if (!state) {
       byId("practice-position").textContent = "";
       byId("score").textContent = "";
-      byId("prompt").textContent = this.project.task() === 0 ? "The project has not been loaded yet!" : "";
+      byId("prompt").textContent =
+        this.project.task() === 0 ? caption(this.core, "WebPractice", "The project has not been loaded yet!") : "";
       svgById("practice-picture").replaceChildren();
       for (const id of ["practice-outline", "practice-state", "practice-steps"]) byId(id).replaceChildren();
       return;
     }
-    byId("practice-position").textContent = state.finished
-      ? `All ${state.total} steps done`
-      : `Step ${state.current + 1} of ${state.total}`;
+    byId("practice-position").textContent = state.position;
     byId("score").textContent = state.score;
     byId("prompt").textContent = state.prompt;
     for (const { move } of state.buttons) {
@@ -968,7 +1122,8 @@ window.korvaneTimings = {};
 KorvaneCore().then(
   (core) => {
     const page = new Page(core);
-    (window as unknown as { korvanePage: Page }).korvanePage = page;
+    // What the browser test reads: the page, and the core for the catalogue's own texts.
+    Object.assign(window, { korvanePage: page, korvaneCore: core });
     window.korvaneTimings.ready = performance.now();
     document.body.dataset.ready = "1";
   },

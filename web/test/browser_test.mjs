@@ -1,8 +1,10 @@
 // The browser edition in a real browser: Debian's Chromium, headless, driven by puppeteer-core.
 // The page is opened from its folder (file://) and what it shows is compared with korvane-cli on
 // the same graphs: the report byte for byte, the status line, the steps, an answer's verdict and
-// faults, a practice session's verdicts and score. It takes a screenshot of every view, and
-// prints the measured figures (start-up, size, the long Task 2 run, steps and verdicts).
+// faults, a practice session's verdicts and score. It opens the page again in a Russian browser:
+// the page's captions in Russian, the core's sentences as korvane-cli --lang ru words them, and
+// the switch to English and back. It takes a screenshot of every view, and prints the measured
+// figures (start-up, size, the long Task 2 run, steps and verdicts).
 //   node browser_test.mjs --page DIR --cli KORVANE_CLI --fixtures DIR --corpus DIR --shots DIR
 import { execFileSync, spawnSync } from "node:child_process";
 import { createServer } from "node:http";
@@ -44,9 +46,11 @@ function expectTrue(what, condition) {
   console.error(`FAIL ${what}`);
 }
 
-// korvane-cli's standard output and exit status for `args`; standard error on request.
+// korvane-cli's standard output and exit status for `args`; standard error on request. It speaks
+// English unless `args` say --lang ru.
 function runCli(args, input) {
-  const result = spawnSync(cli, args, { input, encoding: "utf8", maxBuffer: 1 << 28 });
+  const env = { ...process.env, LANGUAGE: "en" };
+  const result = spawnSync(cli, args, { input, env, encoding: "utf8", maxBuffer: 1 << 28 });
   if (result.error) throw result.error;
   return { out: result.stdout, err: result.stderr, status: result.status };
 }
@@ -132,6 +136,231 @@ if (process.getuid?.() === 0) args.push("--no-sandbox");
 const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
 const figures = [];
 
+// A page that fails on what it throws, and on what it reports on its console (a caption it asks
+// for that the binding does not list).
+function watched(page, label) {
+  page.on("pageerror", (error) => {
+    ++failures;
+    console.error(`FAIL ${label} threw: ${error.message}`);
+  });
+  page.on("console", (message) => {
+    if (message.type() !== "error") return;
+    ++failures;
+    console.error(`FAIL ${label} reported: ${message.text()}`);
+  });
+  return page;
+}
+
+// ---- The page in a Russian browser, in its own profile (the language picked is kept there) ----
+async function inRussian() {
+  const profile = await browser.createBrowserContext();
+  const page = watched(await profile.newPage(), "the Russian page");
+  await page.setViewport({ width: 1150, height: 1250 });
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, "languages", { get: () => ["ru-RU", "ru", "en-US", "en"] });
+    Object.defineProperty(navigator, "language", { get: () => "ru-RU" });
+  });
+  const open = async () => {
+    await page.goto(pathToFileURL(join(pageDir, "index.html")).href);
+    await page.waitForSelector('body[data-ready="1"]', { timeout: 30000 });
+  };
+  await open();
+  const text = (selector) => page.$eval(selector, (e) => e.textContent);
+  const attribute = (selector, name) => page.$eval(selector, (e, name) => e.getAttribute(name), name);
+  const tab = (view) => page.click(`#tabs button[data-view="${view}"]`);
+  const lines = (selector) => page.$$eval(selector, (items) => items.map((i) => i.textContent));
+  const setValue = (selector, value) => page.$eval(selector, (e, v) => (e.value = v), String(value));
+
+  // The captions: texts, a tip, a placeholder, an option, the tasks' list and the switch.
+  const captions = async () => ({
+    lang: await page.evaluate(() => document.documentElement.lang),
+    run: await text("#run-button"),
+    check: await text('#tabs button[data-view="check"]'),
+    weights: await text("label:has(#weights-check) span"),
+    first: await attribute("#first-button", "title"),
+    move: await attribute("#move-edit", "placeholder"),
+    play: await text("#move-button"),
+    steps: await text("#play-button"),
+    speed: await text('#speed-select option[value="400"]'),
+    task: await text('#task-select option[value="3"]'),
+    pressed: await attribute('#language-switch button[aria-pressed="true"]', "data-language"),
+  });
+  const russian = {
+    lang: "ru",
+    run: "Выполнить",
+    check: "Проверка ответа",
+    weights: "Веса рёбер",
+    first: "Клавиша Home",
+    move: "ход, например 2-5, 4 take, 3 not, none",
+    play: "Сделать ход",
+    steps: "Пуск",
+    speed: "быстрая",
+    task: "Задача 3 (",
+    pressed: "ru",
+  };
+  const english = {
+    lang: "en",
+    run: "Run",
+    check: "Check answer",
+    weights: "Edge weights",
+    first: "Home",
+    move: "a move, such as 2-5, 4 take, 3 not, none",
+    play: "Play",
+    steps: "Play",
+    speed: "fast",
+    task: "Task 3 (",
+    pressed: "en",
+  };
+  const expectCaptions = async (what, wanted) => {
+    const shown = await captions();
+    shown.task = shown.task.slice(0, wanted.task.length);
+    expectEqual(what, JSON.stringify(shown), JSON.stringify(wanted));
+  };
+  await expectCaptions("a Russian browser: the page's captions in Russian", russian);
+
+  // The captions in sight that do not fit: a placeholder wider than its box, a control whose text
+  // is cut.
+  const unfit = () =>
+    page.evaluate(() => {
+      const measure = document.createElement("canvas").getContext("2d");
+      const cut = [];
+      for (const node of document.querySelectorAll("input[placeholder], button, label, select, .legend")) {
+        if (!node.offsetParent) continue;
+        const style = getComputedStyle(node);
+        if (node.placeholder) {
+          measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+          const room = node.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+          if (measure.measureText(node.placeholder).width > room) cut.push(node.placeholder);
+        } else if (node.scrollWidth > node.clientWidth + 1) cut.push(node.textContent);
+      }
+      return cut;
+    });
+  const expectFit = async (what) => expectEqual(`${what}: every caption fits`, JSON.stringify(await unfit()), "[]");
+  await expectFit("Russian, the project's view");
+
+  // The one catalogue: any context's text, and the three Russian forms of a count.
+  const translated = await page.evaluate(() =>
+    ["&Copy", "Select All"].map((source) => window.korvaneCore.translate("ReportView", source))
+  );
+  expectEqual("the catalogue's texts of other contexts", JSON.stringify(translated), JSON.stringify(["&Копировать", "Выделить всё"]));
+  // A caption the binding does not list: lupdate never saw it, so the page is told.
+  expectEqual("a caption not listed for lupdate", await page.evaluate(() => window.korvaneCore.pageText("Web", "Not a caption")), null);
+  const forms = [
+    [1, "Пройден 1 шаг из 1"],
+    [2, "Пройдено 2 шага из 2"],
+    [4, "Пройдено 4 шага из 4"],
+    [5, "Пройдено 5 шагов из 5"],
+    [0, "Пройдено 0 шагов из 0"],
+    [11, "Пройдено 11 шагов из 11"],
+    [12, "Пройдено 12 шагов из 12"],
+    [14, "Пройдено 14 шагов из 14"],
+    [21, "Пройден 21 шаг из 21"],
+    [22, "Пройдено 22 шага из 22"],
+    [25, "Пройдено 25 шагов из 25"],
+    [101, "Пройден 101 шаг из 101"],
+    [111, "Пройдено 111 шагов из 111"],
+    [112, "Пройдено 112 шагов из 112"],
+    [1000001, "Пройден 1000001 шаг из 1000001"],
+  ];
+  const counted = await page.evaluate(
+    (counts) => counts.map((n) => window.korvaneCore.translateCount("WebPractice", "All %n steps done", n)),
+    forms.map(([n]) => n)
+  );
+  expectEqual("a count in Russian takes the form its number asks for", JSON.stringify(counted), JSON.stringify(forms.map(([, form]) => form)));
+
+  // Before a graph: the binding's message and the page's own.
+  await tab("steps");
+  expectEqual("Russian: the steps before a graph", await text("#step-text"), "Проект ещё не загружен!");
+  await tab("watch");
+  await page.click("#report-download");
+  expectEqual("Russian: Save result... before a graph", await text("#message"), "Проект ещё не загружен!");
+  await page.click("#output-button");
+  expectEqual("Russian: the binding's message", await text("#message"), "Проект ещё не загружен!");
+
+  // 17 separate edges have 2^17 minimal supports: the run's notice that only the first are listed.
+  const rows = [];
+  for (let i = 0; i < 34; ++i) rows.push(Array.from({ length: 34 }, (_, j) => ((i ^ 1) === j ? 1 : 0)).join(" "));
+  await page.select("#task-select", "2");
+  await page.$eval("#graph-text", (e, v) => (e.value = v), `34\n${rows.join("\n")}\n`);
+  await page.click("#start-button");
+  await page.click("#run-button");
+  expectEqual("Russian: the binding's notice after a long run", await text("#message"), "Показаны только первые 65535 минимальных опор.");
+
+  // An exercise names its seed, worded again when the language changes.
+  await page.select("#task-select", "1");
+  await setValue("#vertices-edit", 6);
+  await setValue("#seed-edit", "31");
+  await page.click("#exercise-button");
+  expectEqual("Russian: the exercise's seed", await text("#message"), "Зерно: 31");
+  await page.screenshot({ path: join(shots, "ru_watch.png") });
+
+  // Task 1 on the triangle: the steps, a practice session and a verdict, each as korvane-cli
+  // --lang ru words it, then in English as it does by default.
+  const graph = join(fixtures, "triangle.txt");
+  await page.$eval("#graph-text", (e, v) => (e.value = v), readFileSync(graph, "utf8"));
+  await page.click("#start-button");
+  const moves = ["3-1", "2-y", "1-2"];
+  const answer = "1-2\n";
+  const cliSays = (language) => {
+    const lang = ["--lang", language];
+    const steps = JSON.parse(runCli(["--task", "1", graph, "--no-run", "--steps", "-", "--json", ...lang]).out);
+    const played = runCli(["--task", "1", graph, "--no-run", "--practice", "-", ...lang], moves.join("\n") + "\n").out.split("\n");
+    const verdict = runCli(["--task", "1", graph, "--no-run", "--check", "-", ...lang], answer).out;
+    return { steps: steps.steps.map((s) => s.text), verdicts: played.slice(0, moves.length), verdict };
+  };
+  await tab("check");
+  await setValue("#answer-edit", answer);
+  await page.click("#check-button");
+  await tab("practice");
+  await page.click("#practice-button");
+  const total = JSON.parse(runCli(["--task", "1", graph, "--no-run", "--steps", "-", "--json"]).out).steps.length;
+  for (const move of moves) {
+    await setValue("#move-edit", move);
+    await page.click("#move-button");
+  }
+  await page.click("#show-button");
+  await page.click("#undo-button");
+  let practiceStep;
+  const shownIn = async (language) => {
+    const cli = cliSays(language);
+    const label = language === "ru" ? "Russian" : "English";
+    await tab("steps");
+    expectEqual(`${label}: the steps' texts`, JSON.stringify(await lines("#step-list > li")), JSON.stringify(cli.steps));
+    await expectFit(`${label}, the steps`);
+    await page.screenshot({ path: join(shots, `${language}_steps.png`) });
+    await tab("practice");
+    // The step the session is at, read in Russian; the session replayed in English is at the same.
+    if (language === "ru") [, practiceStep] = /(\d+)/.exec(await text("#practice-position")) ?? [];
+    const position = language === "ru" ? `Шаг ${practiceStep} из ${total}` : `Step ${practiceStep} of ${total}`;
+    expectEqual(`${label}: where the practice is`, await text("#practice-position"), position);
+    const verdicts = await lines("#verdicts > div");
+    // The moves played, then the step Show took (undone since): the session as it was, reworded.
+    expectEqual(`${label}: the practice verdicts`, JSON.stringify(verdicts.slice(0, moves.length)), JSON.stringify(cli.verdicts));
+    expectEqual(`${label}: Show's step, then Undo`, String(verdicts.length), String(moves.length + 1));
+    await expectFit(`${label}, practice`);
+    await page.screenshot({ path: join(shots, `${language}_practice.png`) });
+    await tab("check");
+    expectEqual(`${label}: the verdict on an answer`, await text("#verdict"), cli.verdict);
+    await expectFit(`${label}, the answer's check`);
+    await page.screenshot({ path: join(shots, `${language}_check.png`) });
+  };
+  await shownIn("ru");
+
+  await page.click('#language-switch button[data-language="en"]');
+  await expectCaptions("the switch to English: the captions as they always were", english);
+  await shownIn("en");
+  await tab("watch");
+  await page.click("#exercise-button");
+  expectEqual("English: the exercise's seed", await text("#message"), "Seed: 31");
+  await page.click('#language-switch button[data-language="ru"]');
+  expectEqual("the switch back to Russian: the message reworded", await text("#message"), "Зерно: 31");
+  await page.click('#language-switch button[data-language="en"]');
+  // The page opened again keeps the language picked, whatever the browser's.
+  await open();
+  await expectCaptions("opened again: the language picked", english);
+  await profile.close();
+}
+
 try {
   const page = await browser.newPage();
   await page.setViewport({ width: 1150, height: 1250 });
@@ -140,10 +369,7 @@ try {
     const url = request.url();
     if (!/^(file|data|blob):/.test(url)) foreign.push(url);
   });
-  page.on("pageerror", (error) => {
-    ++failures;
-    console.error(`FAIL the page threw: ${error.message}`);
-  });
+  watched(page, "the page");
 
   // ---- Start-up from the folder, and the size of what is loaded ----
   await page.goto(pathToFileURL(join(pageDir, "index.html")).href);
@@ -152,6 +378,8 @@ try {
   figures.push(`page interactive from file:// after ${ready.toFixed(0)} ms (budget 1000 ms)`);
   const bytes = ["korvane.js", "app.js"].reduce((sum, file) => sum + statSync(join(pageDir, file)).size, 0);
   figures.push(`korvane.js (WebAssembly inside) + app.js: ${(bytes / 1024).toFixed(0)} KiB (budget 2048 KiB)`);
+  // The headless browser's language is English, and so is the page's.
+  expectEqual("an English browser: the page's language", await page.evaluate(() => document.documentElement.lang), "en");
 
   // What a click saves: the downloads land in the scratch folder under the browser's own names.
   const downloads = join(scratch, "downloads");
@@ -490,6 +718,8 @@ try {
   figures.push(`the slowest step shown in ${stepTime.toFixed(1)} ms, the slowest practice verdict in ${moveTime.toFixed(1)} ms (budget 16 ms)`);
 
   expectEqual("no request left the folder", JSON.stringify(foreign), "[]");
+
+  await inRussian();
 
   // ---- The same folder from a static web server, on a tablet's screen ----
   const server = createServer((request, response) => {

@@ -1,0 +1,88 @@
+#pragma once
+
+// The page's own captions: index.html's buttons, labels, tips and placeholders and the messages
+// app.ts makes, each listed once here so that lupdate reads it into the catalogue (it cannot read
+// the page's HTML or TypeScript). The page holds the English and asks the binding for each text by
+// it, in the context its part of the page names: "WebPractice" for the Practice view, whose Play
+// plays a move where the Steps view's plays the steps, "Web" for the rest. A text the page asks for
+// that is not listed here stays English, and the page reports it on its console. Counts are
+// worded by the binding itself (TrN), where lupdate sees them as counts.
+#include "platform/catalogue.h"
+
+namespace kv {
+
+inline constexpr const char* kWebTexts[] = {
+    // The header, the new project and the new exercise.
+    KV_TR_NOOP("Web", "Language"),
+    KV_TR_NOOP("Web", "New project"),
+    KV_TR_NOOP("Web", "Name"),
+    KV_TR_NOOP("Web", "Task"),
+    KV_TR_NOOP("Web", "Task %1 (%2): %3"),
+    KV_TR_NOOP("Web", "Graph file"),
+    KV_TR_NOOP("Web", "Start"),
+    KV_TR_NOOP("Web", "Paste a graph file here (its numbers), or drop a file on this box"),
+    KV_TR_NOOP("Web", "New exercise"),
+    KV_TR_NOOP("Web", "Vertices"),
+    KV_TR_NOOP("Web", "Parts"),
+    KV_TR_NOOP("Web", "Second part"),
+    KV_TR_NOOP("Web", "Density"),
+    KV_TR_NOOP("Web", "Weights"),
+    KV_TR_NOOP("Web", "Highest weight"),
+    KV_TR_NOOP("Web", "Seed"),
+    KV_TR_NOOP("Web", "any"),
+    KV_TR_NOOP("Web", "Make exercise"),
+    KV_TR_NOOP("Web", "Seed: %1"),
+    KV_TR_NOOP("Web", "File access denied."),
+    KV_TR_NOOP("Web", "The project has not been loaded yet!"),
+    // The tabs and the project's view.
+    KV_TR_NOOP("Web", "Project"),
+    KV_TR_NOOP("Web", "Steps"),
+    KV_TR_NOOP("Web", "Practice"),
+    KV_TR_NOOP("Web", "Check answer"),
+    KV_TR_NOOP("Web", "Run"),
+    KV_TR_NOOP("Web", "View input"),
+    KV_TR_NOOP("Web", "View output"),
+    KV_TR_NOOP("Web", "Edge weights"),
+    KV_TR_NOOP("Web", "Save result..."),
+    KV_TR_NOOP("Web", "Save image (SVG)"),
+    KV_TR_NOOP("Web", "Save image (PNG)"),
+    KV_TR_NOOP("Web", "Report"),
+    // The steps.
+    KV_TR_NOOP("Web", "Home"),
+    KV_TR_NOOP("Web", "Left"),
+    KV_TR_NOOP("Web", "Right"),
+    KV_TR_NOOP("Web", "End"),
+    KV_TR_NOOP("Web", "First"),
+    KV_TR_NOOP("Web", "Back"),
+    KV_TR_NOOP("Web", "Next"),
+    KV_TR_NOOP("Web", "Last"),
+    KV_TR_NOOP("Web", "Play"),
+    KV_TR_NOOP("Web", "Pause"),
+    KV_TR_NOOP("Web", "Speed"),
+    KV_TR_NOOP("Web", "slow"),
+    KV_TR_NOOP("Web", "normal"),
+    KV_TR_NOOP("Web", "fast"),
+    KV_TR_NOOP("Web", "fastest"),
+    KV_TR_NOOP("Web", "Step %1 of %2"),
+    KV_TR_NOOP("Web", "Save steps..."),
+    KV_TR_NOOP("Web", "Legend"),
+    // Check answer.
+    KV_TR_NOOP("Web", "Check"),
+    KV_TR_NOOP("Web", "one support alone"),
+};
+
+inline constexpr const char* kWebPracticeTexts[] = {
+    KV_TR_NOOP("WebPractice", "Start practice"),
+    KV_TR_NOOP("WebPractice", "whole supports"),
+    KV_TR_NOOP("WebPractice", "Undo"),
+    KV_TR_NOOP("WebPractice", "Show"),
+    KV_TR_NOOP("WebPractice", "Restart"),
+    KV_TR_NOOP("WebPractice", "The moves played, as a move file for korvane-cli --practice"),
+    KV_TR_NOOP("WebPractice", "Save moves..."),
+    KV_TR_NOOP("WebPractice", "a move, such as 2-5, 4 take, 3 not, none"),
+    KV_TR_NOOP("WebPractice", "Play"),
+    KV_TR_NOOP("WebPractice", "Legend"),
+    KV_TR_NOOP("WebPractice", "The project has not been loaded yet!"),
+};
+
+} // namespace kv
