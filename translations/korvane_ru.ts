@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>With every vertex decided, the chosen set is a maximal independent set; its complement is a minimal support.</source>
-        <translation>Когда решено про все вершины, выбранное множество — максимальное независимое множество, а его дополнение — минимальная опора.</translation>
+        <translation>Когда все вершины рассмотрены, выбранное множество — максимальное независимое множество, а его дополнение — минимальная опора.</translation>
     </message>
     <message>
         <source>Go back to the last vertex left out and take it instead.</source>
@@ -286,15 +286,15 @@
     </message>
     <message>
         <source>Back to vertex %1 with %2: every set with it left out has been found; next, take it.</source>
-        <translation>Возврат к вершине %1 при %2: все множества без неё найдены; теперь берём её.</translation>
+        <translation>Возврат к вершине %1, частичное решение %2: все множества без неё найдены; теперь берём её.</translation>
     </message>
     <message>
         <source>Back to vertex %1 with %2: every set with it left out has been found; taking it cannot end in a maximal independent set, so go back further.</source>
-        <translation>Возврат к вершине %1 при %2: все множества без неё найдены; с ней максимального независимого множества не получить, поэтому возвращаемся дальше.</translation>
+        <translation>Возврат к вершине %1, частичное решение %2: все множества без неё найдены; с ней максимального независимого множества не получить, поэтому возвращаемся дальше.</translation>
     </message>
     <message>
         <source>Every vertex is decided: %1 is a maximal independent set, so minimal support %2 is %3.</source>
-        <translation>Решено про все вершины: %1 — максимальное независимое множество, поэтому минимальная опора %2 — это %3.</translation>
+        <translation>Все вершины рассмотрены: %1 — максимальное независимое множество, поэтому минимальная опора %2 — это %3.</translation>
     </message>
     <message>
         <source>Support %1</source>
@@ -314,19 +314,19 @@
     </message>
     <message>
         <source>The graph has no vertex, so there is nothing to decide and no support.</source>
-        <translation>В графе нет вершин: решать нечего, и опор нет.</translation>
+        <translation>В графе нет вершин: рассматривать нечего, и опор нет.</translation>
     </message>
     <message>
         <source>Start with the empty partial solution &lt; &gt;: vertex 1 is the only one to decide.</source>
-        <translation>Начинаем с пустого частичного решения &lt; &gt;: решить нужно только про вершину 1.</translation>
+        <translation>Начинаем с пустого частичного решения &lt; &gt;: рассмотреть нужно только вершину 1.</translation>
     </message>
     <message>
         <source>Start with the empty partial solution &lt; &gt;: vertices 1 and %1 are decided in order, each left out first and taken later.</source>
-        <translation>Начинаем с пустого частичного решения &lt; &gt;: вершины 1 и %1 рассматриваются по порядку, каждую сначала не берём, а потом берём.</translation>
+        <translation>Начинаем с пустого частичного решения &lt; &gt;: вершины 1 и %1 рассматриваем по порядку: каждую сначала не берём, а потом берём.</translation>
     </message>
     <message>
         <source>Start with the empty partial solution &lt; &gt;: vertices 1 to %1 are decided in order, each left out first and taken later.</source>
-        <translation>Начинаем с пустого частичного решения &lt; &gt;: вершины с 1 по %1 рассматриваются по порядку, каждую сначала не берём, а потом берём.</translation>
+        <translation>Начинаем с пустого частичного решения &lt; &gt;: вершины с 1 по %1 рассматриваем по порядку: каждую сначала не берём, а потом берём.</translation>
     </message>
     <message>
         <source>Only the first %1 steps are shown: the search goes on past here, and the report lists every minimal support.</source>
