@@ -322,11 +322,11 @@
     </message>
     <message>
         <source>Start with the empty partial solution &lt; &gt;: vertices 1 and %1 are decided in order, each left out first and taken later.</source>
-        <translation>Начинаем с пустого частичного решения &lt; &gt;: вершины 1 и %1 рассматриваем по порядку: каждую сначала не берём, а потом берём.</translation>
+        <translation>Начинаем с пустого частичного решения &lt; &gt;: вершины 1 и %1 рассматриваем по порядку, каждую сначала не берём, а потом берём.</translation>
     </message>
     <message>
         <source>Start with the empty partial solution &lt; &gt;: vertices 1 to %1 are decided in order, each left out first and taken later.</source>
-        <translation>Начинаем с пустого частичного решения &lt; &gt;: вершины с 1 по %1 рассматриваем по порядку: каждую сначала не берём, а потом берём.</translation>
+        <translation>Начинаем с пустого частичного решения &lt; &gt;: вершины с 1 по %1 рассматриваем по порядку, каждую сначала не берём, а потом берём.</translation>
     </message>
     <message>
         <source>Only the first %1 steps are shown: the search goes on past here, and the report lists every minimal support.</source>
