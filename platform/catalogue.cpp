@@ -71,17 +71,20 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
         size += argument.size();
     std::string text;
     text.reserve(size);
-    for (std::size_t k = 0; k < pattern.size(); ++k) {
-        if (pattern[k] == '%' && k + 1 < pattern.size() && pattern[k + 1] >= '1' && pattern[k + 1] <= '9') {
+    // The text between placeholders is copied a run at a time: a step list formats thousands of
+    // sentences.
+    std::size_t from = 0;
+    for (std::size_t k = pattern.find('%'); k != std::string_view::npos; k = pattern.find('%', k + 1)) {
+        if (k + 1 < pattern.size() && pattern[k + 1] >= '1' && pattern[k + 1] <= '9') {
             const std::size_t index = std::size_t(pattern[k + 1] - '1');
             if (index < arguments.size()) {
+                text.append(pattern, from, k - from);
                 text += arguments.begin()[index];
-                ++k;
-                continue;
+                from = ++k + 1;
             }
         }
-        text += pattern[k];
     }
+    text.append(pattern, from);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "tutor/first_task_steps.h"
 
 #include "model/CFirstTask.h"
+#include "platform/catalogue.h"
 #include "tutor/recorded_task.h"
 #include "tutor/step_text.h"
 
@@ -11,24 +12,25 @@ namespace kv {
 
 namespace {
 
-const std::vector<std::string>& Outline()
-{
-    static const std::vector<std::string> lines {
+constexpr const char* kOutline[] = {
+    KV_TR_NOOP("FirstTaskSteps",
         "Start with vertex 1 alone in the tree: this course's program grows the tree from vertex 1, while the task's "
         "description starts from the lightest edge of the whole graph; both give a tree of the same weight, by other "
-        "steps.",
-        "Look at every edge with one end in the tree and the other outside it.",
-        "Add the lightest of them, the first in row order on a tie, with its outside end.",
-        "If no edge leaves the tree, the vertices left outside cannot be reached from vertex 1: stop.",
-        "Repeat from line 2 until every vertex is in the tree.",
-        "The weight of the tree is the sum of the weights of its edges.",
-    };
-    return lines;
-}
+        "steps."),
+    KV_TR_NOOP("FirstTaskSteps", "Look at every edge with one end in the tree and the other outside it."),
+    KV_TR_NOOP("FirstTaskSteps", "Add the lightest of them, the first in row order on a tie, with its outside end."),
+    KV_TR_NOOP("FirstTaskSteps",
+        "If no edge leaves the tree, the vertices left outside cannot be reached from vertex 1: stop."),
+    KV_TR_NOOP("FirstTaskSteps", "Repeat from line 2 until every vertex is in the tree."),
+    KV_TR_NOOP("FirstTaskSteps", "The weight of the tree is the sum of the weights of its edges."),
+};
 
-std::string WeightedText(const WeightedEdge& e)
+std::vector<std::string> Outline()
 {
-    return EdgeText(e.i, e.j) + " (weight " + std::to_string(e.weight) + ")";
+    std::vector<std::string> lines;
+    for (const char* line : kOutline)
+        lines.emplace_back(Tr("FirstTaskSteps", line));
+    return lines;
 }
 
 class Recorder final : public FirstTaskObserver {
@@ -40,7 +42,8 @@ public:
         start.kind = FirstStepKind::Start;
         start.line = 1;
         start.detail = FirstTaskStep {};
-        start.text = n_ == 0 ? "The graph has no vertex, so there is no tree to grow." : "";
+        if (n_ == 0)
+            start.text = Tr("FirstTaskSteps", "The graph has no vertex, so there is no tree to grow.");
         result_.steps.push_back(std::move(start));
     }
 
@@ -72,16 +75,28 @@ public:
         for (const WeightedEdge& e : detail.scanned)
             if (e.weight == weight)
                 ++ties;
-        std::string reason
-            = ties > 1 ? ", the first in row order of the " + std::to_string(ties) + " edges of that weight" : "";
-        const std::string pass = "Pass " + std::to_string(++passes_) + ": ";
-        const std::string joins
-            = "vertex " + std::to_string(joining) + ", and the tree weighs " + std::to_string(treeWeight_) + ".";
+        const std::string pass = std::to_string(++passes_);
+        const std::string edge = EdgeText(i, j);
+        const std::string edgeWeight = std::to_string(weight);
+        const std::string joins = std::to_string(joining);
+        const std::string treeWeight = std::to_string(treeWeight_);
         if (detail.scanned.size() == 1)
-            step.text = pass + "the only crossing edge, " + WeightedText(detail.edge) + ", brings in " + joins;
+            step.text = Format(Tr("FirstTaskSteps",
+                                   "Pass %1: the only crossing edge, %2 (weight %3), brings in vertex %4, and the "
+                                   "tree weighs %5."),
+                { pass, edge, edgeWeight, joins, treeWeight });
+        else if (ties > 1)
+            step.text = Format(Tr("FirstTaskSteps",
+                                   "Pass %1: of %6 crossing edges, %2 (weight %3) is the lightest, the first in row "
+                                   "order of the %7 edges of that weight; it brings in vertex %4, and the tree weighs "
+                                   "%5."),
+                { pass, edge, edgeWeight, joins, treeWeight, std::to_string(detail.scanned.size()),
+                    std::to_string(ties) });
         else
-            step.text = pass + "of " + CountText(detail.scanned.size(), "crossing edge") + ", "
-                + WeightedText(detail.edge) + " is the lightest" + reason + "; it brings in " + joins;
+            step.text = Format(Tr("FirstTaskSteps",
+                                   "Pass %1: of %6 crossing edges, %2 (weight %3) is the lightest; it brings in "
+                                   "vertex %4, and the tree weighs %5."),
+                { pass, edge, edgeWeight, joins, treeWeight, std::to_string(detail.scanned.size()) });
         step.marks.actedEdges.push_back({ i, j });
         step.marks.actedVertices.push_back(joining);
         for (const WeightedEdge& e : detail.scanned)
@@ -100,9 +115,14 @@ public:
             if (!inTree_[v])
                 outside.push_back(v);
         step.marks.lookedVertices = outside;
-        step.text = "Pass " + std::to_string(++passes_) + ": no edge leaves the tree, so "
-            + (outside.size() == 1 ? "vertex " : "vertices ") + VertexListText(outside)
-            + " cannot be reached from vertex 1 and " + (outside.size() == 1 ? "stays" : "stay") + " outside the tree.";
+        step.text = Format(outside.size() == 1
+                ? Tr("FirstTaskSteps",
+                    "Pass %1: no edge leaves the tree, so vertex %2 cannot be reached from vertex 1 and stays outside "
+                    "the tree.")
+                : Tr("FirstTaskSteps",
+                    "Pass %1: no edge leaves the tree, so vertices %2 cannot be reached from vertex 1 and stay outside "
+                    "the tree."),
+            { std::to_string(++passes_), VertexListText(outside) });
         result_.steps.push_back(std::move(step));
         closed_ = false;
         stuck_ = true;
@@ -125,16 +145,23 @@ public:
         detail.treeWeight = static_cast<int>(task.Tree.TotalWeight);
         done.detail = detail;
         SettleTree(done);
-        const std::string edges = CountText(task.Tree.EdgeCount, "edge");
         const std::string weight = std::to_string(task.Tree.TotalWeight);
         if (task.Tree.EdgeCount == 0)
-            done.text = n_ == 1 ? "The tree is vertex 1 alone, of weight 0."
-                                : "The tree is vertex 1 alone, of weight 0: no edge leaves it.";
+            done.text = n_ == 1 ? Tr("FirstTaskSteps", "The tree is vertex 1 alone, of weight 0.")
+                                : Tr("FirstTaskSteps", "The tree is vertex 1 alone, of weight 0: no edge leaves it.");
         else if (stuck_)
-            done.text
-                = "The tree spans the vertices reachable from vertex 1: " + edges + " of total weight " + weight + ".";
+            done.text = Format(TrN("FirstTaskSteps",
+                                   "The tree spans the vertices reachable from vertex 1: %n edge of total weight "
+                                   "%1.|The tree spans the vertices reachable from vertex 1: %n edges of total weight "
+                                   "%1.",
+                                   nullptr, task.Tree.EdgeCount),
+                { weight });
         else
-            done.text = "The tree spans the graph: " + edges + " of total weight " + weight + ".";
+            done.text = Format(TrN("FirstTaskSteps",
+                                   "The tree spans the graph: %n edge of total weight %1.|The tree spans the graph: "
+                                   "%n edges of total weight %1.",
+                                   nullptr, task.Tree.EdgeCount),
+                { weight });
         done.state = Table();
         result_.steps.push_back(std::move(done));
         return std::move(result_);
@@ -182,16 +209,19 @@ private:
     StepTable Table() const
     {
         StepTable table;
-        table.headers = { "Vertex", "In tree", "Lightest crossing edge" };
+        table.headers = { std::string(Tr("FirstTaskSteps", "Vertex")), std::string(Tr("FirstTaskSteps", "In tree")),
+            std::string(Tr("FirstTaskSteps", "Lightest crossing edge")) };
         table.givingAway = { 2 };
         table.rows.reserve(static_cast<std::size_t>(n_));
+        const std::string_view yes = Tr("FirstTaskSteps", "yes");
+        const std::string_view no = Tr("FirstTaskSteps", "no");
         for (int v = 1; v <= n_; ++v) {
             std::string lightest;
             if (!inTree_[v])
                 lightest = best_[v].weight != 0
                     ? EdgeText(best_[v].i, best_[v].j) + " (" + std::to_string(best_[v].weight) + ")"
                     : "-";
-            table.rows.push_back(TableRow(std::to_string(v), inTree_[v] ? "yes" : "no", std::move(lightest)));
+            table.rows.push_back(TableRow(std::to_string(v), inTree_[v] ? yes : no, std::move(lightest)));
         }
         return table;
     }
@@ -209,10 +239,13 @@ private:
             last.marks.actedVertices = { 1 };
             for (const WeightedEdge& e : detail.scanned)
                 last.marks.lookedEdges.push_back({ e.i, e.j });
-            const std::size_t leaving = detail.scanned.size();
-            last.text = "Start the tree at vertex 1, of weight 0; "
-                + (leaving == 0 ? std::string("no edge leaves it.")
-                                : CountText(leaving, "edge") + (leaving == 1 ? " leaves it." : " leave it."));
+            const auto leaving = static_cast<long>(detail.scanned.size());
+            last.text = leaving == 0
+                ? std::string(Tr("FirstTaskSteps", "Start the tree at vertex 1, of weight 0; no edge leaves it."))
+                : TrN("FirstTaskSteps",
+                    "Start the tree at vertex 1, of weight 0; %n edge leaves it.|Start the tree at vertex 1, of "
+                    "weight 0; %n edges leave it.",
+                    nullptr, leaving);
         }
         SettleTree(last);
         last.state = Table();

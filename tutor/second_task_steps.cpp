@@ -1,6 +1,7 @@
 #include "tutor/second_task_steps.h"
 
 #include "model/CSecondTask.h"
+#include "platform/catalogue.h"
 #include "tutor/recorded_task.h"
 #include "tutor/step_text.h"
 #include "tutor/stranded_vertex.h"
@@ -19,26 +20,99 @@ constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
 // is no easier to read, and every step would carry it.
 constexpr std::size_t kShownValues = 30;
 
-const std::vector<std::string>& Outline()
-{
-    static const std::vector<std::string> lines {
-        "Decide the vertices in order 1, 2, ..., n, growing the partial solution <x1, ..., xk>.",
-        "Leave vertex k out first (xk = 0).",
-        "Later take it (xk = 1): its neighbours can no longer be taken.",
-        "Enter a choice only when the partial solution can still end in a maximal independent set.",
+constexpr const char* kOutline[] = {
+    KV_TR_NOOP(
+        "SecondTaskSteps", "Decide the vertices in order 1, 2, ..., n, growing the partial solution <x1, ..., xk>."),
+    KV_TR_NOOP("SecondTaskSteps", "Leave vertex k out first (xk = 0)."),
+    KV_TR_NOOP("SecondTaskSteps", "Later take it (xk = 1): its neighbours can no longer be taken."),
+    KV_TR_NOOP(
+        "SecondTaskSteps", "Enter a choice only when the partial solution can still end in a maximal independent set."),
+    KV_TR_NOOP("SecondTaskSteps",
         "With every vertex decided, the chosen set is a maximal independent set; its complement is a minimal "
-        "support.",
-        "Go back to the last vertex left out and take it instead.",
-        "When no choice is left to go back to, every minimal support has been found.",
-    };
+        "support."),
+    KV_TR_NOOP("SecondTaskSteps", "Go back to the last vertex left out and take it instead."),
+    KV_TR_NOOP("SecondTaskSteps", "When no choice is left to go back to, every minimal support has been found."),
+};
+
+std::vector<std::string> Outline()
+{
+    std::vector<std::string> lines;
+    for (const char* line : kOutline)
+        lines.emplace_back(Tr("SecondTaskSteps", line));
     return lines;
 }
 
 std::string CappedLine()
 {
-    return "Past the first " + std::to_string(kMaxSecondTaskSteps)
-        + " steps the search goes on unshown, from the state of the last step, until no choice is left.";
+    return Format(Tr("SecondTaskSteps",
+                      "Past the first %1 steps the search goes on unshown, from the state of the last step, until no "
+                      "choice is left."),
+        { std::to_string(kMaxSecondTaskSteps) });
 }
+
+// Why a vertex is taken, in the take step's sentence.
+enum class TakeReason { Free, Forced, StrandsItself, StrandsAnother };
+// How many of its later neighbours a take shuts out.
+enum class ShutOut { None, One, Several };
+
+// "Vertex %1 taken...": %1 the vertex, %2 the partial solution, %3 the chosen set, %4 the neighbours
+// shut out, %5 the clause that tells which vertex leaving it out strands.
+constexpr const char* kTaken[4][3] = {
+    {
+        KV_TR_NOOP("SecondTaskSteps", "Vertex %1 taken: %2, chosen %3."),
+        KV_TR_NOOP("SecondTaskSteps", "Vertex %1 taken: %2, chosen %3; its neighbour %4 can no longer be taken."),
+        KV_TR_NOOP("SecondTaskSteps", "Vertex %1 taken: %2, chosen %3; its neighbours %4 can no longer be taken."),
+    },
+    {
+        KV_TR_NOOP("SecondTaskSteps",
+            "Vertex %1 taken, since leaving it out cannot end in a maximal independent set: %2, chosen %3."),
+        KV_TR_NOOP("SecondTaskSteps",
+            "Vertex %1 taken, since leaving it out cannot end in a maximal independent set: %2, chosen %3; its "
+            "neighbour %4 can no longer be taken."),
+        KV_TR_NOOP("SecondTaskSteps",
+            "Vertex %1 taken, since leaving it out cannot end in a maximal independent set: %2, chosen %3; its "
+            "neighbours %4 can no longer be taken."),
+    },
+    {
+        KV_TR_NOOP("SecondTaskSteps", "Vertex %1 taken, since left out %5: %2, chosen %3."),
+        KV_TR_NOOP("SecondTaskSteps",
+            "Vertex %1 taken, since left out %5: %2, chosen %3; its neighbour %4 can no longer be taken."),
+        KV_TR_NOOP("SecondTaskSteps",
+            "Vertex %1 taken, since left out %5: %2, chosen %3; its neighbours %4 can no longer be taken."),
+    },
+    {
+        KV_TR_NOOP("SecondTaskSteps", "Vertex %1 taken, since with it left out %5: %2, chosen %3."),
+        KV_TR_NOOP("SecondTaskSteps",
+            "Vertex %1 taken, since with it left out %5: %2, chosen %3; its neighbour %4 can no longer be taken."),
+        KV_TR_NOOP("SecondTaskSteps",
+            "Vertex %1 taken, since with it left out %5: %2, chosen %3; its neighbours %4 can no longer be taken."),
+    },
+};
+
+// The sentences and table words of every step, looked up once for a recording: a search records
+// up to kMaxSecondTaskSteps steps.
+struct StepWords {
+    std::string_view leftOut = Tr("SecondTaskSteps", "Vertex %1 left out: %2, chosen %3.");
+    std::string_view backTake
+        = Tr("SecondTaskSteps", "Back to vertex %1 with %2: every set with it left out has been found; next, take it.");
+    std::string_view backFurther = Tr("SecondTaskSteps",
+        "Back to vertex %1 with %2: every set with it left out has been found; taking it cannot end in a maximal "
+        "independent set, so go back further.");
+    std::string_view found = Tr(
+        "SecondTaskSteps", "Every vertex is decided: %1 is a maximal independent set, so minimal support %2 is %3.");
+    std::string_view support = Tr("SecondTaskSteps", "Support %1");
+    std::string_view state = Tr("SecondTaskSteps", "State");
+    std::string_view value = Tr("SecondTaskSteps", "Value");
+    std::string_view chosenSet = Tr("SecondTaskSteps", "Chosen set");
+    std::string_view taken[4][3];
+
+    StepWords()
+    {
+        for (std::size_t r = 0; r < 4; ++r)
+            for (std::size_t n = 0; n < 3; ++n)
+                taken[r][n] = Tr("SecondTaskSteps", kTaken[r][n]);
+    }
+};
 
 class Recorder final : public SecondTaskObserver {
 public:
@@ -48,12 +122,20 @@ public:
         , strands_(graph.Matrix, n)
     {
         Step start = MakeStep(SecondStepKind::Start, 1);
-        start.text = n_ == 0
-            ? "The graph has no vertex, so there is nothing to decide and no support."
-            : "Start with the empty partial solution < >: vertices 1 " + std::string(n_ == 2 ? "and " : "to ")
-                + std::to_string(n_) + " are decided in order, each left out first and taken later.";
-        if (n_ == 1)
-            start.text = "Start with the empty partial solution < >: vertex 1 is the only one to decide.";
+        if (n_ == 0)
+            start.text
+                = Tr("SecondTaskSteps", "The graph has no vertex, so there is nothing to decide and no support.");
+        else if (n_ == 1)
+            start.text = Tr(
+                "SecondTaskSteps", "Start with the empty partial solution < >: vertex 1 is the only one to decide.");
+        else
+            start.text = Format(n_ == 2 ? Tr("SecondTaskSteps",
+                                    "Start with the empty partial solution < >: vertices 1 and %1 are decided in "
+                                    "order, each left out first and taken later.")
+                                        : Tr("SecondTaskSteps",
+                                            "Start with the empty partial solution < >: vertices 1 to %1 are decided "
+                                            "in order, each left out first and taken later."),
+                { std::to_string(n_) });
         ReserveSteps();
         result_.steps.push_back(std::move(start));
     }
@@ -66,8 +148,7 @@ public:
         Step step = MakeStep(SecondStepKind::Leave, 2, v);
         Detail(step).vertex = v;
         step.marks.actedVertices = { v };
-        step.text
-            = Concat({ "Vertex ", std::to_string(v), " left out: ", Partial(step), ", chosen ", Chosen(step), "." });
+        step.text = Format(words_.leftOut, { std::to_string(v), Partial(step), Chosen(step) });
         result_.steps.push_back(std::move(step));
         return true;
     }
@@ -76,13 +157,15 @@ public:
     {
         if (Full())
             return false;
-        std::string reason;
+        TakeReason why = TakeReason::Free;
+        std::string stranding;
         if (onlyChoice) {
             const StrandedVertex stranded = strands_.Find(ChosenNow(), v);
             const bool itself = stranded.Vertex == v && stranded.Forced.empty();
-            reason = stranded.Vertex == 0 ? ", since leaving it out cannot end in a maximal independent set"
-                : itself                  ? ", since left out " + StrandedText(stranded, v)
-                                          : ", since with it left out " + StrandedText(stranded, v);
+            why = stranded.Vertex == 0 ? TakeReason::Forced
+                : itself               ? TakeReason::StrandsItself
+                                       : TakeReason::StrandsAnother;
+            stranding = StrandedText(stranded, v);
         }
         decisions_.push_back({ v, true });
         Step step = MakeStep(SecondStepKind::Take, onlyChoice ? 4 : 3, v);
@@ -96,13 +179,10 @@ public:
                 shut.push_back(u);
                 step.marks.lookedEdges.push_back({ v, u });
             }
-        const std::string neighbours = shut.empty() ? std::string() : VertexListText(shut);
-        step.text
-            = Concat({ "Vertex ", std::to_string(v), " taken", reason, ": ", Partial(step), ", chosen ", Chosen(step),
-                shut.empty()           ? ""
-                    : shut.size() == 1 ? "; its neighbour "
-                                       : "; its neighbours ",
-                neighbours, shut.empty() ? "." : " can no longer be taken." });
+        const ShutOut shutOut = shut.empty() ? ShutOut::None : shut.size() == 1 ? ShutOut::One : ShutOut::Several;
+        step.text = Format(words_.taken[static_cast<std::size_t>(why)][static_cast<std::size_t>(shutOut)],
+            { std::to_string(v), Partial(step), Chosen(step), shut.empty() ? std::string() : VertexListText(shut),
+                stranding });
         result_.steps.push_back(std::move(step));
         return true;
     }
@@ -117,9 +197,7 @@ public:
         Detail(step).vertex = v;
         Detail(step).canTake = canTake;
         step.marks.actedVertices = { v };
-        step.text = Concat({ "Back to vertex ", std::to_string(v), " with ", Partial(step),
-            ": every set with it left out has been found; ",
-            canTake ? "next, take it." : "taking it cannot end in a maximal independent set, so go back further." });
+        step.text = Format(canTake ? words_.backTake : words_.backFurther, { std::to_string(v), Partial(step) });
         result_.steps.push_back(std::move(step));
         return true;
     }
@@ -135,10 +213,9 @@ public:
                 detail.support.push_back(v);
         detail.index = index;
         step.marks.foundVertices = detail.support;
-        step.state.rows.push_back(TableRow("Support " + std::to_string(index), VertexSetText(detail.support, kWhole)));
-        step.text = Concat({ "Every vertex is decided: ", VertexSetText(detail.chosen),
-            " is a maximal independent set, so minimal support ", std::to_string(index), " is ",
-            VertexSetText(detail.support), "." });
+        const std::string number = std::to_string(index);
+        step.state.rows.push_back(TableRow(Format(words_.support, { number }), VertexSetText(detail.support, kWhole)));
+        step.text = Format(words_.found, { VertexSetText(detail.chosen), number, VertexSetText(detail.support) });
         result_.steps.push_back(std::move(step));
         found_ = index;
         return true;
@@ -161,14 +238,21 @@ public:
         }
         Step done = MakeStep(SecondStepKind::Done, result_.capped ? 8 : 7, decided);
         if (result_.capped)
-            done.text = "Only the first " + std::to_string(kMaxSecondTaskSteps)
-                + " steps are shown: the search goes on past here, and the report lists every minimal support.";
+            done.text = Format(Tr("SecondTaskSteps",
+                                   "Only the first %1 steps are shown: the search goes on past here, and the report "
+                                   "lists every minimal support."),
+                { std::to_string(kMaxSecondTaskSteps) });
         else if (found_ == 0)
-            done.text = "No choice is left: no maximal independent set exists, so the graph has no minimal support.";
+            done.text = Tr("SecondTaskSteps",
+                "No choice is left: no maximal independent set exists, so the graph has no minimal support.");
         else
-            done.text = "No choice is left: the search found " + CountText(found_, "maximal independent set")
-                + ", so the graph has " + CountText(found_, "minimal support") + ".";
-        done.state.rows.push_back(TableRow("Supports found", std::to_string(found_)));
+            done.text = TrN("SecondTaskSteps",
+                "No choice is left: the search found %n maximal independent set, so the graph has %n minimal "
+                "support.|No choice is left: the search found %n maximal independent sets, so the graph has %n "
+                "minimal supports.",
+                nullptr, found_);
+        done.state.rows.push_back(
+            TableRow(std::string(Tr("SecondTaskSteps", "Supports found")), std::to_string(found_)));
         result_.steps.push_back(std::move(done));
         return std::move(result_);
     }
@@ -211,9 +295,9 @@ private:
                 detail.chosen.push_back(v);
             }
         step.marks.settledVertices = detail.chosen;
-        step.state.headers = { "State", "Value" };
+        step.state.headers = TableRow(words_.state, words_.value);
         step.state.rows.push_back(TableRow("<x1, ..., xk>", PartialText(taken, k, kShownValues)));
-        step.state.rows.push_back(TableRow("Chosen set", VertexSetText(detail.chosen, kWhole)));
+        step.state.rows.push_back(TableRow(words_.chosenSet, VertexSetText(detail.chosen, kWhole)));
         step.detail = std::move(detail);
         return step;
     }
@@ -251,6 +335,7 @@ private:
     const CStandartGraph& graph_;
     int n_;
     StrandFinder strands_;
+    const StepWords words_;
     SolutionSteps result_;
     // The decisions on the way down, in ascending vertex order: (vertex, taken).
     std::vector<std::pair<int, bool>> decisions_;

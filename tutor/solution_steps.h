@@ -126,7 +126,7 @@ struct FourthTaskStep {
 };
 
 struct Step {
-    // One English sentence naming the vertices, edges and weights the step is about.
+    // One sentence in the user's language naming the vertices, edges and weights the step is about.
     std::string text;
     // The step's kind in its task: a FirstStepKind .. FourthStepKind.
     StepKind kind;

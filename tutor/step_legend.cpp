@@ -1,5 +1,7 @@
 #include "tutor/step_legend.h"
 
+#include "platform/catalogue.h"
+
 #include <iterator>
 #include <string_view>
 
@@ -14,44 +16,47 @@ struct Meaning {
     const char* Vertices;
 };
 
-constexpr const char* kWrong = "what your move gets wrong";
+constexpr const char* kWrong = KV_TR_NOOP("StepLegend", "what your move gets wrong");
 
 constexpr Meaning kFirst[] = {
-    { MarkRole::Settled, "tree edges", "tree vertices" },
-    { MarkRole::Acted, "edge added", "vertex joining the tree" },
-    { MarkRole::Looked, "crossing edges looked at", "vertices out of reach" },
+    { MarkRole::Settled, KV_TR_NOOP("StepLegend", "tree edges"), KV_TR_NOOP("StepLegend", "tree vertices") },
+    { MarkRole::Acted, KV_TR_NOOP("StepLegend", "edge added"), KV_TR_NOOP("StepLegend", "vertex joining the tree") },
+    { MarkRole::Looked, KV_TR_NOOP("StepLegend", "crossing edges looked at"),
+        KV_TR_NOOP("StepLegend", "vertices out of reach") },
     { MarkRole::Found, nullptr, nullptr },
-    { MarkRole::Label, nullptr, "lightest crossing weight" },
-    { MarkRole::Picked, nullptr, "end you clicked" },
+    { MarkRole::Label, nullptr, KV_TR_NOOP("StepLegend", "lightest crossing weight") },
+    { MarkRole::Picked, nullptr, KV_TR_NOOP("StepLegend", "end you clicked") },
     { MarkRole::Wrong, kWrong, kWrong },
 };
 
 constexpr Meaning kSecond[] = {
-    { MarkRole::Settled, nullptr, "chosen: independent set" },
-    { MarkRole::Acted, nullptr, "vertex decided" },
-    { MarkRole::Looked, "edges to the vertex taken", "neighbours shut out" },
-    { MarkRole::Found, nullptr, "minimal support found" },
+    { MarkRole::Settled, nullptr, KV_TR_NOOP("StepLegend", "chosen: independent set") },
+    { MarkRole::Acted, nullptr, KV_TR_NOOP("StepLegend", "vertex decided") },
+    { MarkRole::Looked, KV_TR_NOOP("StepLegend", "edges to the vertex taken"),
+        KV_TR_NOOP("StepLegend", "neighbours shut out") },
+    { MarkRole::Found, nullptr, KV_TR_NOOP("StepLegend", "minimal support found") },
     { MarkRole::Label, nullptr, nullptr },
-    { MarkRole::Picked, nullptr, "vertices you clicked" },
+    { MarkRole::Picked, nullptr, KV_TR_NOOP("StepLegend", "vertices you clicked") },
     { MarkRole::Wrong, kWrong, kWrong },
 };
 
 constexpr Meaning kThird[] = {
-    { MarkRole::Settled, "the matching", "matched vertices" },
-    { MarkRole::Acted, "pairs taken / path flipped", "their vertices" },
-    { MarkRole::Looked, nullptr, "labelled vertices" },
-    { MarkRole::Found, nullptr, "cover as large as matching" },
-    { MarkRole::Label, nullptr, "label level" },
-    { MarkRole::Picked, "your path so far", "your path so far" },
+    { MarkRole::Settled, KV_TR_NOOP("StepLegend", "the matching"), KV_TR_NOOP("StepLegend", "matched vertices") },
+    { MarkRole::Acted, KV_TR_NOOP("StepLegend", "pairs taken / path flipped"),
+        KV_TR_NOOP("StepLegend", "their vertices") },
+    { MarkRole::Looked, nullptr, KV_TR_NOOP("StepLegend", "labelled vertices") },
+    { MarkRole::Found, nullptr, KV_TR_NOOP("StepLegend", "cover as large as matching") },
+    { MarkRole::Label, nullptr, KV_TR_NOOP("StepLegend", "label level") },
+    { MarkRole::Picked, KV_TR_NOOP("StepLegend", "your path so far"), KV_TR_NOOP("StepLegend", "your path so far") },
     { MarkRole::Wrong, kWrong, kWrong },
 };
 
 constexpr Meaning kFourth[] = {
-    { MarkRole::Settled, nullptr, "joints found so far" },
-    { MarkRole::Acted, "edges removed with it", "vertex removed" },
+    { MarkRole::Settled, nullptr, KV_TR_NOOP("StepLegend", "joints found so far") },
+    { MarkRole::Acted, KV_TR_NOOP("StepLegend", "edges removed with it"), KV_TR_NOOP("StepLegend", "vertex removed") },
     { MarkRole::Looked, nullptr, nullptr },
     { MarkRole::Found, nullptr, nullptr },
-    { MarkRole::Label, nullptr, "component number" },
+    { MarkRole::Label, nullptr, KV_TR_NOOP("StepLegend", "component number") },
     { MarkRole::Picked, nullptr, nullptr },
     { MarkRole::Wrong, kWrong, kWrong },
 };
@@ -106,9 +111,9 @@ std::vector<LegendEntry> StepLegend(int task, const StepMarks& marks)
         const bool edges = meaning.Edges && Drawn(marks, meaning.Role, true);
         const bool vertices = meaning.Vertices && Drawn(marks, meaning.Role, false);
         if (edges)
-            entries.push_back({ meaning.Role, true, meaning.Edges });
+            entries.push_back({ meaning.Role, true, std::string(Tr("StepLegend", meaning.Edges)) });
         if (vertices && !(same && edges))
-            entries.push_back({ meaning.Role, false, meaning.Vertices });
+            entries.push_back({ meaning.Role, false, std::string(Tr("StepLegend", meaning.Vertices)) });
     }
     return entries;
 }

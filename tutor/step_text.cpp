@@ -1,5 +1,6 @@
 #include "tutor/step_text.h"
 
+#include "platform/catalogue.h"
 #include "tutor/answer_text.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ std::string ListText(const std::vector<std::string>& items, std::size_t shown)
         text += items[k];
     }
     if (listed < items.size())
-        text += " and " + std::to_string(items.size() - listed) + " more";
+        return Format(Tr("StepText", "%1 and %2 more"), { text, std::to_string(items.size() - listed) });
     return text;
 }
 
@@ -51,13 +52,18 @@ std::string AndListText(const std::vector<std::string>& items, std::size_t shown
     total = std::max<std::uint64_t>(total, items.size());
     std::string text;
     const std::size_t named = std::min(items.size(), shown);
-    for (std::size_t k = 0; k < named; ++k) {
+    // The last of a whole list joins the others through the sentence's "and", as does the count of
+    // those left unnamed.
+    const std::size_t commas = named == total && named > 1 ? named - 1 : named;
+    for (std::size_t k = 0; k < commas; ++k) {
         if (k > 0)
-            text += (k + 1 == named && named == total) ? " and " : ", ";
+            text += ", ";
         text += items[k];
     }
+    if (commas < named)
+        return Format(Tr("StepText", "%1 and %2"), { text, items[commas] });
     if (named < total)
-        text += " and " + GroupedCount(total - named) + " more";
+        return Format(Tr("StepText", "%1 and %2 more"), { text, GroupedCount(total - named) });
     return text;
 }
 
@@ -72,7 +78,7 @@ std::string VertexListText(const std::vector<int>& vertices, std::size_t shown)
         AppendNumber(text, vertices[k]);
     }
     if (listed < vertices.size())
-        text += " and " + std::to_string(vertices.size() - listed) + " more";
+        return Format(Tr("StepText", "%1 and %2 more"), { text, std::to_string(vertices.size() - listed) });
     return text;
 }
 

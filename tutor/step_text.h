@@ -11,7 +11,8 @@
 
 namespace kv {
 
-// The small pieces the step texts and tables are written with.
+// The small pieces the step texts and tables are written with. The words among them ("and",
+// "and 7 more") are in the user's language; numbers, sets and edges are written by code alike in all.
 
 // The parts joined in one allocation.
 std::string Concat(std::initializer_list<std::string_view> parts);
@@ -25,7 +26,8 @@ std::string VertexListText(const std::vector<int>& vertices, std::size_t shown =
 std::string VertexSetText(const std::vector<int>& vertices, std::size_t shown = 10);
 // "2-5".
 std::string EdgeText(int i, int j);
-// "1 edge", "3 edges": `singular` with an "s" added for any count but 1.
+// "1 edge", "3 edges": `singular` with an "s" added for any count but 1. English only: a count the
+// user reads goes through TrN, which knows the forms of the user's language.
 std::string CountText(std::size_t count, const std::string& singular);
 // A row of a state table, its cells moved in rather than copied as a braced list would be.
 template <typename... Cells> std::vector<std::string> TableRow(Cells&&... cells)

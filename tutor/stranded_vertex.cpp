@@ -1,5 +1,6 @@
 #include "tutor/stranded_vertex.h"
 
+#include "platform/catalogue.h"
 #include "tutor/step_text.h"
 
 #include <algorithm>
@@ -65,19 +66,26 @@ std::string StrandedText(const StrandedVertex& stranded, int v)
 {
     if (stranded.Vertex == 0)
         return {};
-    const std::string bare = stranded.Vertex == v && stranded.Forced.empty()
-        ? std::string("it would have no chosen neighbour, and none of its neighbours can still be taken")
-        : "vertex " + std::to_string(stranded.Vertex)
-            + " would stay out and would have no chosen neighbour, and none of its neighbours can still be taken";
     if (stranded.Forced.empty())
-        return bare;
+        return stranded.Vertex == v
+            ? std::string(Tr(
+                "StrandedVertex", "it would have no chosen neighbour, and none of its neighbours can still be taken"))
+            : Format(Tr("StrandedVertex",
+                         "vertex %1 would stay out and would have no chosen neighbour, and none of its neighbours can "
+                         "still be taken"),
+                { std::to_string(stranded.Vertex) });
     if (stranded.Forced.size() == 1)
-        return Concat(
-            { "vertex ", std::to_string(stranded.Forced[0]), " would have to be taken, the last neighbour left ",
-                "for vertex ", std::to_string(stranded.ForcedFor[0]), ", and then ", bare });
-    return Concat({ "vertices ", VertexListText(stranded.Forced, stranded.Forced.size()),
-        " would have to be taken in turn, each the last neighbour left for a vertex without a chosen one, and then ",
-        bare });
+        return Format(Tr("StrandedVertex",
+                          "vertex %2 would have to be taken, the last neighbour left for vertex %3, and then vertex %1 "
+                          "would stay out and would have no chosen neighbour, and none of its neighbours can still be "
+                          "taken"),
+            { std::to_string(stranded.Vertex), std::to_string(stranded.Forced[0]),
+                std::to_string(stranded.ForcedFor[0]) });
+    return Format(Tr("StrandedVertex",
+                      "vertices %2 would have to be taken in turn, each the last neighbour left for a vertex without a "
+                      "chosen one, and then vertex %1 would stay out and would have no chosen neighbour, and none of "
+                      "its neighbours can still be taken"),
+        { std::to_string(stranded.Vertex), VertexListText(stranded.Forced, stranded.Forced.size()) });
 }
 
 } // namespace kv

@@ -40,7 +40,8 @@ private:
 
 // The reason as a clause: "vertex 4 would stay out and would have no chosen neighbour, and none of
 // its neighbours can still be taken" ("it would have ..." for `v` itself), after the vertices that
-// would have to be taken first; empty for vertex 0.
+// would have to be taken first; empty for vertex 0. The clause is in the user's language and stands
+// whole after a comma, in a sentence that names `v` ("it" is `v`).
 std::string StrandedText(const StrandedVertex& stranded, int v);
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "tutor/why_question.h"
 
+#include "platform/catalogue.h"
 #include "tutor/step_text.h"
 
 #include <algorithm>
@@ -50,25 +51,31 @@ std::vector<Reason> Reasons(const PracticeSession& session, std::size_t s, std::
     case 1: {
         const auto& d = std::get<FirstTaskStep>(step.detail);
         if (step.kind == FirstStepKind::Stuck) {
-            prompt = "Why does no edge come next?";
-            return { { "No edge has one end in the tree and the other outside it.", std::nullopt },
-                { "Every edge of the graph is in the tree or would close a cycle.", Misconception::KruskalOrder },
-                { "No edge leaves the vertex added last.", Misconception::NearestNeighbour } };
+            prompt = Tr("WhyQuestion", "Why does no edge come next?");
+            return { { std::string(Tr("WhyQuestion", "No edge has one end in the tree and the other outside it.")),
+                         std::nullopt },
+                { std::string(Tr("WhyQuestion", "Every edge of the graph is in the tree or would close a cycle.")),
+                    Misconception::KruskalOrder },
+                { std::string(Tr("WhyQuestion", "No edge leaves the vertex added last.")),
+                    Misconception::NearestNeighbour } };
         }
         if (step.kind != FirstStepKind::Add)
             return {};
-        prompt = "Why is " + EdgeText(d.edge.i, d.edge.j) + " the edge added next?";
+        prompt = Format(Tr("WhyQuestion", "Why is %1 the edge added next?"), { EdgeText(d.edge.i, d.edge.j) });
         const auto ties = std::count_if(
             d.scanned.begin(), d.scanned.end(), [&](const WeightedEdge& e) { return e.weight == d.edge.weight; });
         std::vector<Reason> reasons {
-            { "It is the lightest edge with one end in the tree and the other outside it, the first in row order "
-              "on a tie.",
+            { std::string(Tr("WhyQuestion",
+                  "It is the lightest edge with one end in the tree and the other outside it, the first in row "
+                  "order on a tie.")),
                 std::nullopt },
-            { "It is the lightest edge of the whole graph that is not in the tree yet.", Misconception::KruskalOrder },
-            { "It is the lightest edge at vertex " + std::to_string(LastAdded(session.Steps(), s))
-                    + ", the vertex added last.",
+            { std::string(Tr("WhyQuestion", "It is the lightest edge of the whole graph that is not in the tree yet.")),
+                Misconception::KruskalOrder },
+            { Format(Tr("WhyQuestion", "It is the lightest edge at vertex %1, the vertex added last."),
+                  { std::to_string(LastAdded(session.Steps(), s)) }),
                 Misconception::NearestNeighbour },
-            { "It is the first of the lightest crossing edges in column order.", Misconception::ColumnTies },
+            { std::string(Tr("WhyQuestion", "It is the first of the lightest crossing edges in column order.")),
+                Misconception::ColumnTies },
         };
         // On a tie the question is about the order of the tie.
         if (ties > 1)
@@ -81,52 +88,62 @@ std::vector<Reason> Reasons(const PracticeSession& session, std::size_t s, std::
             // A forced take: its reason names the vertex that leaving it out would strand.
             std::vector<int> chosen = d.chosen;
             std::erase(chosen, d.vertex);
-            prompt = "Why must vertex " + std::to_string(d.vertex) + " be taken?";
-            return { { "With it left out, " + session.Blocked(chosen, d.vertex), std::nullopt },
-                { "Taking it makes the support smaller.", Misconception::MinimumSupports },
-                { "Taking it finds a support sooner, and one support answers the task.",
+            prompt = Format(Tr("WhyQuestion", "Why must vertex %1 be taken?"), { std::to_string(d.vertex) });
+            return { { Format(Tr("WhyQuestion", "With it left out, %1"), { session.Blocked(chosen, d.vertex) }),
+                         std::nullopt },
+                { std::string(Tr("WhyQuestion", "Taking it makes the support smaller.")),
+                    Misconception::MinimumSupports },
+                { std::string(Tr("WhyQuestion", "Taking it finds a support sooner, and one support answers the task.")),
                     Misconception::FirstSupportOnly } };
         }
         if (session.Mode() != PracticeMode::Supports || session.Steps().capped)
             return {};
         if (step.kind == SecondStepKind::Done) {
-            prompt = "Why is no minimal support left?";
-            return { { "Every minimal support is in the list already.", std::nullopt },
-                { "One support answers the task.", Misconception::FirstSupportOnly },
-                { "No smaller support is left.", Misconception::MinimumSupports } };
+            prompt = Tr("WhyQuestion", "Why is no minimal support left?");
+            return { { std::string(Tr("WhyQuestion", "Every minimal support is in the list already.")), std::nullopt },
+                { std::string(Tr("WhyQuestion", "One support answers the task.")), Misconception::FirstSupportOnly },
+                { std::string(Tr("WhyQuestion", "No smaller support is left.")), Misconception::MinimumSupports } };
         }
         if (step.kind != SecondStepKind::Found)
             return {};
-        prompt = "Why is " + VertexSetText(d.support) + " the next minimal support?";
+        prompt = Format(Tr("WhyQuestion", "Why is %1 the next minimal support?"), { VertexSetText(d.support) });
         int highest = 0;
         for (int v = 1; v <= session.VertexCount(); ++v)
             highest = std::max(highest, Degree(session, v));
         const auto busiest
             = std::find_if(d.support.begin(), d.support.end(), [&](int v) { return Degree(session, v) == highest; });
-        return { { "No vertex can be dropped from it without leaving an edge uncovered, and it comes next in the "
-                   "report's list.",
+        return { { std::string(Tr("WhyQuestion",
+                       "No vertex can be dropped from it without leaving an edge uncovered, and it comes next in "
+                       "the report's list.")),
                      std::nullopt },
-            { "It is one of the smallest supports.", Misconception::MinimumSupports },
-            { busiest != d.support.end() ? "It holds vertex " + std::to_string(*busiest) + ", of the highest degree."
-                                         : std::string("It holds a vertex of the highest degree."),
+            { std::string(Tr("WhyQuestion", "It is one of the smallest supports.")), Misconception::MinimumSupports },
+            { busiest != d.support.end() ? Format(
+                  Tr("WhyQuestion", "It holds vertex %1, of the highest degree."), { std::to_string(*busiest) })
+                                         : std::string(Tr("WhyQuestion", "It holds a vertex of the highest degree.")),
                 Misconception::HighestDegreeSupport } };
     }
     case 3: {
         const auto& d = std::get<ThirdTaskStep>(step.detail);
         if (step.kind == ThirdStepKind::Maximal) {
-            prompt = "Why is no augmenting path left?";
-            return { { "The labels from the free first-part vertices reach no free second-part vertex.", std::nullopt },
-                { "No edge joins two free vertices.", Misconception::MaximalMatching },
-                { "No path of any edges joins two free vertices.", Misconception::NotAlternating } };
+            prompt = Tr("WhyQuestion", "Why is no augmenting path left?");
+            return { { std::string(Tr("WhyQuestion",
+                           "The labels from the free first-part vertices reach no free second-part vertex.")),
+                         std::nullopt },
+                { std::string(Tr("WhyQuestion", "No edge joins two free vertices.")), Misconception::MaximalMatching },
+                { std::string(Tr("WhyQuestion", "No path of any edges joins two free vertices.")),
+                    Misconception::NotAlternating } };
         }
         if (step.kind != ThirdStepKind::Augment)
             return {};
-        prompt = "Why is " + VertexListText(d.path, d.path.size()) + " an augmenting path?";
-        return { { "It runs from a free first-part vertex to a free second-part vertex, back to the first part only "
-                   "along matched edges.",
+        prompt = Format(Tr("WhyQuestion", "Why is %1 an augmenting path?"), { VertexListText(d.path, d.path.size()) });
+        return { { std::string(Tr("WhyQuestion",
+                       "It runs from a free first-part vertex to a free second-part vertex, back to the first part "
+                       "only along matched edges.")),
                      std::nullopt },
-            { "It joins two free vertices, along whichever edges.", Misconception::NotAlternating },
-            { "Its edges can all be added to the matching.", Misconception::PathNotFlipped } };
+            { std::string(Tr("WhyQuestion", "It joins two free vertices, along whichever edges.")),
+                Misconception::NotAlternating },
+            { std::string(Tr("WhyQuestion", "Its edges can all be added to the matching.")),
+                Misconception::PathNotFlipped } };
     }
     default: {
         if (step.kind != FourthStepKind::Remove)
@@ -135,7 +152,9 @@ std::vector<Reason> Reasons(const PracticeSession& session, std::size_t s, std::
         const auto& base = std::get<FourthTaskStep>(session.Steps().steps.front().detail).components;
         const std::string v = std::to_string(d.vertex);
         const std::string count = std::to_string(base.size());
-        prompt = d.joint ? "Why is vertex " + v + " a joint?" : "Why is vertex " + v + " not a joint?";
+        prompt = Format(d.joint ? Tr("WhyQuestion", "Why is vertex %1 a joint?")
+                                : Tr("WhyQuestion", "Why is vertex %1 not a joint?"),
+            { v });
         bool leaf = false;
         for (int u = 1; u <= session.VertexCount(); ++u)
             leaf = leaf || (u != d.vertex && Weight(session, u, d.vertex) != 0 && Degree(session, u) == 1);
@@ -147,21 +166,26 @@ std::vector<Reason> Reasons(const PracticeSession& session, std::size_t s, std::
             const char* NotJoint;
         };
         std::vector<Rule> rules {
-            { Misconception::DegreeTwoJoint, Degree(session, d.vertex) >= 2, "It has degree 2 or more.",
-                "It has degree below 2." },
-            { Misconception::LeafNeighbourJoint, leaf, "A leaf hangs from it.", "No leaf hangs from it." },
+            { Misconception::DegreeTwoJoint, Degree(session, d.vertex) >= 2,
+                KV_TR_NOOP("WhyQuestion", "It has degree 2 or more."),
+                KV_TR_NOOP("WhyQuestion", "It has degree below 2.") },
+            { Misconception::LeafNeighbourJoint, leaf, KV_TR_NOOP("WhyQuestion", "A leaf hangs from it."),
+                KV_TR_NOOP("WhyQuestion", "No leaf hangs from it.") },
             { Misconception::WholeGraphComponents, d.components.size() >= 2,
-                "Without it the graph is in more than one piece.", "Without it the graph is in one piece." },
+                KV_TR_NOOP("WhyQuestion", "Without it the graph is in more than one piece."),
+                KV_TR_NOOP("WhyQuestion", "Without it the graph is in one piece.") },
         };
         std::stable_partition(rules.begin(), rules.end(), [&](const Rule& r) { return r.Calls == d.joint; });
-        std::vector<Reason> reasons { { d.joint
-                ? "Without it the graph has more components than the whole graph's " + count + "."
-                : "Without it the graph has no more components than the whole "
-                  "graph's "
-                    + count + ".",
+        std::vector<Reason> reasons { { Format(d.joint ? Tr("WhyQuestion",
+                                                   "Without it the graph has more components than the whole graph's "
+                                                   "%1.")
+                                                       : Tr("WhyQuestion",
+                                                           "Without it the graph has no more components than the whole "
+                                                           "graph's %1."),
+                                            { count }),
             std::nullopt } };
         for (const Rule& r : rules)
-            reasons.push_back({ d.joint ? r.Joint : r.NotJoint, r.What });
+            reasons.push_back({ std::string(Tr("WhyQuestion", d.joint ? r.Joint : r.NotJoint)), r.What });
         return reasons;
     }
     }
@@ -191,9 +215,10 @@ std::string WhyVerdict(const WhyQuestion& question, std::size_t chosen)
 {
     const std::string& reason = question.Options[question.Right];
     if (chosen == question.Right || chosen >= question.Options.size() || !question.Behind[chosen])
-        return chosen == question.Right ? "Right: " + reason : "Choose one of the three reasons.";
-    return "Not quite: that is " + std::string(MisconceptionMeaning(*question.Behind[chosen]))
-        + ". The reason is: " + reason;
+        return chosen == question.Right ? Format(Tr("WhyQuestion", "Right: %1"), { reason })
+                                        : std::string(Tr("WhyQuestion", "Choose one of the three reasons."));
+    return Format(Tr("WhyQuestion", "Not quite: that is %1. The reason is: %2"),
+        { MisconceptionMeaning(*question.Behind[chosen]), reason });
 }
 
 } // namespace kv

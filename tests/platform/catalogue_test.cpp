@@ -14,6 +14,7 @@ TEST(Format, PutsEachArgumentWhereItsNumberStands)
     EXPECT_EQ(Format("%2, then %1; %2 again", { "a", "b" }), "b, then a; b again");
     // A percent sign that names no argument stays as it is.
     EXPECT_EQ(Format("50% of %1, %3 and %", { "x" }), "50% of x, %3 and %");
+    EXPECT_EQ(Format("%%1%2%", { "a", "b" }), "%ab%");
     EXPECT_EQ(Format("", {}), "");
 }
 
