@@ -1,5 +1,7 @@
 #include "tutor/step_legend.h"
 
+#include "platform/catalogue.h"
+
 #include <iterator>
 #include <string_view>
 
@@ -20,6 +22,8 @@ constexpr Meaning kFirst[] = {
     { MarkRole::Settled, "tree edges", "tree vertices" },
     { MarkRole::Acted, "edge added", "vertex joining the tree" },
     { MarkRole::Looked, "crossing edges looked at", "vertices out of reach" },
+    { MarkRole::Joining, nullptr, nullptr },
+    { MarkRole::Leaving, nullptr, nullptr },
     { MarkRole::Found, nullptr, nullptr },
     { MarkRole::Label, nullptr, "lightest crossing weight" },
     { MarkRole::Picked, nullptr, "end you clicked" },
@@ -30,6 +34,8 @@ constexpr Meaning kSecond[] = {
     { MarkRole::Settled, nullptr, "chosen: independent set" },
     { MarkRole::Acted, nullptr, "vertex decided" },
     { MarkRole::Looked, "edges to the vertex taken", "neighbours shut out" },
+    { MarkRole::Joining, nullptr, nullptr },
+    { MarkRole::Leaving, nullptr, nullptr },
     { MarkRole::Found, nullptr, "minimal support found" },
     { MarkRole::Label, nullptr, nullptr },
     { MarkRole::Picked, nullptr, "vertices you clicked" },
@@ -39,7 +45,9 @@ constexpr Meaning kSecond[] = {
 constexpr Meaning kThird[] = {
     { MarkRole::Settled, "the matching", "matched vertices" },
     { MarkRole::Acted, "pairs taken / path flipped", "their vertices" },
-    { MarkRole::Looked, nullptr, "labelled vertices" },
+    { MarkRole::Looked, KV_TR_NOOP("StepLegend", "edges the labels came along"), "labelled vertices" },
+    { MarkRole::Joining, KV_TR_NOOP("StepLegend", "edges joining the matching"), nullptr },
+    { MarkRole::Leaving, KV_TR_NOOP("StepLegend", "edges leaving the matching"), nullptr },
     { MarkRole::Found, nullptr, "cover as large as matching" },
     { MarkRole::Label, nullptr, "label level" },
     { MarkRole::Picked, "your path so far", "your path so far" },
@@ -50,6 +58,8 @@ constexpr Meaning kFourth[] = {
     { MarkRole::Settled, nullptr, "joints found so far" },
     { MarkRole::Acted, "edges removed with it", "vertex removed" },
     { MarkRole::Looked, nullptr, nullptr },
+    { MarkRole::Joining, nullptr, nullptr },
+    { MarkRole::Leaving, nullptr, nullptr },
     { MarkRole::Found, nullptr, nullptr },
     { MarkRole::Label, nullptr, "component number" },
     { MarkRole::Picked, nullptr, nullptr },
@@ -65,6 +75,10 @@ bool Drawn(const StepMarks& marks, MarkRole role, bool edges)
         return edges ? !marks.actedEdges.empty() : !marks.actedVertices.empty();
     case MarkRole::Looked:
         return edges ? !marks.lookedEdges.empty() : !marks.lookedVertices.empty();
+    case MarkRole::Joining:
+        return edges && !marks.joiningEdges.empty();
+    case MarkRole::Leaving:
+        return edges && !marks.leavingEdges.empty();
     case MarkRole::Found:
         return !edges && !marks.foundVertices.empty();
     case MarkRole::Picked:
@@ -106,9 +120,9 @@ std::vector<LegendEntry> StepLegend(int task, const StepMarks& marks)
         const bool edges = meaning.Edges && Drawn(marks, meaning.Role, true);
         const bool vertices = meaning.Vertices && Drawn(marks, meaning.Role, false);
         if (edges)
-            entries.push_back({ meaning.Role, true, meaning.Edges });
+            entries.push_back({ meaning.Role, true, std::string(Tr("StepLegend", meaning.Edges)) });
         if (vertices && !(same && edges))
-            entries.push_back({ meaning.Role, false, meaning.Vertices });
+            entries.push_back({ meaning.Role, false, std::string(Tr("StepLegend", meaning.Vertices)) });
     }
     return entries;
 }

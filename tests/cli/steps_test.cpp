@@ -189,9 +189,24 @@ TEST(CliSteps, TaskThreeShowsTheGreedyPassTheAugmentingPathAndTheCover)
     const StepsRun run = RunSteps("3", kBipartite2x2);
     ExpectSharedFields(run.document, 3, run.text, "Vertex");
     const QJsonArray steps = run.document["steps"].toArray();
-    EXPECT_EQ(Kinds(steps), (std::vector<std::string> { "greedy", "augment", "maximal" }));
+    EXPECT_EQ(Kinds(steps),
+        (std::vector<std::string> {
+            "greedy", "label-free", "label-level", "label-level", "label-level", "augment", "label-free", "maximal" }));
     EXPECT_EQ(steps[0]["pairs"].toArray(), IntPairs({ { 1, 3 } }));
-    const QJsonObject augment = steps[1].toObject();
+    // Each level names its labels with the vertex each came from (0: the source); the level that
+    // reaches a free second-part vertex names it as the one labelling the sink.
+    const std::vector<std::pair<int, QJsonArray>> levels { { 1, IntPairs({ { 2, 0 } }) }, { 2, IntPairs({ { 3, 2 } }) },
+        { 3, IntPairs({ { 1, 3 } }) }, { 4, IntPairs({ { 4, 1 } }) } };
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const QJsonObject level = steps[qsizetype(k) + 1].toObject();
+        EXPECT_EQ(level["level"].toInt(), levels[k].first);
+        EXPECT_EQ(level["labelled"].toArray(), levels[k].second);
+        EXPECT_EQ(level.contains("sink"), k == 3);
+        EXPECT_FALSE(level.contains("path"));
+    }
+    EXPECT_EQ(steps[4]["sink"].toInt(), 4);
+    EXPECT_EQ(steps[6]["labelled"].toArray(), QJsonArray {});
+    const QJsonObject augment = steps[5].toObject();
     EXPECT_EQ(augment["path"].toArray(), Ints({ 2, 3, 1, 4 }));
     EXPECT_EQ(augment["pairs"].toArray(), IntPairs({ { 1, 4 }, { 2, 3 } }));
     // The free first-part vertex 2 is labelled 1, and the path climbs one level a vertex.
@@ -199,11 +214,12 @@ TEST(CliSteps, TaskThreeShowsTheGreedyPassTheAugmentingPathAndTheCover)
     EXPECT_EQ(labels["2"].toInt(), 1);
     EXPECT_EQ(labels["3"].toInt(), 2);
     EXPECT_EQ(labels["1"].toInt(), 3);
-    const QJsonObject maximal = steps[2].toObject();
+    const QJsonObject maximal = steps[7].toObject();
     EXPECT_EQ(maximal["cover"].toArray(), Ints({ 1, 2 }));
     EXPECT_EQ(maximal["pairs"].toArray().size(), maximal["cover"].toArray().size());
     EXPECT_FALSE(maximal.contains("path"));
     EXPECT_FALSE(augment.contains("cover"));
+    EXPECT_FALSE(augment.contains("level"));
 }
 
 TEST(CliSteps, TaskFourRemovesEachVertexAndGivesItsVerdict)

@@ -199,44 +199,44 @@ TEST_F(StepPictureTest, EachRoleIsDrawnInItsOwnWay)
     marks.wrongVertices = { 2 };
     marks.wrongEdges = { { 2, 4 } };
     const auto layers = StepMarkLayers(Image(), marks);
-    ASSERT_EQ(layers.size(), 12u);
+    ASSERT_EQ(layers.size(), 14u);
     const int width = Image().EdgeWidth;
     // Settled as the result views draw a result: the picture's own colours and width.
     EXPECT_EQ(layers[0].EdgeColor, Image().EdgeColor);
     EXPECT_EQ(layers[0].EdgeWidth, width);
     EXPECT_FALSE(layers[0].Dashed);
-    EXPECT_EQ(layers[3].VertexColor, Image().VertexColor);
-    EXPECT_FALSE(layers[3].Ring);
+    EXPECT_EQ(layers[5].VertexColor, Image().VertexColor);
+    EXPECT_FALSE(layers[5].Ring);
     // Looked at: thinner and dashed, rings.
     EXPECT_TRUE(layers[1].Dashed);
     EXPECT_LT(layers[1].EdgeWidth, width);
-    EXPECT_TRUE(layers[5].Ring);
+    EXPECT_TRUE(layers[7].Ring);
     // Acted on: the accent, wider, drawn after what was looked at.
     EXPECT_EQ(layers[2].EdgeColor, StepPictureColors::Acted);
     EXPECT_GT(layers[2].EdgeWidth, width);
-    EXPECT_EQ(layers[4].VertexColor, StepPictureColors::Acted);
+    EXPECT_EQ(layers[6].VertexColor, StepPictureColors::Acted);
     // A result found: wide rings of a colour of their own.
-    EXPECT_EQ(layers[7].Vertexes, std::vector<int> { 2 });
-    EXPECT_TRUE(layers[7].Ring);
-    EXPECT_GT(layers[7].RingWidth, layers[5].RingWidth);
+    EXPECT_EQ(layers[9].Vertexes, std::vector<int> { 2 });
+    EXPECT_TRUE(layers[9].Ring);
+    EXPECT_GT(layers[9].RingWidth, layers[7].RingWidth);
     // What the student picked, and what a wrong move is about: each in its own colour, the wrong
     // edges dotted, unlike any of the method's own marks.
-    EXPECT_EQ(layers[8].Edges, (std::vector<std::pair<int, int>> { { 1, 3 } }));
-    EXPECT_EQ(layers[9].Vertexes, std::vector<int> { 1 });
-    EXPECT_EQ(layers[10].Edges, (std::vector<std::pair<int, int>> { { 2, 4 } }));
-    EXPECT_TRUE(layers[10].Dotted);
-    EXPECT_EQ(layers[11].Vertexes, std::vector<int> { 2 });
+    EXPECT_EQ(layers[10].Edges, (std::vector<std::pair<int, int>> { { 1, 3 } }));
+    EXPECT_EQ(layers[11].Vertexes, std::vector<int> { 1 });
+    EXPECT_EQ(layers[12].Edges, (std::vector<std::pair<int, int>> { { 2, 4 } }));
+    EXPECT_TRUE(layers[12].Dotted);
+    EXPECT_EQ(layers[13].Vertexes, std::vector<int> { 2 });
     const std::vector<TColor> colours { Image().EdgeColor, Image().VertexColor, StepPictureColors::Acted,
         StepPictureColors::Looked, StepPictureColors::Label, StepPictureColors::Found, StepPictureColors::Picked };
-    for (const int layer : { 8, 9, 10, 11 }) {
-        const TColor own = layer < 10 ? StepPictureColors::Picked : StepPictureColors::Wrong;
-        EXPECT_EQ(layer < 10 ? layers[layer].EdgeColor : layers[layer].VertexColor, own);
-        if (layer >= 10) {
+    for (const int layer : { 10, 11, 12, 13 }) {
+        const TColor own = layer < 12 ? StepPictureColors::Picked : StepPictureColors::Wrong;
+        EXPECT_EQ(layer < 12 ? layers[layer].EdgeColor : layers[layer].VertexColor, own);
+        if (layer >= 12) {
             for (const TColor other : colours)
                 EXPECT_NE(own, other);
         }
     }
-    for (std::size_t layer = 0; layer < 10; ++layer)
+    for (std::size_t layer = 0; layer < 12; ++layer)
         EXPECT_FALSE(layers[layer].Dotted) << layer;
     // Planned dotted.
     const auto graph = MakeGraph<CStandartGraph>(4, { { { 2, 4 }, 1 } });

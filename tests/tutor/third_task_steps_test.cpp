@@ -20,13 +20,13 @@ const ThirdTaskStep& Labelling(const Step& step)
 }
 
 // Greedy 1-5 and 3-7; the first iteration augments along 2, 5, 1, 6, the second along 4, 7, 3, 8,
-// the third labels no path.
+// the third labels no path. Each iteration's levels come before its augment or maximal step.
 TEST(ThirdTaskSteps, TheTwoIterationExampleStepByStep)
 {
     const SolutionSteps s = RecordThirdTaskSteps(BipartiteOf("4 4\n1 1 0 0\n1 0 0 0\n0 0 1 1\n0 0 1 0\n"));
     EXPECT_EQ(s.task, 3);
     ASSERT_EQ(s.outline.size(), 6u);
-    ASSERT_EQ(s.steps.size(), 4u);
+    ASSERT_EQ(s.steps.size(), 13u);
 
     const Step& greedy = s.steps[0];
     EXPECT_EQ(StepKindText(greedy.kind), "greedy");
@@ -40,7 +40,7 @@ TEST(ThirdTaskSteps, TheTwoIterationExampleStepByStep)
     EXPECT_EQ(greedy.state.rows[0], (std::vector<std::string> { "1", "first", "-", "5" }));
     EXPECT_EQ(greedy.state.rows[7], (std::vector<std::string> { "8", "second", "-", "-" }));
 
-    const Step& first = s.steps[1];
+    const Step& first = s.steps[5];
     EXPECT_EQ(StepKindText(first.kind), "augment");
     EXPECT_EQ(first.line, 5);
     EXPECT_EQ(first.text,
@@ -53,15 +53,19 @@ TEST(ThirdTaskSteps, TheTwoIterationExampleStepByStep)
         (std::vector<VertexLabel> {
             { 1, "3" }, { 2, "1" }, { 3, "3" }, { 4, "1" }, { 5, "2" }, { 6, "4" }, { 7, "2" }, { 8, "4" } }));
     EXPECT_EQ(first.marks.labels, Labelling(first).labels);
-    EXPECT_EQ(first.marks.actedEdges, (Pairs { { 2, 5 }, { 1, 5 }, { 1, 6 } }));
+    // The flip draws the edges joining the matching apart from the one leaving it.
+    EXPECT_EQ(first.marks.joiningEdges, (Pairs { { 2, 5 }, { 1, 6 } }));
+    EXPECT_EQ(first.marks.leavingEdges, (Pairs { { 1, 5 } }));
+    EXPECT_EQ(first.marks.actedVertices, (std::vector<int> { 2, 5, 1, 6 }));
+    EXPECT_TRUE(first.marks.actedEdges.empty());
     EXPECT_EQ(first.marks.settledEdges, Labelling(first).pairs);
     EXPECT_EQ(first.state.rows[1], (std::vector<std::string> { "2", "first", "1", "5" }));
 
-    const Step& second = s.steps[2];
+    const Step& second = s.steps[10];
     EXPECT_EQ(Labelling(second).path, (std::vector<int> { 4, 7, 3, 8 }));
     EXPECT_EQ(Labelling(second).pairs, (Pairs { { 1, 6 }, { 2, 5 }, { 3, 8 }, { 4, 7 } }));
 
-    const Step& last = s.steps[3];
+    const Step& last = s.steps[12];
     EXPECT_EQ(StepKindText(last.kind), "maximal");
     EXPECT_EQ(last.line, 6);
     EXPECT_EQ(last.text,
@@ -82,13 +86,13 @@ TEST(ThirdTaskSteps, GraphsWithoutAnyPair)
     EXPECT_EQ(none.steps[0].text, "The graph has no vertex, so the matching is empty.");
 
     const SolutionSteps noEdge = RecordThirdTaskSteps(BipartiteOf("2 2\n0 0\n0 0\n"));
-    ASSERT_EQ(noEdge.steps.size(), 2u);
+    ASSERT_EQ(noEdge.steps.size(), 4u);
     EXPECT_EQ(
         noEdge.steps[0].text, "Greedy pass: no first-part vertex has a free neighbour, so the matching starts empty.");
-    EXPECT_EQ(noEdge.steps[1].text,
+    EXPECT_EQ(noEdge.steps[3].text,
         "Iteration 1: the labels do not reach the sink and the graph has no edge, so the empty matching is largest.");
     // Only the free first-part vertices are labelled, all at level 1.
-    EXPECT_EQ(Labelling(noEdge.steps[1]).labels, (std::vector<VertexLabel> { { 1, "1" }, { 2, "1" } }));
+    EXPECT_EQ(Labelling(noEdge.steps[3]).labels, (std::vector<VertexLabel> { { 1, "1" }, { 2, "1" } }));
 }
 
 // One augment step per edge the labelling adds to the greedy matching, each flipping an alternating
