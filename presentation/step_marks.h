@@ -23,8 +23,8 @@ struct StepPictureColors {
     static constexpr TColor Looked = clAqua;
     static constexpr TColor Label = RGB(255, 165, 0);
     static constexpr TColor Found = RGB(170, 130, 255);
-    static constexpr TColor Joining = clYellow;
-    static constexpr TColor Leaving = RGB(255, 90, 90);
+    static constexpr TColor Joining = RGB(255, 105, 180);
+    static constexpr TColor Leaving = RGB(190, 190, 190);
     static constexpr TColor Picked = clWhite;
     // As the Check-answer dialog draws a fault.
     static constexpr TColor Wrong = clFuchsia;

@@ -222,6 +222,43 @@ TEST(CliSteps, TaskThreeShowsTheGreedyPassTheAugmentingPathAndTheCover)
     EXPECT_FALSE(augment.contains("level"));
 }
 
+// In Russian the steps, the outline and the table speak Russian; the kinds, the numbers and the
+// document's keys stay as they are.
+TEST(CliSteps, TaskThreesStepsInRussian)
+{
+    TempFolder folder;
+    const std::string graph = folder.Write("g.txt", kBipartite2x2);
+    const auto text = RunCli({ "--lang", "ru", "--task", "3", graph, "--steps", "-" });
+    ASSERT_EQ(text.ExitStatus, 0) << text.Err;
+    EXPECT_EQ(Lines(text.Out),
+        (std::vector<std::string> {
+            "1. Жадный проход: каждая вершина первой доли берёт в пару свободную соседнюю вершину с наименьшим "
+            "номером; получена 1 пара: 1-3.",
+            "2. Итерация 1, уровень 1: свободная вершина первой доли 2 получает метку 1.",
+            "3. Уровень 2: по рёбрам вне паросочетания из первой доли помечены: 3 (из 2).",
+            "4. Уровень 3: по рёбрам паросочетания обратно в первую долю помечены: 1 (из 3).",
+            "5. Уровень 4: по рёбрам вне паросочетания из первой доли помечены: 4 (из 1); вершина 4 свободна, "
+            "поэтому метки доходят до стока.",
+            "6. Итерация 1: метки доходят до стока по цепи 2, 3, 1, 4; после перестройки паросочетания вдоль неё "
+            "получены 2 пары: 1-4, 2-3.",
+            "7. Итерация 2, уровень 1: свободных вершин в первой доле нет, поэтому ничего не помечено.",
+            "8. Итерация 2: метки не доходят до стока, поэтому паросочетание из 2 рёбер наибольшее: непомеченные "
+            "вершины первой доли и помеченные вершины второй доли {1, 2} покрывают все рёбра, и их столько же.",
+        }));
+
+    const auto json = RunCli({ "--lang", "ru", "--json", "--steps", "-", "--task", "3", graph });
+    ASSERT_EQ(json.ExitStatus, 0) << json.Err;
+    const QJsonObject document = ParseDocument(json.Out);
+    ExpectSharedFields(document, 3, text.Out, "Вершина");
+    const QJsonArray steps = document["steps"].toArray();
+    EXPECT_EQ(Kinds(steps),
+        (std::vector<std::string> {
+            "greedy", "label-free", "label-level", "label-level", "label-level", "augment", "label-free", "maximal" }));
+    EXPECT_EQ(steps[2]["state"].toArray()[3].toArray(), (QJsonArray { "3", "вторая", "2", "1" }));
+    EXPECT_EQ(document["outline"].toArray()[1].toString().toStdString(),
+        "Пометить меткой 1 каждую ещё свободную вершину первой доли.");
+}
+
 TEST(CliSteps, TaskFourRemovesEachVertexAndGivesItsVerdict)
 {
     const StepsRun run = RunSteps("4", kPath3);
