@@ -289,6 +289,15 @@ void WriteStep(JsonWriter& writer, const Step& step, const ThirdTaskStep& detail
     }
     Key(writer, "kind");
     Text(writer, StepKindText(step.kind));
+    const bool level = step.kind == ThirdStepKind::LabelFree || step.kind == ThirdStepKind::LabelLevel;
+    if (level) {
+        // Each label put at the step's level as [vertex, the vertex it came from (0: the source)].
+        Key(writer, "labelled");
+        writer.StartArray();
+        for (const LabelOrigin& l : detail.labelled)
+            Pair(writer, l.vertex, l.from);
+        writer.EndArray();
+    }
     // An object's keys in order of their names as text ("10" before "2"), a later label of the
     // same vertex in place of an earlier one.
     std::vector<std::pair<std::string, const std::string*>> labels;
@@ -311,6 +320,10 @@ void WriteStep(JsonWriter& writer, const Step& step, const ThirdTaskStep& detail
             Text(writer, text);
     }
     writer.EndObject();
+    if (level) {
+        Key(writer, "level");
+        writer.Int(detail.level);
+    }
     Key(writer, "line");
     writer.Int(step.line);
     Key(writer, "pairs");
@@ -318,6 +331,11 @@ void WriteStep(JsonWriter& writer, const Step& step, const ThirdTaskStep& detail
     if (step.kind == ThirdStepKind::Augment) {
         Key(writer, "path");
         Vertices(writer, detail.path);
+    }
+    if (detail.sinkFrom != 0) {
+        // The free second-part vertex that labels the sink.
+        Key(writer, "sink");
+        writer.Int(detail.sinkFrom);
     }
     StateAndText(writer, step);
     writer.EndObject();

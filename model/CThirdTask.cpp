@@ -73,8 +73,11 @@ void CThirdTask::Solve()
     for (;;) {
         label.fill(0);
         for (int i = 1; i <= sink; ++i)
-            if (arc[0][i] != 0 && blocked[0][i] == 0)
+            if (arc[0][i] != 0 && blocked[0][i] == 0) {
                 label[i] = 1;
+                if (observer)
+                    observer->Label(i, 1, 0);
+            }
 
         // Labels grow level by level, so the path found is a shortest one.
         int reached = 0;
@@ -87,6 +90,8 @@ void CThirdTask::Solve()
                     if (arc[p][q] != 0 && blocked[p][q] == 0 && label[q] == 0) {
                         label[q] = static_cast<std::uint8_t>(level + 1);
                         grew = true;
+                        if (observer)
+                            observer->Label(q, level + 1, p);
                         if (q == sink) {
                             reached = level;
                             break;

@@ -19,6 +19,11 @@ public:
 
     // The greedy pass is over: matched[v] is the partner of vertex v, 0 when v is free.
     virtual void Greedy(const NodeRow& matched) = 0;
+    // During a labelling: `node` has just been labelled `level` from node `from`, a node of level
+    // level - 1 with an open arc to it (the source, 0, for the free first-part vertices of level 1).
+    // The labels come level by level, each level's nodes in the order they are put; the sink's label,
+    // when it comes, is the last.
+    virtual void Label(int node, int level, int from) = 0;
     // One iteration's labelling is over: label[v] is the level of node v (0: unlabelled). `reached`
     // is the level whose node labelled the sink, 0 when the sink was not labelled and the matching
     // is therefore largest.

@@ -60,6 +60,17 @@ PictureMarks MarkStyle(const PictureSettings& image, MarkRole role)
         style.Ring = true;
         style.RingWidth = 2;
         break;
+    case MarkRole::Joining:
+        style.EdgeColor = style.VertexColor = StepPictureColors::Joining;
+        style.EdgeWidth = width + 2;
+        style.RingWidth = 1;
+        break;
+    case MarkRole::Leaving:
+        style.EdgeColor = style.VertexColor = StepPictureColors::Leaving;
+        style.EdgeWidth = width + 1;
+        style.Dashed = true;
+        style.RingWidth = 1;
+        break;
     case MarkRole::Found:
         style.EdgeColor = style.VertexColor = StepPictureColors::Found;
         style.EdgeWidth = width + 2;
@@ -104,6 +115,8 @@ std::vector<PictureMarks> StepMarkLayers(const PictureSettings& image, const Ste
         edges(MarkRole::Settled, marks.settledEdges),
         edges(MarkRole::Looked, marks.lookedEdges),
         edges(MarkRole::Acted, marks.actedEdges),
+        edges(MarkRole::Joining, marks.joiningEdges),
+        edges(MarkRole::Leaving, marks.leavingEdges),
         vertices(MarkRole::Settled, marks.settledVertices),
         vertices(MarkRole::Acted, marks.actedVertices),
         vertices(MarkRole::Looked, marks.lookedVertices),
@@ -114,8 +127,9 @@ std::vector<PictureMarks> StepMarkLayers(const PictureSettings& image, const Ste
         edges(MarkRole::Wrong, marks.wrongEdges),
         vertices(MarkRole::Wrong, marks.wrongVertices),
     };
+    PictureMarks& labels = layers[8];
     for (const VertexLabel& label : marks.labels)
-        layers[6].Labels.emplace_back(label.vertex, label.text);
+        labels.Labels.emplace_back(label.vertex, label.text);
     return layers;
 }
 

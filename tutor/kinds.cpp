@@ -14,7 +14,8 @@ template <std::size_t N> std::string_view Entry(const std::array<std::string_vie
 
 constexpr std::array<std::string_view, 4> kFirstStepText { "start", "add", "stuck", "done" };
 constexpr std::array<std::string_view, 6> kSecondStepText { "start", "leave", "take", "back", "found", "done" };
-constexpr std::array<std::string_view, 3> kThirdStepText { "greedy", "augment", "maximal" };
+constexpr std::array<std::string_view, 5> kThirdStepText { "greedy", "augment", "maximal", "label-free",
+    "label-level" };
 constexpr std::array<std::string_view, 2> kFourthStepText { "base", "remove" };
 
 // In the order of VerdictKind.

@@ -10,7 +10,9 @@ namespace kv {
 // written only where a step leaves the program, through StepKindText.
 enum class FirstStepKind : std::uint8_t { Start, Add, Stuck, Done };
 enum class SecondStepKind : std::uint8_t { Start, Leave, Take, Back, Found, Done };
-enum class ThirdStepKind : std::uint8_t { Greedy, Augment, Maximal };
+// Task 3's labelling is shown a level at a time: LabelFree labels the free first-part vertices
+// (level 1) and each LabelLevel the next level, before the augment or maximal step they lead to.
+enum class ThirdStepKind : std::uint8_t { Greedy, Augment, Maximal, LabelFree, LabelLevel };
 enum class FourthStepKind : std::uint8_t { Base, Remove };
 
 // A step's kind in its task: one of the four task enums, compared as such, so that a step of

@@ -89,6 +89,9 @@ struct PracticeSession::TaskRules {
     MoveVerdict (PracticeSession::*Judge)(const PracticeMove& move) const;
     // On a bipartite graph an edge is a path of one edge.
     bool EdgeIsPath = false;
+    // The steps before a move's step lead up to it and are taken with the move (Task 3's labels
+    // would show the path before it is asked).
+    bool LeadUp = false;
 };
 
 namespace {
@@ -219,7 +222,7 @@ const PracticeSession::TaskRules& PracticeSession::Rules() const
     static const TaskRules byTask[] = {
         { TreeAsks, TreeAsk, TreeAnswer, TreeExpected, &PracticeSession::JudgeTree },
         { DecisionAsks, DecisionAsk, SecondAnswer, DecisionExpected, &PracticeSession::JudgeDecision },
-        { PathAsks, PathAsk, PathAnswer, PathExpected, &PracticeSession::JudgePath, true },
+        { PathAsks, PathAsk, PathAnswer, PathExpected, &PracticeSession::JudgePath, true, true },
         { JointAsks, JointAsk, JointAnswer, JointExpected, &PracticeSession::JudgeJoint },
         { SupportAsks, SupportAsk, SecondAnswer, SupportExpected, &PracticeSession::JudgeSupport },
     };
@@ -257,7 +260,8 @@ bool PracticeSession::AsksMove(const Step& step) const
 }
 
 // In step mode the steps that ask nothing follow the move they belong to (a support found after
-// the last decision); a whole support is asked before the search's steps towards it are shown.
+// the last decision); a whole support is asked before the search's steps towards it are shown, and
+// an augmenting path before the labels that find it.
 void PracticeSession::Plan()
 {
     const std::vector<Step>& steps = steps_.steps;
@@ -268,7 +272,7 @@ void PracticeSession::Plan()
     groups_.clear();
     if (asking.empty()) {
         lead_ = steps.size();
-    } else if (mode_ == PracticeMode::Steps) {
+    } else if (mode_ == PracticeMode::Steps && !Rules().LeadUp) {
         lead_ = asking.front();
         for (std::size_t g = 0; g < asking.size(); ++g)
             groups_.push_back({ asking[g], asking[g], g + 1 < asking.size() ? asking[g + 1] : steps.size() });

@@ -31,8 +31,8 @@ struct VertexLabel {
 };
 
 // What a step marks in the picture, in three roles: settled so far (drawn as the result view draws
-// its result), acted on in this step, looked at in this step; a result found; and short labels
-// beside vertices.
+// its result), acted on in this step, looked at in this step; a path's edges joining and leaving
+// a matching; a result found; and short labels beside vertices.
 struct StepMarks {
     std::vector<int> settledVertices;
     std::vector<int> actedVertices;
@@ -40,6 +40,10 @@ struct StepMarks {
     std::vector<StepEdge> settledEdges;
     std::vector<StepEdge> actedEdges;
     std::vector<StepEdge> lookedEdges;
+    // Task 3's flip of an augmenting path: its edges that join the matching and those that leave
+    // it, each drawn in a look of its own.
+    std::vector<StepEdge> joiningEdges;
+    std::vector<StepEdge> leavingEdges;
     std::vector<VertexLabel> labels;
     // A result the step finds (Task 2's minimal support, Task 3's vertex cover), drawn apart from
     // what the step acts on.
@@ -97,13 +101,28 @@ struct SecondTaskStep {
     bool operator==(const SecondTaskStep&) const = default;
 };
 
+// A label put in Task 3's labelling: the vertex and the vertex it came from (0 for a free first-part
+// vertex, labelled from the source).
+struct LabelOrigin {
+    int vertex = 0;
+    int from = 0;
+    bool operator==(const LabelOrigin&) const = default;
+};
+
 // Task 3, Ford and Fulkerson's labelling (ThirdStepKind).
 struct ThirdTaskStep {
     // The matching before and after the step, as (first-part vertex, second-part vertex) in order.
     std::vector<StepEdge> pairsBefore;
     std::vector<StepEdge> pairs;
-    // augment, maximal: the labelled vertices with their levels, in vertex order.
+    // augment, maximal: the labelled vertices with their levels, in vertex order; label-free,
+    // label-level: those labelled so far in this iteration.
     std::vector<VertexLabel> labels;
+    // label-free, label-level: the level the step labels (1 for label-free) and the vertices it
+    // labels, in the order the labelling puts them; none when no new label can be put.
+    int level = 0;
+    std::vector<LabelOrigin> labelled;
+    // label-level: the free second-part vertex that labels the sink in this level, 0 when none does.
+    int sinkFrom = 0;
     // augment: the augmenting path's vertices, from the free first-part vertex to the free
     // second-part vertex (the source and the sink left out).
     std::vector<int> path;

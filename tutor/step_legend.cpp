@@ -23,6 +23,8 @@ constexpr Meaning kFirst[] = {
     { MarkRole::Acted, KV_TR_NOOP("StepLegend", "edge added"), KV_TR_NOOP("StepLegend", "vertex joining the tree") },
     { MarkRole::Looked, KV_TR_NOOP("StepLegend", "crossing edges looked at"),
         KV_TR_NOOP("StepLegend", "vertices out of reach") },
+    { MarkRole::Joining, nullptr, nullptr },
+    { MarkRole::Leaving, nullptr, nullptr },
     { MarkRole::Found, nullptr, nullptr },
     { MarkRole::Label, nullptr, KV_TR_NOOP("StepLegend", "lightest crossing weight") },
     { MarkRole::Picked, nullptr, KV_TR_NOOP("StepLegend", "end you clicked") },
@@ -34,6 +36,8 @@ constexpr Meaning kSecond[] = {
     { MarkRole::Acted, nullptr, KV_TR_NOOP("StepLegend", "vertex decided") },
     { MarkRole::Looked, KV_TR_NOOP("StepLegend", "edges to the vertex taken"),
         KV_TR_NOOP("StepLegend", "neighbours shut out") },
+    { MarkRole::Joining, nullptr, nullptr },
+    { MarkRole::Leaving, nullptr, nullptr },
     { MarkRole::Found, nullptr, KV_TR_NOOP("StepLegend", "minimal support found") },
     { MarkRole::Label, nullptr, nullptr },
     { MarkRole::Picked, nullptr, KV_TR_NOOP("StepLegend", "vertices you clicked") },
@@ -44,7 +48,10 @@ constexpr Meaning kThird[] = {
     { MarkRole::Settled, KV_TR_NOOP("StepLegend", "the matching"), KV_TR_NOOP("StepLegend", "matched vertices") },
     { MarkRole::Acted, KV_TR_NOOP("StepLegend", "pairs taken / path flipped"),
         KV_TR_NOOP("StepLegend", "their vertices") },
-    { MarkRole::Looked, nullptr, KV_TR_NOOP("StepLegend", "labelled vertices") },
+    { MarkRole::Looked, KV_TR_NOOP("StepLegend", "edges the labels came along"),
+        KV_TR_NOOP("StepLegend", "labelled vertices") },
+    { MarkRole::Joining, KV_TR_NOOP("StepLegend", "edges joining the matching"), nullptr },
+    { MarkRole::Leaving, KV_TR_NOOP("StepLegend", "edges leaving the matching"), nullptr },
     { MarkRole::Found, nullptr, KV_TR_NOOP("StepLegend", "cover as large as matching") },
     { MarkRole::Label, nullptr, KV_TR_NOOP("StepLegend", "label level") },
     { MarkRole::Picked, KV_TR_NOOP("StepLegend", "your path so far"), KV_TR_NOOP("StepLegend", "your path so far") },
@@ -55,6 +62,8 @@ constexpr Meaning kFourth[] = {
     { MarkRole::Settled, nullptr, KV_TR_NOOP("StepLegend", "joints found so far") },
     { MarkRole::Acted, KV_TR_NOOP("StepLegend", "edges removed with it"), KV_TR_NOOP("StepLegend", "vertex removed") },
     { MarkRole::Looked, nullptr, nullptr },
+    { MarkRole::Joining, nullptr, nullptr },
+    { MarkRole::Leaving, nullptr, nullptr },
     { MarkRole::Found, nullptr, nullptr },
     { MarkRole::Label, nullptr, KV_TR_NOOP("StepLegend", "component number") },
     { MarkRole::Picked, nullptr, nullptr },
@@ -70,6 +79,10 @@ bool Drawn(const StepMarks& marks, MarkRole role, bool edges)
         return edges ? !marks.actedEdges.empty() : !marks.actedVertices.empty();
     case MarkRole::Looked:
         return edges ? !marks.lookedEdges.empty() : !marks.lookedVertices.empty();
+    case MarkRole::Joining:
+        return edges && !marks.joiningEdges.empty();
+    case MarkRole::Leaving:
+        return edges && !marks.leavingEdges.empty();
     case MarkRole::Found:
         return !edges && !marks.foundVertices.empty();
     case MarkRole::Picked:

@@ -16,6 +16,9 @@ enum class MarkRole {
     Acted,
     // What the step looks at.
     Looked,
+    // Task 3's flip of an augmenting path: the edges that join the matching, and those that leave it.
+    Joining,
+    Leaving,
     // A result the step finds: a minimal support, the vertex cover that proves a matching largest.
     Found,
     // Practice: what the student has clicked so far.
@@ -36,7 +39,8 @@ struct LegendEntry {
 };
 
 // What `marks` draw in a step picture of task 1..4, one entry per kind of mark present: settled,
-// acted on, looked at, found, labels, picked, wrong, edges before vertices; none for another task.
+// acted on, looked at, joining, leaving, found, labels, picked, wrong, edges before vertices; none
+// for another task.
 std::vector<LegendEntry> StepLegend(int task, const StepMarks& marks);
 
 } // namespace kv

@@ -189,9 +189,24 @@ TEST(CliSteps, TaskThreeShowsTheGreedyPassTheAugmentingPathAndTheCover)
     const StepsRun run = RunSteps("3", kBipartite2x2);
     ExpectSharedFields(run.document, 3, run.text, "Vertex");
     const QJsonArray steps = run.document["steps"].toArray();
-    EXPECT_EQ(Kinds(steps), (std::vector<std::string> { "greedy", "augment", "maximal" }));
+    EXPECT_EQ(Kinds(steps),
+        (std::vector<std::string> {
+            "greedy", "label-free", "label-level", "label-level", "label-level", "augment", "label-free", "maximal" }));
     EXPECT_EQ(steps[0]["pairs"].toArray(), IntPairs({ { 1, 3 } }));
-    const QJsonObject augment = steps[1].toObject();
+    // Each level names its labels with the vertex each came from (0: the source); the level that
+    // reaches a free second-part vertex names it as the one labelling the sink.
+    const std::vector<std::pair<int, QJsonArray>> levels { { 1, IntPairs({ { 2, 0 } }) }, { 2, IntPairs({ { 3, 2 } }) },
+        { 3, IntPairs({ { 1, 3 } }) }, { 4, IntPairs({ { 4, 1 } }) } };
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const QJsonObject level = steps[qsizetype(k) + 1].toObject();
+        EXPECT_EQ(level["level"].toInt(), levels[k].first);
+        EXPECT_EQ(level["labelled"].toArray(), levels[k].second);
+        EXPECT_EQ(level.contains("sink"), k == 3);
+        EXPECT_FALSE(level.contains("path"));
+    }
+    EXPECT_EQ(steps[4]["sink"].toInt(), 4);
+    EXPECT_EQ(steps[6]["labelled"].toArray(), QJsonArray {});
+    const QJsonObject augment = steps[5].toObject();
     EXPECT_EQ(augment["path"].toArray(), Ints({ 2, 3, 1, 4 }));
     EXPECT_EQ(augment["pairs"].toArray(), IntPairs({ { 1, 4 }, { 2, 3 } }));
     // The free first-part vertex 2 is labelled 1, and the path climbs one level a vertex.
@@ -199,11 +214,49 @@ TEST(CliSteps, TaskThreeShowsTheGreedyPassTheAugmentingPathAndTheCover)
     EXPECT_EQ(labels["2"].toInt(), 1);
     EXPECT_EQ(labels["3"].toInt(), 2);
     EXPECT_EQ(labels["1"].toInt(), 3);
-    const QJsonObject maximal = steps[2].toObject();
+    const QJsonObject maximal = steps[7].toObject();
     EXPECT_EQ(maximal["cover"].toArray(), Ints({ 1, 2 }));
     EXPECT_EQ(maximal["pairs"].toArray().size(), maximal["cover"].toArray().size());
     EXPECT_FALSE(maximal.contains("path"));
     EXPECT_FALSE(augment.contains("cover"));
+    EXPECT_FALSE(augment.contains("level"));
+}
+
+// In Russian the steps, the outline and the table speak Russian; the kinds, the numbers and the
+// document's keys stay as they are.
+TEST(CliSteps, TaskThreesStepsInRussian)
+{
+    TempFolder folder;
+    const std::string graph = folder.Write("g.txt", kBipartite2x2);
+    const auto text = RunCli({ "--lang", "ru", "--task", "3", graph, "--steps", "-" });
+    ASSERT_EQ(text.ExitStatus, 0) << text.Err;
+    EXPECT_EQ(Lines(text.Out),
+        (std::vector<std::string> {
+            "1. Жадный проход: каждая вершина первой доли берёт в пару свободную соседнюю вершину с наименьшим "
+            "номером; получена 1 пара: 1-3.",
+            "2. Итерация 1, уровень 1: свободная вершина первой доли 2 получает метку 1.",
+            "3. Уровень 2: по рёбрам вне паросочетания из первой доли помечены: 3 (из 2).",
+            "4. Уровень 3: по рёбрам паросочетания обратно в первую долю помечены: 1 (из 3).",
+            "5. Уровень 4: по рёбрам вне паросочетания из первой доли помечены: 4 (из 1); вершина 4 свободна, "
+            "поэтому метки доходят до стока.",
+            "6. Итерация 1: метки доходят до стока по цепи 2, 3, 1, 4; после перестройки паросочетания вдоль неё "
+            "получены 2 пары: 1-4, 2-3.",
+            "7. Итерация 2, уровень 1: свободных вершин в первой доле нет, поэтому ничего не помечено.",
+            "8. Итерация 2: метки не доходят до стока, поэтому паросочетание из 2 рёбер наибольшее: непомеченные "
+            "вершины первой доли и помеченные вершины второй доли {1, 2} покрывают все рёбра, и их столько же.",
+        }));
+
+    const auto json = RunCli({ "--lang", "ru", "--json", "--steps", "-", "--task", "3", graph });
+    ASSERT_EQ(json.ExitStatus, 0) << json.Err;
+    const QJsonObject document = ParseDocument(json.Out);
+    ExpectSharedFields(document, 3, text.Out, "Вершина");
+    const QJsonArray steps = document["steps"].toArray();
+    EXPECT_EQ(Kinds(steps),
+        (std::vector<std::string> {
+            "greedy", "label-free", "label-level", "label-level", "label-level", "augment", "label-free", "maximal" }));
+    EXPECT_EQ(steps[2]["state"].toArray()[3].toArray(), (QJsonArray { "3", "вторая", "2", "1" }));
+    EXPECT_EQ(document["outline"].toArray()[1].toString().toStdString(),
+        "Пометить меткой 1 каждую ещё свободную вершину первой доли.");
 }
 
 TEST(CliSteps, TaskFourRemovesEachVertexAndGivesItsVerdict)

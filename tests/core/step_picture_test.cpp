@@ -1,3 +1,4 @@
+#include "presentation/language.h"
 #include "presentation/picture_export.h"
 #include "presentation/picture_hits.h"
 #include "presentation/picture_paint.h"
@@ -199,44 +200,44 @@ TEST_F(StepPictureTest, EachRoleIsDrawnInItsOwnWay)
     marks.wrongVertices = { 2 };
     marks.wrongEdges = { { 2, 4 } };
     const auto layers = StepMarkLayers(Image(), marks);
-    ASSERT_EQ(layers.size(), 12u);
+    ASSERT_EQ(layers.size(), 14u);
     const int width = Image().EdgeWidth;
     // Settled as the result views draw a result: the picture's own colours and width.
     EXPECT_EQ(layers[0].EdgeColor, Image().EdgeColor);
     EXPECT_EQ(layers[0].EdgeWidth, width);
     EXPECT_FALSE(layers[0].Dashed);
-    EXPECT_EQ(layers[3].VertexColor, Image().VertexColor);
-    EXPECT_FALSE(layers[3].Ring);
+    EXPECT_EQ(layers[5].VertexColor, Image().VertexColor);
+    EXPECT_FALSE(layers[5].Ring);
     // Looked at: thinner and dashed, rings.
     EXPECT_TRUE(layers[1].Dashed);
     EXPECT_LT(layers[1].EdgeWidth, width);
-    EXPECT_TRUE(layers[5].Ring);
+    EXPECT_TRUE(layers[7].Ring);
     // Acted on: the accent, wider, drawn after what was looked at.
     EXPECT_EQ(layers[2].EdgeColor, StepPictureColors::Acted);
     EXPECT_GT(layers[2].EdgeWidth, width);
-    EXPECT_EQ(layers[4].VertexColor, StepPictureColors::Acted);
+    EXPECT_EQ(layers[6].VertexColor, StepPictureColors::Acted);
     // A result found: wide rings of a colour of their own.
-    EXPECT_EQ(layers[7].Vertexes, std::vector<int> { 2 });
-    EXPECT_TRUE(layers[7].Ring);
-    EXPECT_GT(layers[7].RingWidth, layers[5].RingWidth);
+    EXPECT_EQ(layers[9].Vertexes, std::vector<int> { 2 });
+    EXPECT_TRUE(layers[9].Ring);
+    EXPECT_GT(layers[9].RingWidth, layers[7].RingWidth);
     // What the student picked, and what a wrong move is about: each in its own colour, the wrong
     // edges dotted, unlike any of the method's own marks.
-    EXPECT_EQ(layers[8].Edges, (std::vector<std::pair<int, int>> { { 1, 3 } }));
-    EXPECT_EQ(layers[9].Vertexes, std::vector<int> { 1 });
-    EXPECT_EQ(layers[10].Edges, (std::vector<std::pair<int, int>> { { 2, 4 } }));
-    EXPECT_TRUE(layers[10].Dotted);
-    EXPECT_EQ(layers[11].Vertexes, std::vector<int> { 2 });
+    EXPECT_EQ(layers[10].Edges, (std::vector<std::pair<int, int>> { { 1, 3 } }));
+    EXPECT_EQ(layers[11].Vertexes, std::vector<int> { 1 });
+    EXPECT_EQ(layers[12].Edges, (std::vector<std::pair<int, int>> { { 2, 4 } }));
+    EXPECT_TRUE(layers[12].Dotted);
+    EXPECT_EQ(layers[13].Vertexes, std::vector<int> { 2 });
     const std::vector<TColor> colours { Image().EdgeColor, Image().VertexColor, StepPictureColors::Acted,
         StepPictureColors::Looked, StepPictureColors::Label, StepPictureColors::Found, StepPictureColors::Picked };
-    for (const int layer : { 8, 9, 10, 11 }) {
-        const TColor own = layer < 10 ? StepPictureColors::Picked : StepPictureColors::Wrong;
-        EXPECT_EQ(layer < 10 ? layers[layer].EdgeColor : layers[layer].VertexColor, own);
-        if (layer >= 10) {
+    for (const int layer : { 10, 11, 12, 13 }) {
+        const TColor own = layer < 12 ? StepPictureColors::Picked : StepPictureColors::Wrong;
+        EXPECT_EQ(layer < 12 ? layers[layer].EdgeColor : layers[layer].VertexColor, own);
+        if (layer >= 12) {
             for (const TColor other : colours)
                 EXPECT_NE(own, other);
         }
     }
-    for (std::size_t layer = 0; layer < 10; ++layer)
+    for (std::size_t layer = 0; layer < 12; ++layer)
         EXPECT_FALSE(layers[layer].Dotted) << layer;
     // Planned dotted.
     const auto graph = MakeGraph<CStandartGraph>(4, { { { 2, 4 }, 1 } });
@@ -251,6 +252,110 @@ TEST_F(StepPictureTest, EachRoleIsDrawnInItsOwnWay)
     EXPECT_EQ(faded.NumberFont, Image().NumberFont);
     EXPECT_NE(faded.EdgeColor, Image().EdgeColor);
     EXPECT_NE(faded.VertexColor, Image().VertexColor);
+}
+
+// The flip of 2, 3, 1, 4: 2-3 and 1-4 join the matching (solid, in their own colour) and 1-3
+// leaves it (dashed, in another), alike on the bitmap, in SVG and in TikZ.
+TEST_F(StepPictureTest, TheFlipDrawsTheEdgesJoiningAndLeavingTheMatchingApart)
+{
+    const CSharedGraph shared = MakeBipartite(2, 2, { { { 1, 1 }, 1 }, { { 1, 2 }, 1 }, { { 2, 1 }, 1 } });
+    const ShownView view { .Shared = &shared, .Task = 3, .Input = true };
+    const SolutionSteps steps = RecordThirdTaskSteps(shared);
+    const auto flip = std::find_if(
+        steps.steps.begin(), steps.steps.end(), [](const Step& step) { return step.kind == ThirdStepKind::Augment; });
+    ASSERT_NE(flip, steps.steps.end());
+    const std::vector<PictureStep> plan = PlanStepPicture(Image(), view, flip->marks, kSide, kSide);
+    const PictureLayout layout = PlanLayout(Image(), view, kSide, kSide);
+
+    // Each mark layer with the lines drawn in it.
+    std::vector<std::pair<PictureStep, std::vector<std::pair<int, int>>>> layers;
+    const auto vertexAt = [&](int x, int y) {
+        for (std::size_t v = 0; v < layout.Centres.size(); ++v)
+            if (layout.Centres[v].X == x && layout.Centres[v].Y == y)
+                return int(v) + 1;
+        return 0;
+    };
+    bool inMarks = false;
+    for (const PictureStep& step : plan) {
+        if (step.What == PictureStep::MarkEdgeLayer || step.What == PictureStep::EdgeLayer)
+            inMarks = step.What == PictureStep::MarkEdgeLayer;
+        if (step.What == PictureStep::MarkEdgeLayer)
+            layers.push_back({ step, {} });
+        else if (step.What == PictureStep::Line && inMarks) {
+            const int a = vertexAt(step.X1, step.Y1);
+            const int b = vertexAt(step.X2, step.Y2);
+            layers.back().second.emplace_back(std::min(a, b), std::max(a, b));
+        }
+    }
+    const auto layerOf = [&](TColor colour) {
+        const auto at = std::find_if(
+            layers.begin(), layers.end(), [colour](const auto& layer) { return layer.first.Color == colour; });
+        EXPECT_NE(at, layers.end()) << colour;
+        return at != layers.end() ? *at : decltype(layers)::value_type {};
+    };
+    const auto joining = layerOf(StepPictureColors::Joining);
+    const auto leaving = layerOf(StepPictureColors::Leaving);
+    EXPECT_EQ(joining.second, (std::vector<std::pair<int, int>> { { 2, 3 }, { 1, 4 } }));
+    EXPECT_FALSE(joining.first.Dashed || joining.first.Dotted);
+    EXPECT_GT(joining.first.Width, Image().EdgeWidth);
+    EXPECT_EQ(leaving.second, (std::vector<std::pair<int, int>> { { 1, 3 } }));
+    EXPECT_TRUE(leaving.first.Dashed);
+    EXPECT_FALSE(leaving.first.Dotted);
+    for (const TColor other :
+        { TColor(Image().EdgeColor), StepPictureColors::Acted, StepPictureColors::Looked, StepPictureColors::Label,
+            StepPictureColors::Found, StepPictureColors::Picked, StepPictureColors::Wrong }) {
+        EXPECT_NE(StepPictureColors::Joining, other);
+        EXPECT_NE(StepPictureColors::Leaving, other);
+    }
+    EXPECT_NE(StepPictureColors::Joining, StepPictureColors::Leaving);
+
+    // The bitmap: 1-3 runs along the top row, dashed; 2-3 solid a quarter of the way from 2.
+    const QImage bitmap = DrawStepPicture(Image(), view, flip->marks, kSide, kSide);
+    const auto [x1, y1] = layout.Centres[0];
+    const auto [x2, y2] = layout.Centres[1];
+    const auto [x3, y3] = layout.Centres[2];
+    const QRgb leavingPixel = ToQColor(StepPictureColors::Leaving).rgb();
+    int marked = 0;
+    int gaps = 0;
+    for (int x = x1 + 30; x < x1 + (x3 - x1) / 3; ++x)
+        (bitmap.pixel(x, y1) == leavingPixel ? marked : gaps) += 1;
+    EXPECT_GT(marked, 10);
+    EXPECT_GT(gaps, 5);
+    EXPECT_EQ(bitmap.pixel(x2 + (x3 - x2) / 4, y2 + (y3 - y2) / 4), ToQColor(StepPictureColors::Joining).rgb());
+
+    const CImage faded = FadedSettings(Image());
+    const std::string svg = PictureSvg(plan, faded, kSide, kSide);
+    const std::string joiningSvg = "stroke=\"" + ToQColor(StepPictureColors::Joining).name().toStdString() + "\"";
+    const std::string leavingSvg = "stroke=\"" + ToQColor(StepPictureColors::Leaving).name().toStdString() + "\"";
+    ASSERT_NE(svg.find(joiningSvg), std::string::npos) << svg;
+    ASSERT_NE(svg.find(leavingSvg), std::string::npos) << svg;
+    const auto dashOf = [&svg](std::size_t at) {
+        const std::size_t end = svg.find('>', at);
+        return svg.substr(at, end - at).find("stroke-dasharray") != std::string::npos;
+    };
+    EXPECT_FALSE(dashOf(svg.find(joiningSvg)));
+    EXPECT_TRUE(dashOf(svg.find(leavingSvg)));
+    EXPECT_TRUE(QSvgRenderer(QByteArray::fromStdString(svg)).isValid());
+    const std::string tex = PictureTikz(plan, faded, kSide, kSide);
+    EXPECT_NE(tex.find("draw={rgb,255:red,255;green,105;blue,180}, line width="), std::string::npos) << tex;
+    const std::size_t leavingTex = tex.find("draw={rgb,255:red,190;green,190;blue,190}");
+    ASSERT_NE(leavingTex, std::string::npos) << tex;
+    EXPECT_NE(tex.substr(leavingTex, 120).find("dash pattern=on"), std::string::npos) << tex;
+}
+
+// The legend names the flip's edges in the user's language; their look stays.
+TEST_F(StepPictureTest, TheFlipsLegendSpeaksRussian)
+{
+    StepMarks flip;
+    flip.joiningEdges = { { 1, 3 } };
+    flip.leavingEdges = { { 2, 3 } };
+    ASSERT_TRUE(InstallLanguage(Language::Russian));
+    const std::vector<LegendEntry> russian = StepLegend(3, flip);
+    ASSERT_TRUE(InstallLanguage(Language::English));
+    EXPECT_EQ(russian,
+        (std::vector<LegendEntry> { { MarkRole::Joining, true, "рёбра, входящие в паросочетание" },
+            { MarkRole::Leaving, true, "рёбра, выходящие из паросочетания" } }));
+    EXPECT_EQ(StepLegend(3, flip)[0].Text, "edges joining the matching");
 }
 
 TEST_F(StepPictureTest, ListenersHearWhatChangedOfTheirOwnProjectButNotASwitchOfView)

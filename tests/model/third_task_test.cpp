@@ -105,6 +105,82 @@ TEST(ThirdTask, RunNotifiesOnceAndRunningAgainGivesTheSameMatching)
     EXPECT_EQ(task.Matching.Matrix, first);
 }
 
+// Each labelling's labels as the observer hears them, one by one, and its report once it is over.
+class LabelLog final : public ThirdTaskObserver {
+public:
+    struct Put {
+        int node;
+        int level;
+        int from;
+    };
+    struct Labelling {
+        std::vector<Put> puts;
+        NodeRow label {};
+        int reached = 0;
+    };
+    std::vector<Labelling> labellings { 1 };
+
+    void Greedy(const NodeRow&) override { }
+    void Label(int node, int level, int from) override { labellings.back().puts.push_back({ node, level, from }); }
+    void Labelled(const NodeRow& label, int reached) override
+    {
+        labellings.back().label = label;
+        labellings.back().reached = reached;
+        labellings.emplace_back();
+    }
+    void Augmented(const NodeRow&, int, const NodeTable&) override { }
+};
+
+// The labels are told as they are put: level by level, each from a node of the level before (the
+// source for level 1), exactly the labels the labelling's report holds, the sink's last; and
+// telling them changes nothing of the matching.
+TEST(ThirdTask, TheObserverHearsEachLabelWithTheNodeItCameFrom)
+{
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        std::mt19937 rng(seed);
+        const int first = std::uniform_int_distribution<int>(1, 15)(rng);
+        const int second = std::uniform_int_distribution<int>(1, 15)(rng);
+        const int n = first + second;
+        const double p = std::uniform_real_distribution<double>(0.05, 0.4)(rng);
+        CThirdTask task;
+        task.Reset();
+        task.Graph.FirstPart = static_cast<std::uint8_t>(first);
+        task.Graph.SecondPart = static_cast<std::uint8_t>(second);
+        task.Graph.Count = static_cast<std::uint8_t>(n);
+        for (int i = 1; i <= first; ++i)
+            for (int j = first + 1; j <= n; ++j)
+                if (std::bernoulli_distribution(p)(rng))
+                    task.Graph.Matrix[i][j] = task.Graph.Matrix[j][i] = 1;
+        task.Solve();
+        const Pairs unobserved = Matched(task);
+        LabelLog log;
+        task.Observer = &log;
+        task.Solve();
+        EXPECT_EQ(Matched(task), unobserved) << "seed " << seed;
+        log.labellings.pop_back();
+        ASSERT_FALSE(log.labellings.empty());
+        for (const LabelLog::Labelling& labelling : log.labellings) {
+            ThirdTaskObserver::NodeRow heard {};
+            int level = 1;
+            for (std::size_t k = 0; k < labelling.puts.size(); ++k) {
+                const auto& put = labelling.puts[k];
+                ASSERT_GE(put.level, level) << "seed " << seed;
+                level = put.level;
+                ASSERT_EQ(heard[std::size_t(put.node)], 0) << "seed " << seed << ": " << put.node << " twice";
+                heard[std::size_t(put.node)] = std::uint8_t(put.level);
+                EXPECT_EQ(put.level == 1 ? 0 : int(heard[std::size_t(put.from)]), put.level - 1) << "seed " << seed;
+                if (put.node == n + 1) {
+                    EXPECT_EQ(k + 1, labelling.puts.size()) << "seed " << seed << ": the sink's label ends it";
+                    EXPECT_EQ(put.level, labelling.reached + 1) << "seed " << seed;
+                    EXPECT_GT(put.from, first) << "seed " << seed;
+                }
+            }
+            EXPECT_EQ(heard, labelling.label) << "seed " << seed;
+        }
+        EXPECT_EQ(log.labellings.back().reached, 0) << "seed " << seed;
+    }
+}
+
 // König's theorem as the certificate: the vertices reachable from the free first-part vertices
 // along alternating paths give a vertex cover, (first part outside them) plus (second part inside
 // them), whose size equals the matching's exactly when the matching is a largest one.

@@ -30,6 +30,8 @@ TEST(Kinds, StepKindsAreTheirTasksOwn)
     EXPECT_NE(StepKind(FirstStepKind::Start), StepKind(SecondStepKind::Start));
     EXPECT_EQ(StepKind(SecondStepKind::Found).Task(), 2);
     EXPECT_EQ(StepKindText(ThirdStepKind::Maximal), "maximal");
+    EXPECT_EQ(StepKindText(ThirdStepKind::LabelFree), "label-free");
+    EXPECT_EQ(StepKindText(ThirdStepKind::LabelLevel), "label-level");
     EXPECT_EQ(StepKindText(FourthStepKind::Remove), "remove");
     EXPECT_EQ(StepKindText(StepKind {}), "");
 }

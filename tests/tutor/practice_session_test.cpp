@@ -2,6 +2,8 @@
 
 #include "tests/tutor/step_graphs.h"
 #include "tutor/practice_move.h"
+#include "tutor/predict_step.h"
+#include "tutor/why_question.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +223,42 @@ TEST(PracticeSession, LabellingScripted)
                 "along matched edges." },
             { "2-4-1-5-3-6", "right", true },
         });
+}
+
+// The labels of an iteration would show its path, so they come with the path's move: asked for a
+// path, the student sees the matching so far; the right path, Show or a prediction takes the
+// iteration's levels and its flip together.
+TEST(PracticeSession, TheLabellingsLevelsAreTakenWithThePathTheyLeadTo)
+{
+    const SolutionSteps steps = PracticeSession(3, BipartiteOf(kTwoIterations)).Steps();
+    ASSERT_EQ(steps.steps.size(), 13u);
+    const auto kind = [&](std::size_t k) { return std::string(StepKindText(steps.steps[k].kind)); };
+    ASSERT_EQ(kind(5), "augment");
+    ASSERT_EQ(kind(10), "augment");
+    ASSERT_EQ(kind(12), "maximal");
+
+    PracticeSession session(3, BipartiteOf(kTwoIterations));
+    EXPECT_EQ(session.ShownSteps(), 1u);
+    EXPECT_EQ(session.CurrentStep(), 5u);
+    EXPECT_EQ(session.Score().Total, 3);
+    EXPECT_TRUE(session.Play(PracticeMove::Path({ 2, 5, 1, 6 })).IsCorrect());
+    EXPECT_EQ(session.ShownSteps(), 6u);
+    EXPECT_EQ(session.CurrentStep(), 10u);
+    const MoveVerdict shown = session.Show();
+    EXPECT_EQ(shown.Text, steps.steps[10].text);
+    EXPECT_EQ(session.ShownSteps(), 11u);
+    EXPECT_TRUE(session.Undo());
+    EXPECT_EQ(session.ShownSteps(), 6u);
+
+    // A prediction shows the levels and the flip whatever was said; "Why?" asks about the flip.
+    EXPECT_FALSE(PredictStep(session, PracticeMove::NoneLeft()).IsCorrect());
+    EXPECT_EQ(session.ShownSteps(), 11u);
+    ASSERT_TRUE(WhyAsked(session, 10));
+    EXPECT_EQ(WhyAsked(session, 10)->Prompt, "Why is 4, 7, 3, 8 an augmenting path?");
+    EXPECT_FALSE(WhyAsked(session, 7)) << "a level asks no move, and so no why";
+    EXPECT_TRUE(session.Play(PracticeMove::NoneLeft()).IsCorrect());
+    EXPECT_TRUE(session.Finished());
+    EXPECT_EQ(session.ShownSteps(), 13u);
 }
 
 // A path 1-2-3-4 and the isolated vertex 5: two components; 2 and 3 are joints.

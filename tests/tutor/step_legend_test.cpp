@@ -74,5 +74,34 @@ TEST(StepLegend, ResultsFoundAreDrawnApartFromWhatAStepActsOn)
             { MarkRole::Acted, false }, { MarkRole::Label, false } }));
 }
 
+// A flip names the path's edges joining the matching and those leaving it, each apart; a level
+// names the edges its labels came along.
+TEST(StepLegend, TheFlipsJoiningAndLeavingEdgesAndTheLevelsEdgesAreNamed)
+{
+    const SolutionSteps labelling = RecordThirdTaskSteps(BipartiteOf("2 2\n1 1\n1 0\n"));
+    ASSERT_EQ(StepKindText(labelling.steps[5].kind), "augment");
+    EXPECT_EQ(StepLegend(3, labelling.steps[5].marks),
+        (std::vector<LegendEntry> {
+            { MarkRole::Settled, true, "the matching" },
+            { MarkRole::Settled, false, "matched vertices" },
+            { MarkRole::Acted, false, "their vertices" },
+            { MarkRole::Looked, false, "labelled vertices" },
+            { MarkRole::Joining, true, "edges joining the matching" },
+            { MarkRole::Leaving, true, "edges leaving the matching" },
+            { MarkRole::Label, false, "label level" },
+        }));
+    ASSERT_EQ(StepKindText(labelling.steps[3].kind), "label-level");
+    EXPECT_EQ(Kinds(StepLegend(3, labelling.steps[3].marks)),
+        (std::vector<std::pair<MarkRole, bool>> { { MarkRole::Settled, true }, { MarkRole::Settled, false },
+            { MarkRole::Looked, true }, { MarkRole::Looked, false }, { MarkRole::Label, false } }));
+    EXPECT_EQ(StepLegend(3, labelling.steps[3].marks)[2].Text, "edges the labels came along");
+    // No other task draws them.
+    StepMarks flip;
+    flip.joiningEdges = { { 1, 2 } };
+    flip.leavingEdges = { { 2, 3 } };
+    for (const int task : { 1, 2, 4 })
+        EXPECT_TRUE(StepLegend(task, flip).empty()) << task;
+}
+
 } // namespace
 } // namespace kv
