@@ -3,8 +3,10 @@
 #include "presentation/CImage.h"
 #include "tutor/step_legend.h"
 
+#include <QRect>
 #include <QWidget>
 
+#include <cstddef>
 #include <vector>
 
 namespace kv {
@@ -24,8 +26,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static constexpr int kColumns = 2;
+    // The width of an entry's sample.
+    static constexpr int kSample = 30;
+    int Rows() const;
+    // Where entry `entry`'s text is written.
+    QRect TextBox(std::size_t entry) const;
+    // The tooltip: every entry's whole text when one of them is cut short.
+    void ShowCutTexts();
+
     std::vector<LegendEntry> entries_;
     CImage settings_;
 };
