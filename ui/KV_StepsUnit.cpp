@@ -218,7 +218,7 @@ TStepsForm::TStepsForm()
 void TStepsForm::FitTexts()
 {
     // The mode row: each control as wide as its text needs and a little more, one after the other.
-    constexpr int room = 6;
+    constexpr int room = 4;
     int left = 8;
     for (QWidget* control : std::initializer_list<QWidget*> { WatchRadio, AskFirstCheck, PracticeRadio }) {
         control->setGeometry(left, control->y(), FittingWidth(*control) + room, control->height());
@@ -528,7 +528,7 @@ void TStepsForm::Arrange()
 {
     // The picture is square: it takes what the width beside the lists and the height above the
     // texts under it leave.
-    const int extraWidth = width() - kWidth;
+    const int extraWidth = width() - minimumWidth();
     const int extraHeight = height() - kHeight;
     side_ = kPictureSide + std::max(0, std::min(extraWidth, extraHeight));
     const int right = 8 + side_;
