@@ -292,7 +292,7 @@ void TStepsForm::CreateViews()
     StepImage = Place(new TStepPicture(this), "StepImage", 4, 4, kPictureSide, kPictureSide);
     StepImage->setAccessibleName(QCoreApplication::translate("StepsForm", "Step picture"));
     LegendCaption = Caption(QCoreApplication::translate("StepsForm", "Legend"), "LegendCaption", this, right, 44, 400);
-    LegendBox = Place(new TStepLegend(this), "LegendBox", right, 60, 400, 4 * TStepLegend::kRowHeight);
+    LegendBox = Place(new TStepLegend(this), "LegendBox", right, 60, 400, TStepLegend::kRows * TStepLegend::kRowHeight);
     PositionLabel = Place(new QLabel(this), "PositionLabel", 4, 483, kPictureSide, 16);
     ScoreLabel = Place(new QLabel(this), "ScoreLabel", 240, 483, kPictureSide - 236, 16);
     ScoreLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -543,9 +543,9 @@ void TStepsForm::Arrange()
 
     ModeGroup->setGeometry(right, 0, column, 40);
     LegendCaption->setGeometry(right, 44, column, 14);
-    LegendBox->setGeometry(right, 60, column, 4 * TStepLegend::kRowHeight);
+    LegendBox->setGeometry(right, 60, column, TStepLegend::kRows * TStepLegend::kRowHeight);
     // The three lists share the height left, the list of steps taking most of what the window gains.
-    const int top = 60 + 4 * TStepLegend::kRowHeight + 4;
+    const int top = 60 + TStepLegend::kRows * TStepLegend::kRowHeight + 4;
     const int lists = bottom - 4 - top - 3 * 16 - 2 * 4;
     const int outline = 110 + (lists - 455) / 4;
     const int state = 160 + (lists - 455) / 3;

@@ -32,13 +32,20 @@ void TStepLegend::SetEntries(std::vector<LegendEntry> entries, const CImage& set
 
 int TStepLegend::Rows() const
 {
-    return std::max(1, int((entries_.size() + kColumns - 1) / kColumns));
+    const int columns = Columns();
+    return std::max(1, int((entries_.size() + std::size_t(columns) - 1) / std::size_t(columns)));
+}
+
+int TStepLegend::Columns() const
+{
+    // As many entries as the legend has rows take its whole width, each its own line.
+    return int(entries_.size()) <= kRows ? 1 : 2;
 }
 
 QRect TStepLegend::TextBox(std::size_t entry) const
 {
     const int rows = Rows();
-    const int columnWidth = width() / kColumns;
+    const int columnWidth = width() / Columns();
     const int column = int(entry) / rows;
     const int row = int(entry) % rows;
     return QRect(column * columnWidth + kSample + 5, row * kRowHeight, columnWidth - kSample - 10, kRowHeight);
@@ -68,7 +75,7 @@ void TStepLegend::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int rows = Rows();
-    const int columnWidth = width() / kColumns;
+    const int columnWidth = width() / Columns();
     const int sample = kSample;
     const QColor back = ToQColor(settings_.BackColor);
     for (std::size_t k = 0; k < entries_.size(); ++k) {

@@ -12,11 +12,13 @@
 namespace kv {
 
 // The Steps window's legend: what each kind of mark in the picture shown means, each beside a
-// small sample drawn as the picture draws it, in two columns.
+// small sample drawn as the picture draws it, in one column or, for more than four, two.
 class TStepLegend : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 18;
+    // The rows the window gives the legend.
+    static constexpr int kRows = 4;
 
     explicit TStepLegend(QWidget* parent = nullptr);
 
@@ -29,7 +31,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    static constexpr int kColumns = 2;
+    // One column for as many entries as there are rows, two for more.
+    int Columns() const;
     // The width of an entry's sample.
     static constexpr int kSample = 30;
     int Rows() const;
