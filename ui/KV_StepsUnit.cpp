@@ -538,8 +538,7 @@ void TStepsForm::Arrange()
     StepImage->setGeometry(4, 4, side_, side_);
     PositionLabel->setGeometry(4, side_ + 8, side_, 16);
     ScoreLabel->setGeometry(240, side_ + 8, side_ - 236, 16);
-    StepLabel->setGeometry(4, side_ + 26, side_, 46);
-    VerdictLabel->setGeometry(4, side_ + 74, side_, std::max(46, bottom - 4 - (side_ + 74)));
+    ArrangeTexts();
 
     ModeGroup->setGeometry(right, 0, column, 40);
     LegendCaption->setGeometry(right, 44, column, 14);
@@ -572,6 +571,17 @@ void TStepsForm::Arrange()
     }
 
     ArrangeFoot();
+}
+
+void TStepsForm::ArrangeTexts()
+{
+    // The step's text takes the lines it needs, and the verdict line what is left under it, at
+    // least three lines each.
+    const int top = side_ + 26;
+    const int room = height() - 27 - 4 - top;
+    const int step = std::clamp(StepLabel->heightForWidth(side_), 46, std::max(46, room - 48));
+    StepLabel->setGeometry(4, top, side_, step);
+    VerdictLabel->setGeometry(4, top + step + 2, side_, std::max(46, room - step - 2));
 }
 
 void TStepsForm::ArrangeFoot()
@@ -754,6 +764,7 @@ void TStepsForm::ShowStep(std::size_t index)
                                .arg(current_ + 1)
                                .arg(count));
     StepLabel->setText(Text(step.text));
+    ArrangeTexts();
     ShowState(step.state);
     ShowOutlineLine(step.line);
     {
@@ -1031,6 +1042,7 @@ void TStepsForm::ShowPractice()
             ? QCoreApplication::translate("StepsForm", "All %1 steps done").arg(count)
             : QCoreApplication::translate("StepsForm", "Step %1").arg(practice.CurrentStep() + 1));
     StepLabel->setText(Text(practice_->Prompt()));
+    ArrangeTexts();
     ScoreLabel->setText(Text(practice_->ScoreLine()));
     ShowState(!last ? StepTable {} : practice.Finished() ? last->state : WithoutNextMove(*last).state);
     ShowOutlineLine(last ? last->line : 0);

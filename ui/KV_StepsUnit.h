@@ -230,6 +230,8 @@ private:
     // Puts the controls in their places for the window's size, the picture square and as large as
     // the window allows.
     void Arrange();
+    // The step's text and the verdict line under the picture, for the step's text shown.
+    void ArrangeTexts();
     // The row of buttons under the picture and the lists, for the move buttons offered.
     void ArrangeFoot();
     // Widens the controls whose texts need it (a translation may be longer than the English) and

@@ -194,7 +194,11 @@ TEST_F(TeachingWindowsInRussian, StepsFitsEveryTasksControls)
     };
     for (const auto& c : cases) {
         OpenSteps(c.Task, Fixture(c.File));
-        EXPECT_EQ(Unfitting(StepsForm), QStringList()) << "Watch, task " << c.Task;
+        // Every step's text has the lines it needs.
+        for (std::size_t k = 0; k < StepsForm->Steps().steps.size(); ++k) {
+            StepsForm->ShowStep(k);
+            EXPECT_EQ(Unfitting(StepsForm), QStringList()) << "Watch, task " << c.Task << ", step " << k + 1;
+        }
         EXPECT_EQ(FootOverlaps(), QStringList()) << "Watch, task " << c.Task;
         StepsForm->AskFirstCheck->setChecked(true);
         EXPECT_EQ(Unfitting(StepsForm), QStringList()) << "Ask me first, task " << c.Task;
