@@ -12,10 +12,12 @@
 #include "ui/KV_MainUnit.h"
 #include "ui/guarded.h"
 #include "ui/placed.h"
+#include "ui/text_fit.h"
 #include "ui/user_prompts.h"
 #include "ui/window_fonts.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -34,12 +36,12 @@ TCheckAnswerForm* CheckAnswerForm = nullptr;
 
 namespace {
 
-std::string SetText(const std::vector<int>& vertices)
+QString SetText(const std::vector<int>& vertices)
 {
     std::string text = "{";
     for (std::size_t k = 0; k < vertices.size(); ++k)
         text += (k > 0 ? ", " : "") + std::to_string(vertices[k]);
-    return text + "}";
+    return QString::fromStdString(text + "}");
 }
 
 // The picture with several layers of marks, each drawn over the ones before it.
@@ -86,7 +88,7 @@ TCheckAnswerForm::TCheckAnswerForm()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("CheckAnswerForm"));
-    setWindowTitle(QStringLiteral("Check answer"));
+    setWindowTitle(QCoreApplication::translate("CheckAnswerForm", "Check answer"));
     resize(kWidth, kHeight);
     setMinimumSize(kWidth, kHeight);
     setSizeGripEnabled(true);
@@ -98,11 +100,12 @@ TCheckAnswerForm::TCheckAnswerForm()
     HintLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     AnswerEdit = Place(new QPlainTextEdit(this), "AnswerEdit", 4, 50, 296, 150);
     AnswerEdit->setTabChangesFocus(true);
-    OneSupportCheck
-        = Place(new QCheckBox(QStringLiteral("Check one support"), this), "OneSupportCheck", 4, 204, 200, 21);
-    OneSupportCheck->setToolTip(
-        QStringLiteral("Check the one support written as a minimal support, instead of the list of all of them"));
-    CheckButton = Place(new QPushButton(QStringLiteral("Check"), this), "CheckButton", 235, 204, 65, 21);
+    OneSupportCheck = Place(new QCheckBox(QCoreApplication::translate("CheckAnswerForm", "Check one support"), this),
+        "OneSupportCheck", 4, 204, 200, 21);
+    OneSupportCheck->setToolTip(QCoreApplication::translate(
+        "CheckAnswerForm", "Check the one support written as a minimal support, instead of the list of all of them"));
+    CheckButton = Place(new QPushButton(QCoreApplication::translate("CheckAnswerForm", "Check"), this), "CheckButton",
+        235, 204, 65, 21);
     VerdictLabel = Place(new QLabel(this), "VerdictLabel", 4, 229, 296, 30);
     VerdictLabel->setWordWrap(true);
     VerdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -116,28 +119,32 @@ TCheckAnswerForm::TCheckAnswerForm()
     FaultList->setSelectionMode(QAbstractItemView::SingleSelection);
     AnswerImage = Place(new QLabel(this), "AnswerImage", 308, 4, kPictureSide, kPictureSide);
     AnswerImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AnswerImage->setAccessibleName(QStringLiteral("Answer picture"));
-    LegendLabel = Place(new QLabel(QStringLiteral("Green: the answer. Magenta: the faults. Cyan: the fault chosen "
-                                                  "in the list."),
+    AnswerImage->setAccessibleName(QCoreApplication::translate("CheckAnswerForm", "Answer picture"));
+    LegendLabel = Place(new QLabel(QCoreApplication::translate("CheckAnswerForm",
+                                       "Green: the answer. Magenta: the faults. Cyan: the fault chosen in the list."),
                             this),
         "LegendLabel", 308, 336, 328, 30);
     LegendLabel->setWordWrap(true);
     LegendLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    WeightsCheck = Place(new QCheckBox(QStringLiteral("Edge weights"), this), "WeightsCheck", 308, 368, 200, 20);
+    WeightsCheck = Place(new QCheckBox(QCoreApplication::translate("CheckAnswerForm", "Edge weights"), this),
+        "WeightsCheck", 308, 368, 200, 20);
     WeightsCheck->setChecked(true);
-    WeightsCheck->setToolTip(QStringLiteral("Write each edge's weight on the picture"));
-    CloseButton = Place(new QPushButton(QStringLiteral("Close"), this), "CloseButton", 571, 392, 65, 21);
+    WeightsCheck->setToolTip(QCoreApplication::translate("CheckAnswerForm", "Write each edge's weight on the picture"));
+    CloseButton = Place(new QPushButton(QCoreApplication::translate("CheckAnswerForm", "Close"), this), "CloseButton",
+        571, 392, 65, 21);
     // Enter checks, from anywhere but the answer box, where Ctrl+Enter does; on Close it closes.
     CheckButton->setAutoDefault(false);
     CheckButton->setDefault(true);
     CloseButton->setAutoDefault(true);
-    AnswerEdit->setAccessibleName(QStringLiteral("Answer"));
-    FaultList->setAccessibleName(QStringLiteral("Faults"));
+    AnswerEdit->setAccessibleName(QCoreApplication::translate("CheckAnswerForm", "Answer"));
+    FaultList->setAccessibleName(QCoreApplication::translate("CheckAnswerForm", "Faults"));
     for (const QKeySequence& keys :
         { QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter) }) {
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, [this] { Guarded(this, [this] { CheckButtonClick(); }); });
     }
+
+    FitTexts();
 
     setTabOrder(AnswerEdit, OneSupportCheck);
     setTabOrder(OneSupportCheck, CheckButton);
@@ -173,25 +180,49 @@ void TCheckAnswerForm::Follow()
 void TCheckAnswerForm::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    const int extraWidth = width() - kWidth;
+    Arrange();
+    if (AnswerImage->pixmap().size() != QSize(side_, side_))
+        Guarded(this, [this] { DrawAnswer(); });
+}
+
+void TCheckAnswerForm::FitTexts()
+{
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { OneSupportCheck, CheckButton, WeightsCheck, CloseButton }) {
+        control->setMinimumWidth(control->width());
+        control->resize(std::max(control->width(), FittingWidth(*control)), control->height());
+    }
+    // The answer's column holds the one-support box and Check side by side.
+    const int column = 4 + OneSupportCheck->width() + 8 + CheckButton->width();
+    setMinimumWidth(std::max(kWidth, kWidth - 296 + column));
+}
+
+void TCheckAnswerForm::Arrange()
+{
+    const int extraWidth = width() - minimumWidth();
     const int extraHeight = height() - kHeight;
     side_ = kPictureSide + std::max(0, std::min(extraWidth, extraHeight));
     const int left = width() - 4 - side_;
     const int column = left - 12;
     const int grow = std::max(0, extraHeight);
-    const int answer = 150 + grow / 2;
-    HintLabel->setGeometry(4, 4, column, 42);
-    AnswerEdit->setGeometry(4, 50, column, answer);
-    CheckButton->move(4 + column - CheckButton->width(), 54 + answer);
-    OneSupportCheck->move(4, 54 + answer);
-    VerdictLabel->setGeometry(4, 79 + answer, column, 30);
-    FaultList->setGeometry(4, 111 + answer, column, height() - 4 - (111 + answer));
+    // The hint and the verdict take the lines their texts need, the answer box and the list of
+    // faults what is left.
+    const int hint = std::max(42, HintLabel->heightForWidth(column));
+    const int verdict = std::max(30, VerdictLabel->heightForWidth(column));
+    const int answer = std::max(60, 150 + grow / 2 - (hint - 42) - (verdict - 30));
+    HintLabel->setGeometry(4, 4, column, hint);
+    const int top = hint + 8;
+    AnswerEdit->setGeometry(4, top, column, answer);
+    CheckButton->move(4 + column - CheckButton->width(), top + 4 + answer);
+    OneSupportCheck->move(4, top + 4 + answer);
+    VerdictLabel->setGeometry(4, top + 29 + answer, column, verdict);
+    const int faults = top + 31 + answer + verdict;
+    FaultList->setGeometry(4, faults, column, height() - 4 - faults);
     AnswerImage->setGeometry(left, 4, side_, side_);
-    LegendLabel->setGeometry(left, side_ + 8, side_, 30);
-    WeightsCheck->move(left, side_ + 40);
-    CloseButton->move(width() - 69, height() - 25);
-    if (AnswerImage->pixmap().size() != QSize(side_, side_))
-        Guarded(this, [this] { DrawAnswer(); });
+    const int legend = std::max(30, LegendLabel->heightForWidth(side_));
+    LegendLabel->setGeometry(left, side_ + 8, side_, legend);
+    WeightsCheck->move(left, side_ + 10 + legend);
+    CloseButton->move(width() - 4 - CloseButton->width(), height() - 25);
 }
 
 void TCheckAnswerForm::showEvent(QShowEvent* event)
@@ -212,6 +243,7 @@ void TCheckAnswerForm::ShowProject()
 {
     const std::string_view hint = AnswerFormatHint(Project ? Project->TaskNumber : 0);
     HintLabel->setText(QString::fromUtf8(hint.data(), qsizetype(hint.size())));
+    Arrange();
     const int task = Project ? Project->TaskNumber : 0;
     OneSupportCheck->setVisible(HasSupports(task));
     WeightsCheck->setVisible(Weighted(task));
@@ -231,6 +263,7 @@ void TCheckAnswerForm::ClearVerdict()
     checked_ = false;
     VerdictLabel->clear();
     FaultList->clear();
+    Arrange();
 }
 
 void TCheckAnswerForm::CheckButtonClick()
@@ -250,6 +283,7 @@ void TCheckAnswerForm::CheckButtonClick()
 
     const std::vector<std::string> lines = VerdictLines(verdict_);
     VerdictLabel->setText(lines.empty() ? QString() : QString::fromStdString(lines.front()));
+    Arrange();
     // Faults come first and can be chosen; the notes follow and cannot.
     {
         const QSignalBlocker quiet(FaultList);
@@ -260,7 +294,9 @@ void TCheckAnswerForm::CheckButtonClick()
             item->setData(Qt::UserRole, QString::fromLatin1(code.data(), qsizetype(code.size())));
         }
         for (const std::string& note : verdict_.Notes) {
-            auto* item = new QListWidgetItem(QString::fromStdString("Note: " + note), FaultList);
+            auto* item = new QListWidgetItem(
+                QCoreApplication::translate("CheckAnswerForm", "Note: %1").arg(QString::fromStdString(note)),
+                FaultList);
             item->setFlags(Qt::ItemIsEnabled);
         }
         // What the wrong answer follows, last: it is about the whole answer, not one fault. One
@@ -268,7 +304,9 @@ void TCheckAnswerForm::CheckButtonClick()
         const bool oneSupport = HasSupports(Project->TaskNumber) && OneSupportCheck->isChecked();
         if (const auto pattern
             = oneSupport ? std::nullopt : AnswerPattern(Project->TaskNumber, *graph, checkedText_, verdict_)) {
-            auto* item = new QListWidgetItem(QString::fromStdString("Pattern: " + pattern->Text), FaultList);
+            auto* item = new QListWidgetItem(QCoreApplication::translate("CheckAnswerForm", "Pattern: %1")
+                                                 .arg(QString::fromStdString(pattern->Text)),
+                FaultList);
             item->setFlags(Qt::ItemIsEnabled);
         }
         if (!verdict_.Faults.empty())
@@ -310,12 +348,18 @@ std::vector<TCheckAnswerForm::PictureTile> TCheckAnswerForm::PictureTiles() cons
     // Supports a fault names stand beside the answer's own, never drawn over it.
     if (chosen && !chosen->Sets.empty()) {
         const int line = chosen->Line != 0 ? chosen->Line : 0;
-        tiles.push_back({ line != 0 ? "Yours, line " + std::to_string(line) + ": " + SetText(shape.Vertices)
-                                    : "Yours: " + SetText(shape.Vertices),
-            { answer } });
-        const std::string name = chosen->Kind == VerdictKind::Missing ? "Missing: " : "Listed twice: ";
+        const QString yours = line != 0
+            ? QCoreApplication::translate("CheckAnswerForm", "Yours, line %1: %2")
+                  .arg(line)
+                  .arg(SetText(shape.Vertices))
+            : QCoreApplication::translate("CheckAnswerForm", "Yours: %1").arg(SetText(shape.Vertices));
+        tiles.push_back({ yours.toStdString(), { answer } });
+        const QString name = chosen->Kind == VerdictKind::Missing
+            ? QCoreApplication::translate("CheckAnswerForm", "Missing: %1")
+            : QCoreApplication::translate("CheckAnswerForm", "Listed twice: %1");
         for (const std::vector<int>& set : chosen->Sets)
-            tiles.push_back({ name + SetText(set), { PictureMarks { {}, set, ChosenColor, ChosenColor } } });
+            tiles.push_back(
+                { name.arg(SetText(set)).toStdString(), { PictureMarks { {}, set, ChosenColor, ChosenColor } } });
         return tiles;
     }
     std::vector<PictureMarks> layers { answer };

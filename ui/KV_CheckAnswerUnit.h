@@ -84,6 +84,10 @@ protected:
 private:
     // Listens to the open project, unless it already does.
     void Follow();
+    // Widens the controls whose texts need it, and the dialog with them, once they are made.
+    void FitTexts();
+    // Puts the controls in their places for the dialog's size and the texts shown.
+    void Arrange();
     void ClearVerdict();
     void DrawAnswer();
 

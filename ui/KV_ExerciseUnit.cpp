@@ -1,5 +1,6 @@
 #include "ui/KV_ExerciseUnit.h"
 
+#include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "project/CProject.h"
@@ -12,10 +13,12 @@
 #include "ui/guarded.h"
 #include "ui/placed.h"
 #include "ui/spin_edit.h"
+#include "ui/text_fit.h"
 #include "ui/window_fonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLabel>
@@ -39,9 +42,48 @@ TSpinEdit* SizeEdit(QWidget* parent, const char* name, int left, int top, int ma
     return edit;
 }
 
-QLabel* Caption(QWidget* parent, const char* name, const char* text, int left, int top, int width)
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, int left, int top, int width)
 {
-    return Place(new QLabel(QString::fromLatin1(text), parent), name, left, top, width, 13);
+    return Place(new QLabel(text, parent), name, left, top, width, 13);
+}
+
+// The property boxes' captions are the properties' codes, as the command line spells them, and
+// their tooltips say what each means; both are looked up in the user's language.
+[[maybe_unused]] constexpr const char* kPropertyTexts[] = {
+    KV_TR_NOOP("ExerciseForm", "tie"),
+    KV_TR_NOOP("ExerciseForm", "several-trees"),
+    KV_TR_NOOP("ExerciseForm", "nearest-trap"),
+    KV_TR_NOOP("ExerciseForm", "global-trap"),
+    KV_TR_NOOP("ExerciseForm", "several-sizes"),
+    KV_TR_NOOP("ExerciseForm", "forced-take"),
+    KV_TR_NOOP("ExerciseForm", "loop"),
+    KV_TR_NOOP("ExerciseForm", "greedy-short"),
+    KV_TR_NOOP("ExerciseForm", "long-path"),
+    KV_TR_NOOP("ExerciseForm", "several-paths"),
+    KV_TR_NOOP("ExerciseForm", "busy-non-joint"),
+    KV_TR_NOOP("ExerciseForm", "leaf-joint"),
+    KV_TR_NOOP("ExerciseForm", "disconnected"),
+    KV_TR_NOOP("ExerciseForm", "The graph has a tie on the method's way"),
+    KV_TR_NOOP("ExerciseForm", "The graph has more than one minimum spanning tree"),
+    KV_TR_NOOP("ExerciseForm", "The graph has growing from the last added vertex only gives a heavier tree"),
+    KV_TR_NOOP("ExerciseForm", "The graph has the globally lightest edge order differs from Prim's"),
+    KV_TR_NOOP("ExerciseForm", "The graph has minimal supports of different sizes"),
+    KV_TR_NOOP("ExerciseForm",
+        "The graph has a vertex the search must take, or another would be left with no chosen neighbour"),
+    KV_TR_NOOP("ExerciseForm", "The graph has a loop"),
+    KV_TR_NOOP("ExerciseForm", "The graph has the greedy pass is not largest"),
+    KV_TR_NOOP("ExerciseForm", "The graph has an augmenting path of 5 or more edges"),
+    KV_TR_NOOP("ExerciseForm", "The graph has more than one augmenting path at a step"),
+    KV_TR_NOOP("ExerciseForm", "The graph has a vertex of the highest degree that is not a joint"),
+    KV_TR_NOOP("ExerciseForm", "The graph has a joint with a leaf neighbour"),
+    KV_TR_NOOP("ExerciseForm", "The graph has more than one component"),
+};
+
+// `text` in the user's language, from the dialog's context.
+QString Translated(const std::string& text)
+{
+    const std::string_view shown = Tr("ExerciseForm", text.c_str());
+    return QString::fromUtf8(shown.data(), qsizetype(shown.size()));
 }
 
 } // namespace
@@ -51,46 +93,54 @@ TExerciseForm::TExerciseForm()
 {
     const ExerciseOptions defaults;
     setObjectName(QStringLiteral("ExerciseForm"));
-    setWindowTitle(QStringLiteral("New exercise..."));
-    setFixedSize(249, 252);
+    setWindowTitle(QCoreApplication::translate("ExerciseForm", "New exercise..."));
     setFont(WindowFont());
     setModal(true);
 
-    TaskLabel = Caption(this, "TaskLabel", "Task:", 4, 8, 60);
+    TaskLabel = Caption(this, "TaskLabel", QCoreApplication::translate("ExerciseForm", "Task:"), 4, 8, 60);
     TaskComboBox = Place(new QComboBox(this), "TaskComboBox", 68, 4, 65, 21);
-    TaskComboBox->addItems(
-        { QStringLiteral("Task 1"), QStringLiteral("Task 2"), QStringLiteral("Task 3"), QStringLiteral("Task 4") });
+    TaskComboBox->addItems({ QCoreApplication::translate("ExerciseForm", "Task 1"),
+        QCoreApplication::translate("ExerciseForm", "Task 2"), QCoreApplication::translate("ExerciseForm", "Task 3"),
+        QCoreApplication::translate("ExerciseForm", "Task 4") });
     TaskComboBox->setEditable(false);
     TaskComboBox->setCurrentIndex(0);
-    VerticesLabel = Caption(this, "VerticesLabel", "Vertices:", 4, 36, 60);
+    VerticesLabel = Caption(this, "VerticesLabel", QCoreApplication::translate("ExerciseForm", "Vertices:"), 4, 36, 60);
     VerticesEdit = SizeEdit(this, "VerticesEdit", 68, 32, kMaxVertices, defaults.Vertices);
-    PartsLabel = Caption(this, "PartsLabel", "Parts:", 4, 64, 60);
+    PartsLabel = Caption(this, "PartsLabel", QCoreApplication::translate("ExerciseForm", "Parts:"), 4, 64, 60);
     FirstPartEdit = SizeEdit(this, "FirstPartEdit", 68, 60, kMaxVertices - 1, defaults.FirstPart);
-    AndLabel = Caption(this, "AndLabel", "and", 132, 64, 20);
+    AndLabel = Caption(this, "AndLabel", QCoreApplication::translate("ExerciseForm", "and"), 132, 64, 20);
     SecondPartEdit = SizeEdit(this, "SecondPartEdit", 156, 60, kMaxVertices - 1, defaults.SecondPart);
-    DensityLabel = Caption(this, "DensityLabel", "Density:", 4, 92, 60);
+    DensityLabel = Caption(this, "DensityLabel", QCoreApplication::translate("ExerciseForm", "Density:"), 4, 92, 60);
     DensityEdit = Place(new QDoubleSpinBox(this), "DensityEdit", 68, 88, 57, 21);
     DensityEdit->setRange(0.0, 1.0);
     DensityEdit->setDecimals(2);
     DensityEdit->setSingleStep(0.05);
     DensityEdit->setValue(defaults.Density);
-    SeedLabel = Caption(this, "SeedLabel", "Seed:", 4, 120, 60);
+    SeedLabel = Caption(this, "SeedLabel", QCoreApplication::translate("ExerciseForm", "Seed:"), 4, 120, 60);
     SeedEdit = Place(new QLineEdit(this), "SeedEdit", 68, 116, 105, 21);
-    NewSeedButton = Place(new QPushButton(QStringLiteral("New seed"), this), "NewSeedButton", 180, 116, 65, 21);
-    ExercisingLabel = Caption(this, "ExercisingLabel", "Exercising:", 4, 146, 62);
+    NewSeedButton = Place(new QPushButton(QCoreApplication::translate("ExerciseForm", "New seed"), this),
+        "NewSeedButton", 180, 116, 65, 21);
+    ExercisingLabel
+        = Caption(this, "ExercisingLabel", QCoreApplication::translate("ExerciseForm", "Exercising:"), 4, 146, 62);
     for (std::size_t k = 0; k < PropertyChecks.size(); ++k) {
         const std::string name = "PropertyCheck" + std::to_string(k + 1);
         PropertyChecks[k] = Place(new QCheckBox(this), name.c_str(), k % 2 == 0 ? 68 : 158, k < 2 ? 144 : 162, 88, 17);
     }
-    PracticeCheck = Place(new QCheckBox(QStringLiteral("Open in Practice"), this), "PracticeCheck", 68, 182, 177, 17);
-    WorkedCheck = Place(new QCheckBox(QStringLiteral("Worked example"), this), "WorkedCheck", 68, 200, 177, 17);
-    WorkedCheck->setToolTip(QStringLiteral("Practice with the first steps worked for you: all of them for the first "
-                                           "exercise, then half, then none"));
-    PracticeCheck->setToolTip(QStringLiteral("Make the method's steps on the new graph yourself, each one checked"));
+    PracticeCheck = Place(new QCheckBox(QCoreApplication::translate("ExerciseForm", "Open in Practice"), this),
+        "PracticeCheck", 68, 182, 177, 17);
+    WorkedCheck = Place(new QCheckBox(QCoreApplication::translate("ExerciseForm", "Worked example"), this),
+        "WorkedCheck", 68, 200, 177, 17);
+    WorkedCheck->setToolTip(QCoreApplication::translate("ExerciseForm",
+        "Practice with the first steps worked for you: all of them for the first "
+        "exercise, then half, then none"));
+    PracticeCheck->setToolTip(QCoreApplication::translate(
+        "ExerciseForm", "Make the method's steps on the new graph yourself, each one checked"));
     Bevel1 = Place(new QFrame(this), "Bevel1", 4, 220, 241, 3);
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    CancelButton = Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", 108, 227, 65, 21);
-    OkButton = Place(new QPushButton(QStringLiteral("OK"), this), "OkButton", 180, 227, 65, 21);
+    CancelButton = Place(
+        new QPushButton(QCoreApplication::translate("ExerciseForm", "Cancel"), this), "CancelButton", 108, 227, 65, 21);
+    OkButton
+        = Place(new QPushButton(QCoreApplication::translate("ExerciseForm", "OK"), this), "OkButton", 180, 227, 65, 21);
     for (QPushButton* button : { NewSeedButton, CancelButton, OkButton })
         button->setAutoDefault(false);
     // Enter in any box presses OK.
@@ -100,6 +150,7 @@ TExerciseForm::TExerciseForm()
         { std::pair<QLabel*, QWidget*> { TaskLabel, TaskComboBox }, { VerticesLabel, VerticesEdit },
             { PartsLabel, FirstPartEdit }, { DensityLabel, DensityEdit }, { SeedLabel, SeedEdit } })
         label->setBuddy(box);
+    FitTexts();
     TaskComboBoxChange();
 
     setTabOrder(TaskComboBox, VerticesEdit);
@@ -121,6 +172,55 @@ TExerciseForm::TExerciseForm()
     connect(NewSeedButton, &QPushButton::clicked, this, [this] { Guarded(this, [this] { NewSeedButtonClick(); }); });
     connect(TaskComboBox, &QComboBox::currentIndexChanged, this,
         [this] { Guarded(this, [this] { TaskComboBoxChange(); }); });
+}
+
+void TExerciseForm::FitTexts()
+{
+    // The captions' column is as wide as the widest caption, the boxes start after it.
+    int captions = 60;
+    for (QLabel* label : { TaskLabel, VerticesLabel, PartsLabel, DensityLabel, SeedLabel, ExercisingLabel })
+        captions = std::max(captions, FittingWidth(*label));
+    for (QLabel* label : { TaskLabel, VerticesLabel, PartsLabel, DensityLabel, SeedLabel })
+        label->resize(captions, label->height());
+    ExercisingLabel->resize(std::max(62, captions), ExercisingLabel->height());
+    const int field = 4 + captions + 4;
+    TaskComboBox->setGeometry(
+        field, TaskComboBox->y(), std::max(65, TaskComboBox->sizeHint().width()), TaskComboBox->height());
+    for (QWidget* box : std::initializer_list<QWidget*> { VerticesEdit, FirstPartEdit, DensityEdit, SeedEdit })
+        box->move(field, box->y());
+    AndLabel->setGeometry(
+        field + FirstPartEdit->width() + 7, AndLabel->y(), std::max(20, FittingWidth(*AndLabel)), AndLabel->height());
+    SecondPartEdit->move(AndLabel->x() + AndLabel->width() + 4, SecondPartEdit->y());
+    NewSeedButton->setGeometry(field + SeedEdit->width() + 7, NewSeedButton->y(),
+        std::max(65, FittingWidth(*NewSeedButton)), NewSeedButton->height());
+
+    // Two columns of property boxes, each as wide as the widest caption any task puts in it.
+    std::array<int, 2> columns { 88, 88 };
+    for (int task = 1; task <= 4; ++task) {
+        const std::vector<ExerciseProperty> properties = TaskExerciseProperties(task);
+        for (std::size_t k = 0; k < PropertyChecks.size() && k < properties.size(); ++k) {
+            PropertyChecks[k]->setText(Translated(std::string(properties[k].Code)));
+            columns[k % 2] = std::max(columns[k % 2], FittingWidth(*PropertyChecks[k]));
+        }
+    }
+    for (std::size_t k = 0; k < PropertyChecks.size(); ++k)
+        PropertyChecks[k]->setGeometry(k % 2 == 0 ? field : field + columns[0] + 2, PropertyChecks[k]->y(),
+            columns[k % 2], PropertyChecks[k]->height());
+    for (QCheckBox* check : { PracticeCheck, WorkedCheck })
+        check->setGeometry(field, check->y(), std::max(177, FittingWidth(*check)), check->height());
+
+    // The dialog is as wide as its widest row; the buttons stay at its right.
+    int right = 245;
+    for (QWidget* control : std::initializer_list<QWidget*> { TaskComboBox, SecondPartEdit, NewSeedButton,
+             PropertyChecks[1], PropertyChecks[3], PracticeCheck, WorkedCheck })
+        right = std::max(right, control->x() + control->width());
+    const int width = right + 4;
+    Bevel1->resize(width - 8, Bevel1->height());
+    for (QPushButton* button : { OkButton, CancelButton })
+        button->resize(std::max(65, FittingWidth(*button)), button->height());
+    OkButton->move(width - 4 - OkButton->width(), OkButton->y());
+    CancelButton->move(OkButton->x() - 7 - CancelButton->width(), CancelButton->y());
+    setFixedSize(width, 252);
 }
 
 void TExerciseForm::showEvent(QShowEvent* event)
@@ -152,20 +252,20 @@ void TExerciseForm::TaskComboBoxChange()
         check->setChecked(false);
         check->setVisible(k < properties.size());
         if (k < properties.size()) {
-            check->setText(
-                QString::fromUtf8(properties[k].Code.data(), static_cast<qsizetype>(properties[k].Code.size())));
-            const std::string tip = "The graph has " + std::string(properties[k].Meaning);
-            check->setToolTip(QString::fromStdString(tip));
+            check->setText(Translated(std::string(properties[k].Code)));
+            check->setToolTip(Translated("The graph has " + std::string(properties[k].Meaning)));
         }
     }
 }
 
 std::vector<std::string> TExerciseForm::CheckedProperties() const
 {
+    // The captions may be translated; the codes are the properties'.
+    const std::vector<ExerciseProperty> properties = TaskExerciseProperties(TaskComboBox->currentIndex() + 1);
     std::vector<std::string> codes;
-    for (const QCheckBox* check : PropertyChecks)
-        if (!check->isHidden() && check->isChecked())
-            codes.push_back(check->text().toStdString());
+    for (std::size_t k = 0; k < PropertyChecks.size() && k < properties.size(); ++k)
+        if (!PropertyChecks[k]->isHidden() && PropertyChecks[k]->isChecked())
+            codes.emplace_back(properties[k].Code);
     return codes;
 }
 

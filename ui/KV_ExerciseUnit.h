@@ -66,6 +66,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    // Widens the captions, boxes and buttons whose texts need it, and the dialog with them.
+    void FitTexts();
 };
 
 extern TExerciseForm* ExerciseForm;

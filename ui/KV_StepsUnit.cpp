@@ -1,5 +1,6 @@
 #include "ui/KV_StepsUnit.h"
 
+#include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "tutor/misconceptions.h"
@@ -20,6 +21,7 @@
 #include "ui/placed.h"
 #include "ui/step_legend_view.h"
 #include "ui/step_picture_view.h"
+#include "ui/text_fit.h"
 #include "ui/user_prompts.h"
 #include "ui/window_fonts.h"
 
@@ -27,6 +29,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -62,7 +65,11 @@ TStepsForm* StepsForm = nullptr;
 
 namespace {
 
-constexpr const char* kSessionFilter = "Practice session (*.json)|*.json";
+// The session files' filter: its description in the user's language, its pattern a format.
+QString SessionFilter()
+{
+    return QCoreApplication::translate("StepsForm", "Practice session (*.json)") + QStringLiteral("|*.json");
+}
 
 // The exercise last started from New exercise..., by its graph.
 struct ExerciseSeed {
@@ -81,7 +88,8 @@ std::optional<std::string> StudentName(QWidget* parent)
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("StudentNameDialog"));
     dialog.setWindowTitle(QApplication::applicationName());
-    dialog.setLabelText(QStringLiteral("Your name, as your teacher knows you (asked only this once):"));
+    dialog.setLabelText(
+        QCoreApplication::translate("StepsForm", "Your name, as your teacher knows you (asked only this once):"));
     if (dialog.exec() != QDialog::Accepted || dialog.textValue().trimmed().isEmpty())
         return std::nullopt;
     const QString name = dialog.textValue().trimmed();
@@ -117,14 +125,15 @@ void Replay(PracticeSession& practice, const SavedSession& saved)
         } else {
             const ReadMove read = ReadPracticeMove(practice.Task(), practice.VertexCount(), record.Move);
             if (read.What != ReadMove::Result::Move)
-                throw RuntimeError("The session's move '" + record.Move + "' cannot be read");
+                throw RuntimeError(Format(Tr("StepsForm", "The session's move '%1' cannot be read"), { record.Move }));
             practice.Play(read.Move);
         }
     }
     const PracticeScore score = practice.Score();
     if (score.RightFirstTime != saved.Score.RightFirstTime || score.Total != saved.Score.Total
         || practice.Finished() != saved.Finished)
-        throw RuntimeError("The session's moves do not give its score: the file has been changed");
+        throw RuntimeError(
+            std::string(Tr("StepsForm", "The session's moves do not give its score: the file has been changed")));
 }
 
 QString Text(const std::string& text)
@@ -140,16 +149,30 @@ CImage SettingsOf(const CImage& image)
     return copy;
 }
 
-QLabel* Caption(const char* text, const char* name, QWidget* parent, int left, int top, int width)
+QLabel* Caption(const QString& text, const char* name, QWidget* parent, int left, int top, int width)
 {
-    return Place(new QLabel(QString::fromLatin1(text), parent), name, left, top, width, 14);
+    return Place(new QLabel(text, parent), name, left, top, width, 14);
 }
 
-QPushButton* Button(const char* text, const char* name, QWidget* parent, int left, int width)
+// A button of the foot row, never narrower than `width`, wider where its text needs it.
+QPushButton* Button(const QString& text, const char* name, QWidget* parent, int left, int width)
 {
-    auto* button = Place(new QPushButton(QString::fromLatin1(text), parent), name, left, 599, width, 23);
+    auto* button = Place(new QPushButton(text, parent), name, left, 599, width, 23);
+    button->setMinimumWidth(width);
     button->setAutoDefault(false);
     return button;
+}
+
+// Gives a button, check box or label the width its text needs, or its minimum width if that is more.
+void Fit(QWidget* control)
+{
+    control->resize(std::max(control->minimumWidth(), FittingWidth(*control)), control->height());
+}
+
+// The speed slider's value as its label shows it.
+QString SpeedText(int quarters)
+{
+    return QCoreApplication::translate("StepsForm", "%1 s a step").arg(QString::number(quarters / 4.0));
 }
 
 // The verdict line's colour for each outcome.
@@ -174,7 +197,7 @@ TStepsForm::TStepsForm()
     : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("StepsForm"));
-    setWindowTitle(QStringLiteral("Steps"));
+    setWindowTitle(QCoreApplication::translate("StepsForm", "Steps"));
     // The window grows, and its picture with it; it never gets smaller than at first.
     resize(kWidth, kHeight);
     setMinimumSize(kWidth, kHeight);
@@ -186,33 +209,90 @@ TStepsForm::TStepsForm()
     CreateButtons();
     ConnectEvents();
     SpeedSliderChange();
+    FitTexts();
     ShowMode();
     Follow();
+    Arrange();
+}
+
+void TStepsForm::FitTexts()
+{
+    // The mode row: each control as wide as its text needs and a little more, one after the other.
+    constexpr int room = 4;
+    int left = 8;
+    for (QWidget* control : std::initializer_list<QWidget*> { WatchRadio, AskFirstCheck, PracticeRadio }) {
+        control->setGeometry(left, control->y(), FittingWidth(*control) + room, control->height());
+        left += control->width() + 2;
+    }
+    int last = 0;
+    for (QWidget* control : std::initializer_list<QWidget*> { SupportsCheck, WeightsCheck }) {
+        control->setGeometry(left, control->y(), FittingWidth(*control) + room, control->height());
+        last = std::max(last, control->width());
+    }
+    column_ = std::max(column_, left + last + 4);
+
+    // The foot's buttons and labels; Play is as wide as the wider of its two texts.
+    const QString play = PlayButton->text();
+    PlayButton->setText(QCoreApplication::translate("StepsForm", "Pause"));
+    const int pause = FittingWidth(*PlayButton);
+    PlayButton->setText(play);
+    PlayButton->setMinimumWidth(std::max(PlayButton->width(), pause));
+    int speed = SpeedLabel->width();
+    const QString shown = SpeedLabel->text();
+    for (int quarters = kFastest; quarters <= kSlowest; ++quarters) {
+        SpeedLabel->setText(SpeedText(quarters));
+        speed = std::max(speed, FittingWidth(*SpeedLabel));
+    }
+    SpeedLabel->setText(shown);
+    SpeedLabel->setMinimumWidth(speed);
+    for (QWidget* control : std::initializer_list<QWidget*> { FirstButton, BackButton, NextButton, LastButton,
+             PlayButton, SpeedSlider, SpeedLabel, CloseButton, ShowButton, UndoButton, RestartButton, MoveLabel,
+             SaveSessionButton, OpenSessionButton }) {
+        control->setMinimumWidth(std::max(control->minimumWidth(), control->width()));
+        Fit(control);
+    }
+
+    // The window is wide enough for the mode row beside the picture and for the walk's controls
+    // left of the session's buttons.
+    const int watch = 4 + FirstButton->width() + 4 + BackButton->width() + 4 + NextButton->width() + 4
+        + LastButton->width() + 12 + PlayButton->width() + 8 + SpeedSlider->width() + 4 + SpeedLabel->width() + 4
+        + OpenSessionButton->width() + 4 + CloseButton->width() + 4;
+    setMinimumWidth(std::max({ kWidth, 8 + kPictureSide + column_ + 8, watch }));
 }
 
 void TStepsForm::CreateViews()
 {
     const int right = 8 + kPictureSide;
-    ModeGroup = Place(new QGroupBox(QStringLiteral("Mode"), this), "ModeGroup", right, 0, 400, 40);
-    WatchRadio = Place(new QRadioButton(QStringLiteral("&Watch"), ModeGroup), "WatchRadio", 8, 16, 62, 18);
+    ModeGroup
+        = Place(new QGroupBox(QCoreApplication::translate("StepsForm", "Mode"), this), "ModeGroup", right, 0, 400, 40);
+    WatchRadio = Place(
+        new QRadioButton(QCoreApplication::translate("StepsForm", "&Watch"), ModeGroup), "WatchRadio", 8, 16, 62, 18);
     WatchRadio->setChecked(true);
-    WatchRadio->setToolTip(QStringLiteral("Go through the method's steps and see what each one does"));
-    AskFirstCheck = Place(new QCheckBox(QStringLiteral("Ask me first"), ModeGroup), "AskFirstCheck", 72, 16, 96, 18);
-    AskFirstCheck->setToolTip(QStringLiteral("Say what each step will be before it is shown; the score counts the "
-                                             "predictions"));
-    PracticeRadio = Place(new QRadioButton(QStringLiteral("&Practice"), ModeGroup), "PracticeRadio", 170, 16, 78, 18);
-    PracticeRadio->setToolTip(QStringLiteral("Make each step yourself: every move is checked and explained"));
-    SupportsCheck = Place(
-        new QCheckBox(QStringLiteral("Whole supports at a time"), ModeGroup), "SupportsCheck", 250, 16, 146, 18);
-    SupportsCheck->setToolTip(QStringLiteral("Pick each minimal support's vertices instead of deciding each vertex"));
-    WeightsCheck = Place(new QCheckBox(QStringLiteral("Edge weights"), ModeGroup), "WeightsCheck", 250, 16, 146, 18);
+    WatchRadio->setToolTip(
+        QCoreApplication::translate("StepsForm", "Go through the method's steps and see what each one does"));
+    AskFirstCheck = Place(new QCheckBox(QCoreApplication::translate("StepsForm", "Ask me first"), ModeGroup),
+        "AskFirstCheck", 72, 16, 96, 18);
+    AskFirstCheck->setToolTip(QCoreApplication::translate("StepsForm",
+        "Say what each step will be before it is shown; the score counts the "
+        "predictions"));
+    PracticeRadio = Place(new QRadioButton(QCoreApplication::translate("StepsForm", "&Practice"), ModeGroup),
+        "PracticeRadio", 170, 16, 78, 18);
+    PracticeRadio->setToolTip(
+        QCoreApplication::translate("StepsForm", "Make each step yourself: every move is checked and explained"));
+    SupportsCheck
+        = Place(new QCheckBox(QCoreApplication::translate("StepsForm", "Whole supports at a time"), ModeGroup),
+            "SupportsCheck", 250, 16, 146, 18);
+    SupportsCheck->setToolTip(QCoreApplication::translate(
+        "StepsForm", "Pick each minimal support's vertices instead of deciding each vertex"));
+    WeightsCheck = Place(new QCheckBox(QCoreApplication::translate("StepsForm", "Edge weights"), ModeGroup),
+        "WeightsCheck", 250, 16, 146, 18);
     WeightsCheck->setChecked(true);
-    WeightsCheck->setToolTip(QStringLiteral("Write each edge's weight on the picture"));
+    WeightsCheck->setToolTip(QCoreApplication::translate("StepsForm", "Write each edge's weight on the picture"));
 
     StepImage = Place(new TStepPicture(this), "StepImage", 4, 4, kPictureSide, kPictureSide);
-    StepImage->setAccessibleName(QStringLiteral("Step picture"));
-    LegendCaption = Caption("Legend", "LegendCaption", this, right, 44, 400);
-    LegendBox = Place(new TStepLegend(this), "LegendBox", right, 60, 400, 4 * TStepLegend::kRowHeight);
+    StepImage->setAccessibleName(QCoreApplication::translate("StepsForm", "Step picture"));
+    LegendCaption = Caption(QCoreApplication::translate("StepsForm", "Legend"), "LegendCaption", this, right, 44, 400);
+    LegendBox = Place(new TStepLegend(this), "LegendBox", right, 60, 400, TStepLegend::kRows * TStepLegend::kRowHeight);
     PositionLabel = Place(new QLabel(this), "PositionLabel", 4, 483, kPictureSide, 16);
     ScoreLabel = Place(new QLabel(this), "ScoreLabel", 240, 483, kPictureSide - 236, 16);
     ScoreLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -228,77 +308,90 @@ void TStepsForm::CreateViews()
     VerdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     VerdictLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    outlineCaption_ = Caption("Method", "OutlineCaption", this, right, 44, 400);
+    outlineCaption_
+        = Caption(QCoreApplication::translate("StepsForm", "Method"), "OutlineCaption", this, right, 44, 400);
     OutlineList = Place(new QListWidget(this), "OutlineList", right, 60, 400, 118);
     OutlineList->setWordWrap(true);
     OutlineList->setSelectionMode(QAbstractItemView::NoSelection);
     OutlineList->setFocusPolicy(Qt::StrongFocus);
-    OutlineList->setAccessibleName(QStringLiteral("Method"));
+    OutlineList->setAccessibleName(QCoreApplication::translate("StepsForm", "Method"));
     OutlineList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     OutlineList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 
-    stateCaption_ = Caption("State", "StateCaption", this, right, 182, 400);
+    stateCaption_ = Caption(QCoreApplication::translate("StepsForm", "State"), "StateCaption", this, right, 182, 400);
     StateTable = Place(new QTableWidget(this), "StateTable", right, 198, 400, 170);
     StateTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StateTable->setSelectionMode(QAbstractItemView::NoSelection);
     StateTable->setFocusPolicy(Qt::StrongFocus);
-    StateTable->setAccessibleName(QStringLiteral("State"));
+    StateTable->setAccessibleName(QCoreApplication::translate("StepsForm", "State"));
     StateTable->verticalHeader()->setVisible(false);
     StateTable->verticalHeader()->setDefaultSectionSize(18);
     StateTable->horizontalHeader()->setStretchLastSection(true);
 
-    stepsCaption_ = Caption("Steps", "StepsCaption", this, right, 372, 400);
+    stepsCaption_ = Caption(QCoreApplication::translate("StepsForm", "Steps"), "StepsCaption", this, right, 372, 400);
     StepList = Place(new QListWidget(this), "StepList", right, 388, 400, 205);
     StepList->setUniformItemSizes(true);
     StepList->setSelectionMode(QAbstractItemView::SingleSelection);
-    StepList->setAccessibleName(QStringLiteral("Steps"));
+    StepList->setAccessibleName(QCoreApplication::translate("StepsForm", "Steps"));
     // One line per step, whatever the task; a step's whole text is its tooltip.
     new RowTextToolTips(StepList);
 }
 
 void TStepsForm::CreateButtons()
 {
-    FirstButton = Place(new QPushButton(QStringLiteral("First"), this), "FirstButton", 4, 599, 56, 23);
-    BackButton = Place(new QPushButton(QStringLiteral("Back"), this), "BackButton", 64, 599, 56, 23);
-    NextButton = Place(new QPushButton(QStringLiteral("Next"), this), "NextButton", 124, 599, 56, 23);
-    LastButton = Place(new QPushButton(QStringLiteral("Last"), this), "LastButton", 184, 599, 56, 23);
-    PlayButton = Place(new QPushButton(QStringLiteral("Play"), this), "PlayButton", 252, 599, 60, 23);
+    FirstButton = Place(
+        new QPushButton(QCoreApplication::translate("StepsForm", "First"), this), "FirstButton", 4, 599, 56, 23);
+    BackButton
+        = Place(new QPushButton(QCoreApplication::translate("StepsForm", "Back"), this), "BackButton", 64, 599, 56, 23);
+    NextButton = Place(
+        new QPushButton(QCoreApplication::translate("StepsForm", "Next"), this), "NextButton", 124, 599, 56, 23);
+    LastButton = Place(
+        new QPushButton(QCoreApplication::translate("StepsForm", "Last"), this), "LastButton", 184, 599, 56, 23);
+    PlayButton = Place(
+        new QPushButton(QCoreApplication::translate("StepsForm", "Play"), this), "PlayButton", 252, 599, 60, 23);
     SpeedSlider = Place(new QSlider(Qt::Horizontal, this), "SpeedSlider", 320, 599, 90, 23);
     SpeedSlider->setRange(kFastest, kSlowest);
     SpeedSlider->setValue(4);
     SpeedSlider->setPageStep(2);
-    SpeedSlider->setToolTip(QStringLiteral("The time each step is shown while playing"));
-    SpeedSlider->setAccessibleName(QStringLiteral("Play speed"));
+    SpeedSlider->setToolTip(QCoreApplication::translate("StepsForm", "The time each step is shown while playing"));
+    SpeedSlider->setAccessibleName(QCoreApplication::translate("StepsForm", "Play speed"));
     SpeedLabel = Place(new QLabel(this), "SpeedLabel", 414, 599, 70, 23);
-    CloseButton = Place(new QPushButton(QStringLiteral("Close"), this), "CloseButton", 822, 599, 65, 23);
+    CloseButton = Place(
+        new QPushButton(QCoreApplication::translate("StepsForm", "Close"), this), "CloseButton", 822, 599, 65, 23);
     for (QPushButton* button : { FirstButton, BackButton, NextButton, LastButton, PlayButton, CloseButton })
         button->setAutoDefault(false);
 
     // The move buttons are laid out from the left for the task practised (PlaceMoveButtons).
-    YesButton = Button("Take", "YesButton", this, 4, 84);
-    NoButton = Button("Leave out", "NoButton", this, 4, 84);
-    DoneButton = Button("Done", "DoneButton", this, 4, 56);
-    DoneButton->setToolTip(QStringLiteral("Hand in the vertices clicked"));
-    ClearButton = Button("Clear", "ClearButton", this, 4, 56);
-    ClearButton->setToolTip(QStringLiteral("Forget the vertices clicked"));
-    NoneLeftButton = Button("None left", "NoneLeftButton", this, 4, 104);
-    ShowButton = Button("Show", "ShowButton", this, 300, 56);
-    ShowButton->setToolTip(QStringLiteral("Take the step for me (it counts as shown)"));
-    UndoButton = Button("Undo", "UndoButton", this, 360, 56);
-    UndoButton->setToolTip(QStringLiteral("Take the last step back; its score stays"));
-    RestartButton = Button("Restart", "RestartButton", this, 420, 59);
-    RestartButton->setToolTip(QStringLiteral("Back to the start; the score stays"));
-    MoveLabel = Place(new QLabel(QStringLiteral("&Move:"), this), "MoveLabel", 487, 599, 40, 23);
+    YesButton = Button(QCoreApplication::translate("StepsForm", "Take"), "YesButton", this, 4, 84);
+    NoButton = Button(QCoreApplication::translate("StepsForm", "Leave out"), "NoButton", this, 4, 84);
+    DoneButton = Button(QCoreApplication::translate("StepsForm", "Done"), "DoneButton", this, 4, 56);
+    DoneButton->setToolTip(QCoreApplication::translate("StepsForm", "Hand in the vertices clicked"));
+    ClearButton = Button(QCoreApplication::translate("StepsForm", "Clear"), "ClearButton", this, 4, 56);
+    ClearButton->setToolTip(QCoreApplication::translate("StepsForm", "Forget the vertices clicked"));
+    NoneLeftButton = Button(QCoreApplication::translate("StepsForm", "None left"), "NoneLeftButton", this, 4, 104);
+    ShowButton = Button(QCoreApplication::translate("StepsForm", "Show"), "ShowButton", this, 300, 56);
+    ShowButton->setToolTip(QCoreApplication::translate("StepsForm", "Take the step for me (it counts as shown)"));
+    UndoButton = Button(QCoreApplication::translate("StepsForm", "Undo"), "UndoButton", this, 360, 56);
+    UndoButton->setToolTip(QCoreApplication::translate("StepsForm", "Take the last step back; its score stays"));
+    RestartButton = Button(QCoreApplication::translate("StepsForm", "Restart"), "RestartButton", this, 420, 59);
+    RestartButton->setToolTip(QCoreApplication::translate("StepsForm", "Back to the start; the score stays"));
+    MoveLabel
+        = Place(new QLabel(QCoreApplication::translate("StepsForm", "&Move:"), this), "MoveLabel", 487, 599, 40, 23);
     MoveEdit = Place(new QLineEdit(this), "MoveEdit", 529, 599, 286, 23);
     MoveLabel->setBuddy(MoveEdit);
-    MoveEdit->setAccessibleName(QStringLiteral("Move"));
-    MoveEdit->setToolTip(QStringLiteral("Type the move as a move file writes it, then press Enter"));
-    SaveSessionButton = Button("Save session...", "SaveSessionButton", this, 8 + kPictureSide, 96);
-    SaveSessionButton->setToolTip(QStringLiteral("Save this practice with its moves and score for your teacher"));
-    OpenSessionButton = Button("Open session...", "OpenSessionButton", this, 8 + kPictureSide + 100, 96);
-    OpenSessionButton->setToolTip(QStringLiteral("Look at a saved practice session again"));
+    MoveEdit->setAccessibleName(QCoreApplication::translate("StepsForm", "Move"));
+    MoveEdit->setToolTip(
+        QCoreApplication::translate("StepsForm", "Type the move as a move file writes it, then press Enter"));
+    SaveSessionButton = Button(
+        QCoreApplication::translate("StepsForm", "Save session..."), "SaveSessionButton", this, 8 + kPictureSide, 96);
+    SaveSessionButton->setToolTip(
+        QCoreApplication::translate("StepsForm", "Save this practice with its moves and score for your teacher"));
+    OpenSessionButton = Button(QCoreApplication::translate("StepsForm", "Open session..."), "OpenSessionButton", this,
+        8 + kPictureSide + 100, 96);
+    OpenSessionButton->setToolTip(QCoreApplication::translate("StepsForm", "Look at a saved practice session again"));
 
-    WhyGroup = Place(new QGroupBox(QStringLiteral("Why?"), this), "WhyGroup", 8 + kPictureSide, 476, 400, 117);
+    WhyGroup = Place(new QGroupBox(QCoreApplication::translate("StepsForm", "Why?"), this), "WhyGroup",
+        8 + kPictureSide, 476, 400, 117);
     WhyLabel = Place(new QLabel(WhyGroup), "WhyLabel", 8, 16, 384, 16);
     for (std::size_t k = 0; k < WhyRadios.size(); ++k) {
         const std::string name = "WhyRadio" + std::to_string(k + 1);
@@ -435,24 +528,23 @@ void TStepsForm::Arrange()
 {
     // The picture is square: it takes what the width beside the lists and the height above the
     // texts under it leave.
-    const int extraWidth = width() - kWidth;
+    const int extraWidth = width() - minimumWidth();
     const int extraHeight = height() - kHeight;
     side_ = kPictureSide + std::max(0, std::min(extraWidth, extraHeight));
     const int right = 8 + side_;
-    const int column = std::max(400, width() - right - 8);
+    const int column = std::max(column_, width() - right - 8);
     const int bottom = height() - 27;
 
     StepImage->setGeometry(4, 4, side_, side_);
     PositionLabel->setGeometry(4, side_ + 8, side_, 16);
     ScoreLabel->setGeometry(240, side_ + 8, side_ - 236, 16);
-    StepLabel->setGeometry(4, side_ + 26, side_, 46);
-    VerdictLabel->setGeometry(4, side_ + 74, side_, std::max(46, bottom - 4 - (side_ + 74)));
+    ArrangeTexts();
 
     ModeGroup->setGeometry(right, 0, column, 40);
     LegendCaption->setGeometry(right, 44, column, 14);
-    LegendBox->setGeometry(right, 60, column, 4 * TStepLegend::kRowHeight);
+    LegendBox->setGeometry(right, 60, column, TStepLegend::kRows * TStepLegend::kRowHeight);
     // The three lists share the height left, the list of steps taking most of what the window gains.
-    const int top = 60 + 4 * TStepLegend::kRowHeight + 4;
+    const int top = 60 + TStepLegend::kRows * TStepLegend::kRowHeight + 4;
     const int lists = bottom - 4 - top - 3 * 16 - 2 * 4;
     const int outline = 110 + (lists - 455) / 4;
     const int state = 160 + (lists - 455) / 3;
@@ -478,16 +570,52 @@ void TStepsForm::Arrange()
             WhyRadios[k]->setGeometry(8, 34 + int(k) * 27, column - 16, 26);
     }
 
-    for (QWidget* control : std::initializer_list<QWidget*> { FirstButton, BackButton, NextButton, LastButton,
-             PlayButton, SpeedSlider, SpeedLabel, YesButton, NoButton, DoneButton, ClearButton, NoneLeftButton,
-             ShowButton, UndoButton, RestartButton })
-        control->move(control->x(), bottom);
+    ArrangeFoot();
+}
+
+void TStepsForm::ArrangeTexts()
+{
+    // The step's text takes the lines it needs, and the verdict line what is left under it, at
+    // least three lines each.
+    const int top = side_ + 26;
+    const int room = height() - 27 - 4 - top;
+    const int step = std::clamp(StepLabel->heightForWidth(side_), 46, std::max(46, room - 48));
+    StepLabel->setGeometry(4, top, side_, step);
+    VerdictLabel->setGeometry(4, top + step + 2, side_, std::max(46, room - step - 2));
+}
+
+void TStepsForm::ArrangeFoot()
+{
+    const int bottom = height() - 27;
+    // The walk through the steps, from the left.
+    int left = 4;
+    const std::pair<QWidget*, int> walk[] = { { FirstButton, 4 }, { BackButton, 4 }, { NextButton, 4 },
+        { LastButton, 12 }, { PlayButton, 8 }, { SpeedSlider, 4 }, { SpeedLabel, 0 } };
+    for (const auto& [control, gap] : walk) {
+        control->move(left, bottom);
+        left += control->width() + gap;
+    }
+    // The move buttons offered, from the left; Show, Undo and Restart after them, in their place
+    // unless the move buttons need it.
+    for (QPushButton* button : { YesButton, NoButton, DoneButton, ClearButton, NoneLeftButton })
+        button->move(button->x(), bottom);
+    left = 4;
+    for (QPushButton* button : offered_) {
+        button->move(left, bottom);
+        left += button->width() + 4;
+    }
+    left = std::max(300, left + 4);
+    for (QPushButton* button : { ShowButton, UndoButton, RestartButton }) {
+        button->move(left, bottom);
+        left += button->width() + 4;
+    }
     // The move box takes the room between the practice buttons and the session's buttons by Close.
-    CloseButton->move(width() - 69, bottom);
-    OpenSessionButton->move(CloseButton->x() - 100, bottom);
-    SaveSessionButton->move(OpenSessionButton->x() - 100, bottom);
-    MoveLabel->setGeometry(right + 2, bottom, 38, 23);
-    MoveEdit->setGeometry(right + 40, bottom, SaveSessionButton->x() - 4 - (right + 40), 23);
+    CloseButton->move(width() - 4 - CloseButton->width(), bottom);
+    OpenSessionButton->move(CloseButton->x() - 4 - OpenSessionButton->width(), bottom);
+    SaveSessionButton->move(OpenSessionButton->x() - 4 - SaveSessionButton->width(), bottom);
+    MoveLabel->setGeometry(std::max(8 + side_ + 2, left + 4), bottom, MoveLabel->width(), 23);
+    const int edit = MoveLabel->x() + MoveLabel->width() + 2;
+    MoveEdit->setGeometry(edit, bottom, std::max(40, SaveSessionButton->x() - 4 - edit), 23);
 }
 
 void TStepsForm::showEvent(QShowEvent* event)
@@ -522,7 +650,7 @@ bool TStepsForm::FormCloseQuery()
     if (!practice_ || !practice_->Unsaved() || opened_)
         return true;
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
-        QStringLiteral("The practice has moves that were not saved.\nSave the session?"),
+        QCoreApplication::translate("StepsForm", "The practice has moves that were not saved.\nSave the session?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("UnsavedSessionBox"));
     box.setDefaultButton(QMessageBox::Save);
@@ -577,7 +705,7 @@ void TStepsForm::Rebuild(const CProject& project)
     }
     stale_ = false;
     opened_.reset();
-    setWindowTitle(QStringLiteral("Steps"));
+    setWindowTitle(QCoreApplication::translate("StepsForm", "Steps"));
     ShowNewSteps();
 }
 
@@ -619,7 +747,7 @@ void TStepsForm::ShowStep(std::size_t index)
     if (count == 0) {
         current_ = 0;
         ShowPicture(StepMarks {});
-        PositionLabel->setText(QStringLiteral("No steps"));
+        PositionLabel->setText(QCoreApplication::translate("StepsForm", "No steps"));
         StepLabel->clear();
         ShowState(StepTable {});
         ShowOutlineLine(0);
@@ -630,11 +758,13 @@ void TStepsForm::ShowStep(std::size_t index)
     current_ = std::min(index, count - 1);
     const Step& step = steps_.steps[current_];
     ShowPicture(step.marks);
-    QString position = QStringLiteral("Step %1 of %2").arg(current_ + 1).arg(count);
-    if (steps_.capped)
-        position += QStringLiteral(" (the search goes on past the last step shown)");
-    PositionLabel->setText(position);
+    PositionLabel->setText((steps_.capped
+            ? QCoreApplication::translate("StepsForm", "Step %1 of %2 (the search goes on past the last step shown)")
+            : QCoreApplication::translate("StepsForm", "Step %1 of %2"))
+                               .arg(current_ + 1)
+                               .arg(count));
     StepLabel->setText(Text(step.text));
+    ArrangeTexts();
     ShowState(step.state);
     ShowOutlineLine(step.line);
     {
@@ -757,13 +887,13 @@ void TStepsForm::StartPlaying()
     if (current_ + 1 >= steps_.steps.size())
         ShowStep(0);
     PlayTimer->start(StepInterval());
-    PlayButton->setText(QStringLiteral("Pause"));
+    PlayButton->setText(QCoreApplication::translate("StepsForm", "Pause"));
 }
 
 void TStepsForm::StopPlaying()
 {
     PlayTimer->stop();
-    PlayButton->setText(QStringLiteral("Play"));
+    PlayButton->setText(QCoreApplication::translate("StepsForm", "Play"));
 }
 
 void TStepsForm::PlayTimerTimer()
@@ -776,7 +906,7 @@ void TStepsForm::PlayTimerTimer()
 
 void TStepsForm::SpeedSliderChange()
 {
-    SpeedLabel->setText(QString::number(SpeedSlider->value() / 4.0) + QStringLiteral(" s a step"));
+    SpeedLabel->setText(SpeedText(SpeedSlider->value()));
     if (Playing())
         PlayTimer->setInterval(StepInterval());
 }
@@ -895,7 +1025,7 @@ void TStepsForm::ShowPractice()
     const std::size_t count = steps_.steps.size();
     if (!practice_) {
         ShowPicture(StepMarks {});
-        PositionLabel->setText(QStringLiteral("No steps"));
+        PositionLabel->setText(QCoreApplication::translate("StepsForm", "No steps"));
         StepLabel->clear();
         ScoreLabel->clear();
         ShowState(StepTable {});
@@ -908,9 +1038,11 @@ void TStepsForm::ShowPractice()
     const Step* last = shown > 0 ? &steps_.steps[shown - 1] : nullptr;
     ShowPicture(practice_->Marks());
     // How many steps are left would tell how many moves remain (say, augmenting paths).
-    PositionLabel->setText(practice.Finished() ? QStringLiteral("All %1 steps done").arg(count)
-                                               : QStringLiteral("Step %1").arg(practice.CurrentStep() + 1));
+    PositionLabel->setText(practice.Finished()
+            ? QCoreApplication::translate("StepsForm", "All %1 steps done").arg(count)
+            : QCoreApplication::translate("StepsForm", "Step %1").arg(practice.CurrentStep() + 1));
     StepLabel->setText(Text(practice_->Prompt()));
+    ArrangeTexts();
     ScoreLabel->setText(Text(practice_->ScoreLine()));
     ShowState(!last ? StepTable {} : practice.Finished() ? last->state : WithoutNextMove(*last).state);
     ShowOutlineLine(last ? last->line : 0);
@@ -954,15 +1086,16 @@ void TStepsForm::PlaceMoveButtons()
     const std::vector<PracticeButton> offered = practice_ ? practice_->Buttons() : std::vector<PracticeButton> {};
     for (QPushButton* button : { YesButton, NoButton, DoneButton, ClearButton, NoneLeftButton })
         button->setVisible(false);
-    int left = 4;
+    offered_.clear();
     for (const PracticeButton& offer : offered) {
         QPushButton* button = ButtonFor(offer.Action);
         button->setText(Text(offer.Label));
+        Fit(button);
         button->setEnabled(offer.Enabled);
         button->setVisible(Practising());
-        button->move(left, button->y());
-        left += button->width() + 4;
+        offered_.push_back(button);
     }
+    ArrangeFoot();
     // A saved session is only looked at.
     const bool open = practice_ && practice_->CanShow() && !opened_;
     for (const PracticeButton& offer : offered)
@@ -1042,12 +1175,16 @@ void TStepsForm::StartWorkedExample(std::size_t count)
         return;
     practice_->WorkExample(count);
     const std::size_t worked = practice_->Session().WorkedSteps();
-    practice_->Say(practice_->Session().Finished()
-            ? "A worked example: every step is shown with its reason in the list."
-            : "A worked example: "
-                + (worked == 1 ? std::string("the first step is shown with its reason")
-                               : "the first " + std::to_string(worked) + " steps are shown with their reasons")
-                + " in the list; make the rest, and say why after each right move.");
+    const QString line = practice_->Session().Finished()
+        ? QCoreApplication::translate("StepsForm", "A worked example: every step is shown with its reason in the list.")
+        : worked == 1 ? QCoreApplication::translate("StepsForm",
+              "A worked example: the first step is shown with its reason in the list; make the rest, and "
+              "say why after each right move.")
+                      : QCoreApplication::translate("StepsForm",
+                          "A worked example: the first %n steps are shown with their reasons in the list; make the "
+                          "rest, and say why after each right move.",
+                          nullptr, int(worked));
+    practice_->Say(line.toStdString());
     ShowPractice();
 }
 
@@ -1119,7 +1256,9 @@ void TStepsForm::MoveEditReturn()
 void TStepsForm::StepImageClick(QPoint at, const std::vector<PictureTarget>& targets)
 {
     if (practice_ && Practising() && opened_) {
-        practice_->Say("This saved session is only shown: Practice on the project to make moves.");
+        practice_->Say(QCoreApplication::translate(
+            "StepsForm", "This saved session is only shown: Practice on the project to make moves.")
+                           .toStdString());
         ShowPractice();
         return;
     }
@@ -1132,18 +1271,21 @@ void TStepsForm::StepImageClick(QPoint at, const std::vector<PictureTarget>& tar
 bool TStepsForm::SaveSessionButtonClick()
 {
     if (Predicting()) {
-        Prompts().Message(this, QStringLiteral("Predictions are not saved: choose Practice to save a session."));
+        Prompts().Message(this,
+            QCoreApplication::translate("StepsForm", "Predictions are not saved: choose Practice to save a session."));
         return false;
     }
     if (!practice_ || opened_ || practice_->Moves().empty()) {
-        Prompts().Message(this, QStringLiteral("There is no practice to save: choose Practice and make a move first."));
+        Prompts().Message(this,
+            QCoreApplication::translate(
+                "StepsForm", "There is no practice to save: choose Practice and make a move first."));
         return false;
     }
     const std::optional<std::string> student = StudentName(this);
     if (!student)
         return false;
     const std::optional<QString> file
-        = Prompts().SaveFileName(this, QStringLiteral("Save session"), QString::fromLatin1(kSessionFilter),
+        = Prompts().SaveFileName(this, QCoreApplication::translate("StepsForm", "Save session"), SessionFilter(),
             QStringLiteral("session_task%1.json").arg(practice_->Session().Task()), QStringLiteral(".json"));
     if (!file)
         return false;
@@ -1161,7 +1303,7 @@ bool TStepsForm::SaveSessionButtonClick()
 void TStepsForm::OpenSessionButtonClick()
 {
     if (const std::optional<QString> file
-        = Prompts().OpenFileName(this, QStringLiteral("Open session"), QString::fromLatin1(kSessionFilter)))
+        = Prompts().OpenFileName(this, QCoreApplication::translate("StepsForm", "Open session"), SessionFilter()))
         OpenSession(file->toStdString());
 }
 
@@ -1170,7 +1312,9 @@ void TStepsForm::OpenSession(const std::string& path)
     // Everything is read and checked before the window changes.
     SavedSession saved = ReadSavedSession(ReadWholeFile(path));
     if (saved.Graph.empty())
-        throw RuntimeError("The session names no graph: it was not saved by the Steps window");
+        throw RuntimeError(
+            QCoreApplication::translate("StepsForm", "The session names no graph: it was not saved by the Steps window")
+                .toStdString());
     CStandartGraph graph;
     CSharedGraph shared;
     if (saved.Task == 3)
@@ -1199,8 +1343,8 @@ void TStepsForm::OpenSession(const std::string& path)
         const QSignalBlocker quiet(SupportsCheck);
         SupportsCheck->setChecked(saved.Mode == PracticeMode::Supports);
     }
-    setWindowTitle(
-        QStringLiteral("Steps - saved session of ") + Text(saved.Student) + QStringLiteral(", ") + Text(saved.Date));
+    setWindowTitle(QCoreApplication::translate("StepsForm", "Steps - saved session of %1, %2")
+                       .arg(Text(saved.Student), Text(saved.Date)));
     opened_ = std::move(saved);
     {
         // The session is shown in Practice as it was left, not started afresh.

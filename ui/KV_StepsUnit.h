@@ -230,6 +230,13 @@ private:
     // Puts the controls in their places for the window's size, the picture square and as large as
     // the window allows.
     void Arrange();
+    // The step's text and the verdict line under the picture, for the step's text shown.
+    void ArrangeTexts();
+    // The row of buttons under the picture and the lists, for the move buttons offered.
+    void ArrangeFoot();
+    // Widens the controls whose texts need it (a translation may be longer than the English) and
+    // the window with them, once they are all made.
+    void FitTexts();
     // Shows the picture of `marks` and what they mean.
     void ShowPicture(const StepMarks& marks);
     void StartPlaying();
@@ -282,6 +289,10 @@ private:
     QLabel* stateCaption_ = nullptr;
     QLabel* stepsCaption_ = nullptr;
     std::optional<SavedSession> opened_;
+    // The move buttons the practice offers now, in its order.
+    std::vector<QPushButton*> offered_;
+    // The width of the column beside the picture at the window's smallest.
+    int column_ = 400;
 };
 
 extern TStepsForm* StepsForm;

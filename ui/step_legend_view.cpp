@@ -3,6 +3,7 @@
 #include "presentation/qt_conversion.h"
 #include "presentation/step_picture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
 
@@ -13,7 +14,7 @@ namespace kv {
 TStepLegend::TStepLegend(QWidget* parent)
     : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Legend"));
+    setAccessibleName(QCoreApplication::translate("StepLegend", "Legend"));
 }
 
 void TStepLegend::SetEntries(std::vector<LegendEntry> entries, const CImage& settings)
@@ -25,17 +26,57 @@ void TStepLegend::SetEntries(std::vector<LegendEntry> entries, const CImage& set
     for (const LegendEntry& entry : entries_)
         texts << QString::fromStdString(entry.Text);
     setAccessibleDescription(texts.join(QStringLiteral("; ")));
+    ShowCutTexts();
     update();
+}
+
+int TStepLegend::Rows() const
+{
+    const int columns = Columns();
+    return std::max(1, int((entries_.size() + std::size_t(columns) - 1) / std::size_t(columns)));
+}
+
+int TStepLegend::Columns() const
+{
+    // As many entries as the legend has rows take its whole width, each its own line.
+    return int(entries_.size()) <= kRows ? 1 : 2;
+}
+
+QRect TStepLegend::TextBox(std::size_t entry) const
+{
+    const int rows = Rows();
+    const int columnWidth = width() / Columns();
+    const int column = int(entry) / rows;
+    const int row = int(entry) % rows;
+    return QRect(column * columnWidth + kSample + 5, row * kRowHeight, columnWidth - kSample - 10, kRowHeight);
+}
+
+void TStepLegend::ShowCutTexts()
+{
+    // A meaning too long for its place is cut short with an ellipsis; the tooltip reads them all.
+    QStringList texts;
+    bool cut = false;
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+        const QString text = QString::fromStdString(entries_[k].Text);
+        cut = cut || fontMetrics().horizontalAdvance(text) > TextBox(k).width();
+        texts << text;
+    }
+    setToolTip(cut ? texts.join(QLatin1Char('\n')) : QString());
+}
+
+void TStepLegend::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ShowCutTexts();
 }
 
 void TStepLegend::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const int columns = 2;
-    const int rows = std::max(1, int((entries_.size() + columns - 1) / columns));
-    const int columnWidth = width() / columns;
-    const int sample = 30;
+    const int rows = Rows();
+    const int columnWidth = width() / Columns();
+    const int sample = kSample;
     const QColor back = ToQColor(settings_.BackColor);
     for (std::size_t k = 0; k < entries_.size(); ++k) {
         const LegendEntry& entry = entries_[k];
@@ -60,7 +101,7 @@ void TStepLegend::paintEvent(QPaintEvent*)
             painter.drawEllipse(centre, r, r);
         }
         painter.setPen(palette().color(QPalette::WindowText));
-        const QRect text(box.right() + 6, row * kRowHeight, columnWidth - sample - 10, kRowHeight);
+        const QRect text = TextBox(k);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
             fontMetrics().elidedText(QString::fromStdString(entry.Text), Qt::ElideRight, text.width()));
     }

@@ -338,6 +338,23 @@ TEST_F(StepsWindow, TheLegendNamesWhatTheStepShownDraws)
         QString::fromStdString(StepLegend(2, steps.steps[1].marks).front().Text));
 }
 
+// A meaning too long for its place in the legend is cut short, and the tooltip then reads every
+// meaning whole; a legend whose meanings all fit has no tooltip, and a wider legend fits more.
+TEST(StepLegendView, TheTooltipReadsTheMeaningsCutShort)
+{
+    TStepLegend legend;
+    legend.resize(400, 4 * TStepLegend::kRowHeight);
+    legend.show();
+    const std::string longer(80, 'w');
+    legend.SetEntries(
+        { { MarkRole::Settled, true, "tree edges" }, { MarkRole::Acted, false, "vertex added" } }, CImage());
+    EXPECT_EQ(legend.toolTip(), QString());
+    legend.SetEntries({ { MarkRole::Settled, true, "tree edges" }, { MarkRole::Acted, false, longer } }, CImage());
+    EXPECT_EQ(legend.toolTip(), QStringLiteral("tree edges\n") + QString::fromStdString(longer));
+    legend.resize(4000, 4 * TStepLegend::kRowHeight);
+    EXPECT_EQ(legend.toolTip(), QString());
+}
+
 // The window grows and its picture with it, square; it never gets smaller than at first, and
 // clicks are read against the picture as drawn.
 TEST_F(StepsWindow, ThePictureGrowsSquareWithTheWindow)
