@@ -629,7 +629,8 @@ void TGraphEditorForm::resizeEvent(QResizeEvent* event)
         control->move(control->x(), bottom);
     WeightsCheck->move(picture, bottom + 2);
     const int shift = width() - kWidth;
-    TaskLabel->move(620 + shift, bottom + 5);
+    // The caption keeps its right edge beside the box, however wide its words made it.
+    TaskLabel->move(650 + shift - TaskLabel->width(), bottom + 5);
     TaskComboBox->move(652 + shift, bottom);
     UseButton->move(732 + shift, bottom);
     StatusBar->setGeometry(4, height() - 23, width() - 8, 20);

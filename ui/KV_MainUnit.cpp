@@ -686,13 +686,20 @@ void DestroyForms()
     MainForm = nullptr;
 }
 
+Language InstallStartLanguage()
+{
+    const Language language = ChosenLanguage();
+    // A translation that cannot be loaded leaves the windows in English.
+    return InstallLanguage(language) ? language : Language::English;
+}
+
 int RunApplication(int argc, char** argv)
 {
     // A save cut short by a kill leaves no temporary beside the file.
     RemoveTemporariesOnTermination();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
-    InstallLanguage(ChosenLanguage());
+    InstallStartLanguage();
     // Qt has taken its own options; what is left is at most one file, a project or a graph.
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.size() > 1 || (arguments.size() == 1 && arguments.front().startsWith(QLatin1Char('-')))) {

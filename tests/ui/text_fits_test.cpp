@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -109,6 +110,33 @@ private:
         }
     }
 
+    // A caption is hidden where a control above it in its parent covers the part of it that the text
+    // takes: `needed` pixels from the side its alignment puts the text on.
+    void Covered(const QWidget& widget, const QString& text, int needed, Qt::Alignment alignment)
+    {
+        const QWidget* parent = widget.parentWidget();
+        if (!parent || text.isEmpty())
+            return;
+        const QRect place = widget.geometry();
+        needed = std::min(needed, place.width());
+        QRect drawn(place.left(), place.top(), needed, place.height());
+        if (alignment & Qt::AlignRight)
+            drawn.moveRight(place.right());
+        else if (alignment & Qt::AlignHCenter)
+            drawn.moveLeft(place.left() + (place.width() - needed) / 2);
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(&widget)) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            // A label without a background of its own and the corner's size grip hide nothing.
+            const bool clear = (qobject_cast<const QLabel*>(above) && !above->autoFillBackground())
+                || qobject_cast<const QSizeGrip*>(above);
+            if (above && !clear && !above->isWindow() && above->isVisibleTo(&window_)
+                && above->geometry().intersects(drawn))
+                found_.push_back(window_.objectName().toStdString() + " / " + widget.objectName().toStdString() + ": \""
+                    + text.toStdString() + "\" is covered by " + above->objectName().toStdString());
+        }
+    }
+
     void Fail(const QWidget& widget, const QString& text, int needed, int room)
     {
         if (needed <= room)
@@ -139,6 +167,7 @@ private:
         else if (label.indent() < 0 && label.frameWidth() > 0)
             room -= label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
         Fail(label, label.text(), needed, room);
+        Covered(label, label.text(), needed + label.width() - room, label.alignment());
     }
 
     void Button(const QAbstractButton& button)
@@ -171,6 +200,7 @@ private:
                 needed += button.iconSize().width() + 4;
         }
         Fail(button, button.text(), needed, room);
+        Covered(button, button.text(), button.width(), Qt::AlignLeft);
     }
 
     void Group(const QGroupBox& group)
