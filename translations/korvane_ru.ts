@@ -687,5 +687,9 @@ Do you want to replace it?</source>
         <source>Size must be between %1 and %2.</source>
         <translation>Размер должен быть от %1 до %2.</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другой</translation>
+    </message>
 </context>
 </TS>

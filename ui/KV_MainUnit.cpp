@@ -70,6 +70,7 @@ QString ProjectFilter()
 {
     return QCoreApplication::translate("MainForm", "Korvane Project (*.kvp)") + QStringLiteral("|*.kvp");
 }
+
 // The window's own choices, kept between starts; the project file's format has no place for them.
 constexpr const char* kEdgeWeightsKey = "Picture/EdgeWeights";
 
@@ -85,9 +86,7 @@ void KeepEdgeWeights(bool shown)
     settings.setValue(QLatin1String(kEdgeWeightsKey), shown);
 }
 
-// The menu bar's commands, menu by menu in their order; each calls the handler of the button that
-// does the same, through the same error box. A command is added with one line here; a caption of
-// "-" is a separator.
+// The menu bar's menus in their order, by their titles.
 enum MenuIndex { FileMenu, EditMenu, TaskMenu, SettingsMenu, HelpMenu };
 const char* const kMenuTitles[] = {
     QT_TRANSLATE_NOOP("MainMenu", "&File"),
@@ -97,6 +96,9 @@ const char* const kMenuTitles[] = {
     QT_TRANSLATE_NOOP("MainMenu", "&Help"),
 };
 
+// The menu bar's commands, menu by menu in their order; each calls the handler of the button that
+// does the same, through the same error box. A command is added with one line here; a caption of
+// "-" is a separator. The captions are looked up in the user's language when the menus are made.
 struct MenuCommand {
     MenuIndex Menu;
     const char* Name;

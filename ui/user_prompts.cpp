@@ -257,7 +257,7 @@ std::optional<std::pair<QFont, QColor>> UserPrompts::Font(
         colourBox->addItem(Swatch(named.Value), QString::fromLatin1(named.Name), named.Value);
     int current = colourBox->findData(colour);
     if (current < 0) {
-        colourBox->addItem(Swatch(colour), QStringLiteral("Custom"), colour);
+        colourBox->addItem(Swatch(colour), QCoreApplication::translate("UserPrompts", "Custom"), colour);
         current = colourBox->count() - 1;
     }
     colourBox->setCurrentIndex(current);
