@@ -611,7 +611,7 @@ Save them?</source>
     </message>
     <message>
         <source>Seed:</source>
-        <translation>Затравка:</translation>
+        <translation>Зерно:</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -4,12 +4,14 @@
 #include "ui/KV_GraphEditorUnit.h"
 #include "ui/KV_NewUnit.h"
 #include "ui/KV_OptionsUnit.h"
+#include "ui/report_view.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -100,6 +102,27 @@ TEST_F(RussianWindows, TheGraphEditorPicksTheProjectsTaskAndNamesItsEdits)
     EXPECT_EQ(editor->UndoItem->text(), QStringLiteral("&Отменить смену вида графа"));
     EXPECT_EQ(editor->StatusBar->text(), QStringLiteral("Двудольный граф: вершин 0 + 0, рёбер 0, суммарный вес 0"));
     EXPECT_EQ(editor->TaskComboBox->currentText(), QStringLiteral("Задача 3"));
+}
+
+// The report's own menu, which Qt's texts do not cover.
+TEST_F(RussianWindows, TheReportsMenuSpeaksRussian)
+{
+    QStringList shown;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&shown] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions())
+                    if (!action->isSeparator())
+                        shown << action->text().section(QLatin1Char('\t'), 0, 0);
+                menu->close();
+            }
+        },
+        Qt::QueuedConnection);
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(10, 10), MainForm->ResultEdit->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(MainForm->ResultEdit->viewport(), &event);
+    EXPECT_EQ(shown, QStringList({ "&Копировать", "Выделить всё" }));
 }
 
 } // namespace
