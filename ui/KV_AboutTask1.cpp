@@ -1,5 +1,7 @@
 #include "ui/KV_AboutTask1.h"
 
+#include <QCoreApplication>
+
 namespace kv {
 
 TAboutTask1Form* AboutTask1Form = nullptr;
@@ -30,7 +32,7 @@ const char* const kText[] = {
 } // namespace
 
 TAboutTask1Form::TAboutTask1Form()
-    : TTaskDescriptionForm(QStringLiteral("About Task1..."), kText, true)
+    : TTaskDescriptionForm(QCoreApplication::translate("TaskDescriptionForm", "About Task1..."), kText, true)
 {
     setObjectName(QStringLiteral("AboutTask1Form"));
 }

@@ -1,5 +1,7 @@
 #include "ui/KV_AboutTask2.h"
 
+#include <QCoreApplication>
+
 namespace kv {
 
 TAboutTask2Form* AboutTask2Form = nullptr;
@@ -38,7 +40,7 @@ const char* const kText[] = {
 } // namespace
 
 TAboutTask2Form::TAboutTask2Form()
-    : TTaskDescriptionForm(QStringLiteral("About Task2..."), kText, true)
+    : TTaskDescriptionForm(QCoreApplication::translate("TaskDescriptionForm", "About Task2..."), kText, true)
 {
     setObjectName(QStringLiteral("AboutTask2Form"));
 }

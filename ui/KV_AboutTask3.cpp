@@ -1,5 +1,7 @@
 #include "ui/KV_AboutTask3.h"
 
+#include <QCoreApplication>
+
 namespace kv {
 
 TAboutTask3Form* AboutTask3Form = nullptr;
@@ -28,7 +30,7 @@ const char* const kText[] = {
 } // namespace
 
 TAboutTask3Form::TAboutTask3Form()
-    : TTaskDescriptionForm(QStringLiteral("About Task3..."), kText, false)
+    : TTaskDescriptionForm(QCoreApplication::translate("TaskDescriptionForm", "About Task3..."), kText, false)
 {
     setObjectName(QStringLiteral("AboutTask3Form"));
 }

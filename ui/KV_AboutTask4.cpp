@@ -1,5 +1,7 @@
 #include "ui/KV_AboutTask4.h"
 
+#include <QCoreApplication>
+
 namespace kv {
 
 TAboutTask4Form* AboutTask4Form = nullptr;
@@ -24,7 +26,7 @@ const char* const kText[] = {
 } // namespace
 
 TAboutTask4Form::TAboutTask4Form()
-    : TTaskDescriptionForm(QStringLiteral("About Task4..."), kText, false)
+    : TTaskDescriptionForm(QCoreApplication::translate("TaskDescriptionForm", "About Task4..."), kText, false)
 {
     setObjectName(QStringLiteral("AboutTask4Form"));
 }

@@ -4,6 +4,7 @@
 #include "ui/jpeg_picture.h"
 #include "ui/window_fonts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
@@ -44,7 +45,7 @@ TAboutForm::TAboutForm()
             | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(QCoreApplication::translate("AboutForm", "About..."));
     setFixedSize(272, 166);
     setFont(WindowFont());
     setModal(true);
@@ -73,7 +74,7 @@ TAboutForm::TAboutForm()
     Bevel1->setGeometry(140, 96, 129, 3);
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton = new QPushButton(QCoreApplication::translate("AboutForm", "OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(4, 140, 129, 21);
     OkButton->setDefault(true);

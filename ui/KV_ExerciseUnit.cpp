@@ -124,7 +124,7 @@ TExerciseForm::TExerciseForm()
         = Caption(this, "ExercisingLabel", QCoreApplication::translate("ExerciseForm", "Exercising:"), 4, 146, 62);
     for (std::size_t k = 0; k < PropertyChecks.size(); ++k) {
         const std::string name = "PropertyCheck" + std::to_string(k + 1);
-        PropertyChecks[k] = Place(new QCheckBox(this), name.c_str(), k % 2 == 0 ? 68 : 158, k < 2 ? 144 : 162, 88, 17);
+        PropertyChecks[k] = Place(new QCheckBox(this), name.c_str(), k % 2 == 0 ? 68 : 158, k < 2 ? 144 : 162, 89, 17);
     }
     PracticeCheck = Place(new QCheckBox(QCoreApplication::translate("ExerciseForm", "Open in Practice"), this),
         "PracticeCheck", 68, 182, 177, 17);

@@ -80,12 +80,17 @@ public:
         bool isNumber = false;
         input.trimmed().toLongLong(&isNumber);
         if (isNumber && refused_) {
-            QString reason = QStringLiteral("%1 is refused: %2 is %3 to %4")
-                                 .arg(input.trimmed().left(20), name_)
-                                 .arg(minimum())
-                                 .arg(maximum());
-            if (!Why.isEmpty())
-                reason += QStringLiteral(", as ") + Why;
+            // One sentence for each case, so a translation words each whole.
+            const QString reason = Why.isEmpty()
+                ? QCoreApplication::translate("GraphEditorForm", "%1 is refused: %2 is %3 to %4")
+                      .arg(input.trimmed().left(20), name_)
+                      .arg(minimum())
+                      .arg(maximum())
+                : QCoreApplication::translate("GraphEditorForm", "%1 is refused: %2 is %3 to %4, as %5")
+                      .arg(input.trimmed().left(20), name_)
+                      .arg(minimum())
+                      .arg(maximum())
+                      .arg(Why);
             refused_(reason);
         }
         input = QString::number(value());
@@ -157,16 +162,16 @@ private:
     Report refused_;
 };
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width)
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width)
 {
-    auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, left, top, width, 23);
+    auto* button = Place(new QPushButton(caption, parent), name, left, top, width, 23);
     button->setAutoDefault(false);
     return button;
 }
 
-QLabel* Caption(QWidget* parent, const char* name, const char* text, int left, int top, int width)
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, int left, int top, int width)
 {
-    return Place(new QLabel(QString::fromLatin1(text), parent), name, left, top, width, 13);
+    return Place(new QLabel(text, parent), name, left, top, width, 13);
 }
 
 // One edit of the graph: the model as it was before and after. Consecutive typed weights of one
@@ -228,7 +233,7 @@ TGraphEditorForm::TGraphEditorForm()
     , undo_(new QUndoStack(this))
 {
     setObjectName(QStringLiteral("GraphEditorForm"));
-    setWindowTitle(QStringLiteral("Graph editor"));
+    setWindowTitle(QCoreApplication::translate("GraphEditorForm", "Graph editor"));
     resize(kWidth, kHeight);
     setMinimumSize(kWidth, kHeight);
     setFont(WindowFont());
@@ -245,20 +250,21 @@ TGraphEditorForm::TGraphEditorForm()
             line->setText(text);
     };
 
-    KindLabel = Caption(this, "KindLabel", "Graph:", 4, 9, 36);
+    KindLabel = Caption(this, "KindLabel", QCoreApplication::translate("GraphEditorForm", "Graph:"), 4, 9, 36);
     KindComboBox = Place(new QComboBox(this), "KindComboBox", 44, 4, 201, 22);
-    KindComboBox->addItems({ QStringLiteral("General (tasks 1, 2, 4)"), QStringLiteral("Bipartite (task 3)") });
-    SizeLabel = Caption(this, "SizeLabel", "n:", 256, 9, 14);
+    KindComboBox->addItems({ QCoreApplication::translate("GraphEditorForm", "General (tasks 1, 2, 4)"),
+        QCoreApplication::translate("GraphEditorForm", "Bipartite (task 3)") });
+    SizeLabel = Caption(this, "SizeLabel", QStringLiteral("n:"), 256, 9, 14);
     auto* size = new SizeSpinBox(this, QStringLiteral("n"), status);
     SizeSpinEdit = Place(size, "SizeSpinEdit", 272, 4, 57, 22);
     SizeSpinEdit->setRange(0, kMaxVertices);
-    FirstPartLabel = Caption(this, "FirstPartLabel", "n1:", 256, 9, 18);
+    FirstPartLabel = Caption(this, "FirstPartLabel", QStringLiteral("n1:"), 256, 9, 18);
     auto* first = new SizeSpinBox(this, QStringLiteral("n1"), status);
-    first->Why = QStringLiteral("n1 + n2 is at most 100");
+    first->Why = QCoreApplication::translate("GraphEditorForm", "n1 + n2 is at most 100");
     FirstPartSpinEdit = Place(first, "FirstPartSpinEdit", 276, 4, 57, 22);
-    SecondPartLabel = Caption(this, "SecondPartLabel", "n2:", 342, 9, 18);
+    SecondPartLabel = Caption(this, "SecondPartLabel", QStringLiteral("n2:"), 342, 9, 18);
     auto* second = new SizeSpinBox(this, QStringLiteral("n2"), status);
-    second->Why = QStringLiteral("n1 + n2 is at most 100");
+    second->Why = QCoreApplication::translate("GraphEditorForm", "n1 + n2 is at most 100");
     SecondPartSpinEdit = Place(second, "SecondPartSpinEdit", 362, 4, 57, 22);
 
     GraphTable = Place(new QTableView(this), "GraphTable", 4, 32, 420, kPictureSide);
@@ -272,31 +278,41 @@ TGraphEditorForm::TGraphEditorForm()
     GraphTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
         | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
 
-    WeightLabel = Caption(this, "WeightLabel", "Weight:", 432, 9, 40);
+    WeightLabel = Caption(this, "WeightLabel", QCoreApplication::translate("GraphEditorForm", "Weight:"), 432, 9, 40);
     WeightSpinEdit = Place(new QSpinBox(this), "WeightSpinEdit", 476, 4, 57, 22);
     WeightSpinEdit->setRange(1, 255);
     WeightSpinEdit->setValue(1);
-    HintLabel = Caption(this, "HintLabel", "Click two vertices to add the edge, or to remove it.", 544, 9, 363);
+    HintLabel = Caption(this, "HintLabel",
+        QCoreApplication::translate("GraphEditorForm", "Click two vertices to add the edge, or to remove it."), 544, 9,
+        363);
     GraphPicture = Place(new TGraphPicture(this), "GraphPicture", 432, 32, kPictureSide, kPictureSide);
-    GraphPicture->setAccessibleName(QStringLiteral("Graph picture"));
-    GraphTable->setAccessibleName(QStringLiteral("Weights"));
-    WeightSpinEdit->setAccessibleName(QStringLiteral("Weight"));
+    GraphPicture->setAccessibleName(QCoreApplication::translate("GraphEditorForm", "Graph picture"));
+    GraphTable->setAccessibleName(QCoreApplication::translate("GraphEditorForm", "Weights"));
+    WeightSpinEdit->setAccessibleName(QCoreApplication::translate("GraphEditorForm", "Weight"));
     // The boxes are read out by their captions.
     for (const auto& [label, box] : { std::pair<QLabel*, QWidget*> { KindLabel, KindComboBox },
              { SizeLabel, SizeSpinEdit }, { FirstPartLabel, FirstPartSpinEdit },
              { SecondPartLabel, SecondPartSpinEdit }, { WeightLabel, WeightSpinEdit } })
         label->setBuddy(box);
 
-    RandomButton = Button(this, "RandomButton", "Random...", 4, 514, 81);
-    OpenButton = Button(this, "OpenButton", "Open...", 92, 514, 81);
-    SaveAsButton = Button(this, "SaveAsButton", "Save as...", 180, 514, 81);
-    TaskLabel = Caption(this, "TaskLabel", "Task:", 620, 519, 30);
+    RandomButton
+        = Button(this, "RandomButton", QCoreApplication::translate("GraphEditorForm", "Random..."), 4, 514, 81);
+    OpenButton = Button(this, "OpenButton", QCoreApplication::translate("GraphEditorForm", "Open..."), 92, 514, 81);
+    SaveAsButton
+        = Button(this, "SaveAsButton", QCoreApplication::translate("GraphEditorForm", "Save as..."), 180, 514, 81);
+    TaskLabel = Caption(this, "TaskLabel", QCoreApplication::translate("GraphEditorForm", "Task:"), 620, 519, 30);
     TaskComboBox = Place(new QComboBox(this), "TaskComboBox", 652, 514, 73, 23);
-    UseButton = Button(this, "UseButton", "Use for a new project", 732, 514, 175);
+    UseButton = Button(
+        this, "UseButton", QCoreApplication::translate("GraphEditorForm", "Use for a new project"), 732, 514, 175);
+    // The window is laid out for the English captions; a longer one grows into the free room.
+    GrowToCaption(*SaveAsButton);
+    GrowToCaption(*TaskLabel, true);
     TaskLabel->setBuddy(TaskComboBox);
-    WeightsCheck = Place(new QCheckBox(QStringLiteral("Edge weights"), this), "WeightsCheck", 432, 516, 150, 20);
+    WeightsCheck = Place(new QCheckBox(QCoreApplication::translate("GraphEditorForm", "Edge weights"), this),
+        "WeightsCheck", 432, 516, 150, 20);
     WeightsCheck->setChecked(true);
-    WeightsCheck->setToolTip(QStringLiteral("Write each edge's weight on the picture (Task 1)"));
+    WeightsCheck->setToolTip(
+        QCoreApplication::translate("GraphEditorForm", "Write each edge's weight on the picture (Task 1)"));
 
     setTabOrder(KindComboBox, SizeSpinEdit);
     setTabOrder(SizeSpinEdit, FirstPartSpinEdit);
@@ -326,11 +342,11 @@ void TGraphEditorForm::CreateMenu()
     MenuBar = new QMenuBar(this);
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
     MenuBar->setGeometry(0, 0, kWidth, kMenuHeight);
-    QMenu* editMenu = MenuBar->addMenu(QStringLiteral("&Edit"));
-    UndoItem = undo_->createUndoAction(this, QStringLiteral("&Undo"));
+    QMenu* editMenu = MenuBar->addMenu(QCoreApplication::translate("GraphEditorForm", "&Edit"));
+    UndoItem = undo_->createUndoAction(this, QCoreApplication::translate("GraphEditorForm", "&Undo"));
     UndoItem->setObjectName(QStringLiteral("UndoItem"));
     UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    RedoItem = undo_->createRedoAction(this, QStringLiteral("&Redo"));
+    RedoItem = undo_->createRedoAction(this, QCoreApplication::translate("GraphEditorForm", "&Redo"));
     RedoItem->setObjectName(QStringLiteral("RedoItem"));
     RedoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     editMenu->addAction(UndoItem);
@@ -390,16 +406,20 @@ void TGraphEditorForm::StartFromProject()
     loading_ = false;
     ForgetEdits();
     SyncControls();
-    const int index = TaskComboBox->findText(QStringLiteral("Task %1").arg(Project->TaskNumber));
-    if (index >= 0)
-        TaskComboBox->setCurrentIndex(index);
+    // The general graph's tasks are listed in their order, 1, 2 and 4; a bipartite graph's is 3 alone.
+    static constexpr std::uint8_t kGeneralTasks[] = { 1, 2, 4 };
+    if (!Project->Descriptor()->Bipartite())
+        for (int index = 0; index < 3; ++index)
+            if (kGeneralTasks[index] == Project->TaskNumber)
+                TaskComboBox->setCurrentIndex(index);
     fileName_.clear();
-    SetStatus(QStringLiteral("The input graph of project '%1'").arg(QString::fromStdString(Project->Name)));
+    SetStatus(QCoreApplication::translate("GraphEditorForm", "The input graph of project '%1'")
+                  .arg(QString::fromStdString(Project->Name)));
 }
 
 void TGraphEditorForm::KindComboBoxChange()
 {
-    Edit(QStringLiteral("Change of kind"),
+    Edit(QCoreApplication::translate("GraphEditorForm", "Change of kind"),
         [this] { model_->SetKind(KindComboBox->currentIndex() == 1 ? GraphKind::Bipartite : GraphKind::General); });
     SyncControls();
     ShowTotals();
@@ -408,7 +428,8 @@ void TGraphEditorForm::KindComboBoxChange()
 void TGraphEditorForm::SizeSpinEditChange()
 {
     bool resized = false;
-    Edit(QStringLiteral("Change of size"), [&] { resized = model_->SetVertexCount(SizeSpinEdit->value()); });
+    Edit(QCoreApplication::translate("GraphEditorForm", "Change of size"),
+        [&] { resized = model_->SetVertexCount(SizeSpinEdit->value()); });
     if (!resized)
         SyncControls();
 }
@@ -416,10 +437,10 @@ void TGraphEditorForm::SizeSpinEditChange()
 void TGraphEditorForm::PartsSpinEditChange()
 {
     bool resized = false;
-    Edit(QStringLiteral("Change of size"),
+    Edit(QCoreApplication::translate("GraphEditorForm", "Change of size"),
         [&] { resized = model_->SetParts(FirstPartSpinEdit->value(), SecondPartSpinEdit->value()); });
     if (!resized)
-        SetStatus(QStringLiteral("n1 + n2 is at most 100"));
+        SetStatus(QCoreApplication::translate("GraphEditorForm", "n1 + n2 is at most 100"));
     SyncControls();
 }
 
@@ -437,24 +458,31 @@ void TGraphEditorForm::GraphPictureClick(int vertex)
     }
     if (chosen == 0) {
         GraphPicture->SetChosen(vertex);
-        SetStatus(QStringLiteral("Vertex %1 chosen: click another vertex to add or remove the edge").arg(vertex));
+        SetStatus(QCoreApplication::translate(
+            "GraphEditorForm", "Vertex %1 chosen: click another vertex to add or remove the edge")
+                      .arg(vertex));
         return;
     }
     GraphPicture->SetChosen(0);
     const QModelIndex cell = model_->CellOf(chosen, vertex);
     if (!cell.isValid()) {
-        SetStatus(
-            QStringLiteral("Vertices %1 and %2 are in the same part: no edge joins them").arg(chosen).arg(vertex));
+        SetStatus(QCoreApplication::translate(
+            "GraphEditorForm", "Vertices %1 and %2 are in the same part: no edge joins them")
+                      .arg(chosen)
+                      .arg(vertex));
         return;
     }
     const bool present = model_->Weight(chosen, vertex) != 0;
-    Edit(present ? QStringLiteral("Edge removed") : QStringLiteral("Edge added"),
+    Edit(present ? QCoreApplication::translate("GraphEditorForm", "Edge removed")
+                 : QCoreApplication::translate("GraphEditorForm", "Edge added"),
         [&] { model_->SetWeight(chosen, vertex, present ? 0 : std::uint8_t(WeightSpinEdit->value())); });
     GraphTable->setCurrentIndex(cell);
     GraphTable->scrollTo(cell);
-    SetStatus(present
-            ? QStringLiteral("Edge %1-%2 removed").arg(chosen).arg(vertex)
-            : QStringLiteral("Edge %1-%2 added with weight %3").arg(chosen).arg(vertex).arg(WeightSpinEdit->value()));
+    SetStatus(present ? QCoreApplication::translate("GraphEditorForm", "Edge %1-%2 removed").arg(chosen).arg(vertex)
+                      : QCoreApplication::translate("GraphEditorForm", "Edge %1-%2 added with weight %3")
+                            .arg(chosen)
+                            .arg(vertex)
+                            .arg(WeightSpinEdit->value()));
 }
 
 void TGraphEditorForm::RandomButtonClick()
@@ -464,7 +492,7 @@ void TGraphEditorForm::RandomButtonClick()
     TRandomGraphForm dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    Edit(QStringLiteral("Random fill"), [&] { model_->Fill(dialog.Fill()); });
+    Edit(QCoreApplication::translate("GraphEditorForm", "Random fill"), [&] { model_->Fill(dialog.Fill()); });
     ShowTotals();
 }
 
@@ -472,8 +500,8 @@ void TGraphEditorForm::OpenButtonClick()
 {
     if (!MayReplaceEdits())
         return;
-    const auto path
-        = Prompts().OpenFileName(this, QStringLiteral("Open graph..."), QStringLiteral("Text only file (*.txt)|*txt"));
+    const auto path = Prompts().OpenFileName(this, QCoreApplication::translate("GraphEditorForm", "Open graph..."),
+        QCoreApplication::translate("GraphEditorForm", "Text only file (*.txt)") + QStringLiteral("|*txt"));
     if (!path)
         return;
     const std::string file = path->toStdString();
@@ -494,14 +522,14 @@ void TGraphEditorForm::OpenButtonClick()
     ForgetEdits();
     fileName_ = file;
     SyncControls();
-    SetStatus(QStringLiteral("Opened %1").arg(*path));
+    SetStatus(QCoreApplication::translate("GraphEditorForm", "Opened %1").arg(*path));
 }
 
 bool TGraphEditorForm::SaveAsButtonClick()
 {
-    const auto path
-        = Prompts().SaveFileName(this, QStringLiteral("Save graph..."), QStringLiteral("Text only file (*.txt)|*.txt"),
-            QString::fromStdString(ProposedFileName()), QStringLiteral(".txt"));
+    const auto path = Prompts().SaveFileName(this, QCoreApplication::translate("GraphEditorForm", "Save graph..."),
+        QCoreApplication::translate("GraphEditorForm", "Text only file (*.txt)") + QStringLiteral("|*.txt"),
+        QString::fromStdString(ProposedFileName()), QStringLiteral(".txt"));
     if (!path)
         return false;
     const std::string file = WithExtension(path->toStdString(), ".txt");
@@ -511,7 +539,7 @@ bool TGraphEditorForm::SaveAsButtonClick()
         model_->General().SaveToFile(file);
     undo_->setClean();
     fileName_ = file;
-    SetStatus(QStringLiteral("Saved as %1").arg(QString::fromStdString(file)));
+    SetStatus(QCoreApplication::translate("GraphEditorForm", "Saved as %1").arg(QString::fromStdString(file)));
     return true;
 }
 
@@ -523,12 +551,13 @@ void TGraphEditorForm::UseButtonClick()
     const QString proposed = fileName_.empty() ? QString::fromStdString(Project->Name)
                                                : QFileInfo(QString::fromStdString(fileName_)).completeBaseName();
     const std::optional<QString> asked
-        = Prompts().Text(this, QStringLiteral("Use for a new project"), QStringLiteral("Project name:"), proposed);
+        = Prompts().Text(this, QCoreApplication::translate("GraphEditorForm", "Use for a new project"),
+            QCoreApplication::translate("GraphEditorForm", "Project name:"), proposed);
     if (!asked)
         return;
     const QString name = *asked;
     if (name.isEmpty()) {
-        ShowMessage(this, "Fill all fields!");
+        ShowMessage(this, QCoreApplication::translate("GraphEditorForm", "Fill all fields!"));
         return;
     }
     const std::uint8_t task = ChosenTask();
@@ -536,13 +565,14 @@ void TGraphEditorForm::UseButtonClick()
         = model_->Kind() == GraphKind::Bipartite ? static_cast<const CBaseGraph&>(model_->Shared()) : model_->General();
     Project->StartProject(name.toStdString(), task, graph);
     undo_->setClean();
-    SetStatus(QStringLiteral("Project '%1' started with task %2").arg(name).arg(task));
+    SetStatus(QCoreApplication::translate("GraphEditorForm", "Project '%1' started with task %2").arg(name).arg(task));
 }
 
 int TGraphEditorForm::AskAboutUnsavedEdits()
 {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
-        QStringLiteral("The graph has changes that were neither saved nor used for a project.\nSave them?"),
+        QCoreApplication::translate(
+            "GraphEditorForm", "The graph has changes that were neither saved nor used for a project.\nSave them?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("UnsavedEditsBox"));
     box.setDefaultButton(QMessageBox::Save);
@@ -599,7 +629,8 @@ void TGraphEditorForm::resizeEvent(QResizeEvent* event)
         control->move(control->x(), bottom);
     WeightsCheck->move(picture, bottom + 2);
     const int shift = width() - kWidth;
-    TaskLabel->move(620 + shift, bottom + 5);
+    // The caption keeps its right edge beside the box, however wide its words made it.
+    TaskLabel->move(650 + shift - TaskLabel->width(), bottom + 5);
     TaskComboBox->move(652 + shift, bottom);
     UseButton->move(732 + shift, bottom);
     StatusBar->setGeometry(4, height() - 23, width() - 8, 20);
@@ -674,7 +705,8 @@ void TGraphEditorForm::GraphChanged()
     // no edit of its own, and neither is a graph put in whole.
     GraphTableModel::State now = model_->Snapshot();
     if (!loading_ && !restoring_) {
-        const QString name = editName_.isEmpty() ? QStringLiteral("Typed weight") : editName_;
+        const QString name
+            = editName_.isEmpty() ? QCoreApplication::translate("GraphEditorForm", "Typed weight") : editName_;
         const int cell = editName_.isEmpty() ? editCell_ : -1;
         undo_->push(new GraphEdit(*model_, restoring_, last_, now, name, cell));
     }
@@ -708,9 +740,10 @@ void TGraphEditorForm::SyncControls()
         std::initializer_list<QWidget*> { FirstPartLabel, FirstPartSpinEdit, SecondPartLabel, SecondPartSpinEdit })
         parts->setVisible(bipartite);
 
-    const QStringList tasks = bipartite
-        ? QStringList { QStringLiteral("Task 3") }
-        : QStringList { QStringLiteral("Task 1"), QStringLiteral("Task 2"), QStringLiteral("Task 4") };
+    const QStringList tasks = bipartite ? QStringList { QCoreApplication::translate("GraphEditorForm", "Task 3") }
+                                        : QStringList { QCoreApplication::translate("GraphEditorForm", "Task 1"),
+                                              QCoreApplication::translate("GraphEditorForm", "Task 2"),
+                                              QCoreApplication::translate("GraphEditorForm", "Task 4") };
     if (TaskComboBox->count() != tasks.size() || TaskComboBox->itemText(0) != tasks.front()) {
         TaskComboBox->clear();
         TaskComboBox->addItems(tasks);
@@ -722,17 +755,19 @@ void TGraphEditorForm::ShowTotals()
 {
     if (model_->Kind() == GraphKind::Bipartite) {
         const CSharedGraph& g = model_->Shared();
-        SetStatus(QStringLiteral("Bipartite graph: %1 + %2 vertices, %3 edges, total weight %4")
+        SetStatus(QCoreApplication::translate(
+            "GraphEditorForm", "Bipartite graph: %1 + %2 vertices, %3 edges, total weight %4")
                       .arg(g.FirstPart)
                       .arg(g.SecondPart)
                       .arg(g.EdgeCount)
                       .arg(g.TotalWeight));
     } else {
         const CStandartGraph& g = model_->General();
-        SetStatus(QStringLiteral("General graph: %1 vertices, %2 edges, total weight %3")
-                      .arg(g.Count)
-                      .arg(g.EdgeCount)
-                      .arg(g.TotalWeight));
+        SetStatus(
+            QCoreApplication::translate("GraphEditorForm", "General graph: %1 vertices, %2 edges, total weight %3")
+                .arg(g.Count)
+                .arg(g.EdgeCount)
+                .arg(g.TotalWeight));
     }
 }
 

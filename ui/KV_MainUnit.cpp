@@ -64,8 +64,13 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 constexpr const char* kNotLoaded = kNotLoadedMessage;
-constexpr const char* kNotSolved = "The problem has not been solved yet!";
-constexpr const char* kProjectFilter = "Korvane Project (*.kvp)|*.kvp";
+
+// The project files' filter: its description in the user's language, its pattern as it is.
+QString ProjectFilter()
+{
+    return QCoreApplication::translate("MainForm", "Korvane Project (*.kvp)") + QStringLiteral("|*.kvp");
+}
+
 // The window's own choices, kept between starts; the project file's format has no place for them.
 constexpr const char* kEdgeWeightsKey = "Picture/EdgeWeights";
 
@@ -81,11 +86,21 @@ void KeepEdgeWeights(bool shown)
     settings.setValue(QLatin1String(kEdgeWeightsKey), shown);
 }
 
+// The menu bar's menus in their order, by their titles.
+enum MenuIndex { FileMenu, EditMenu, TaskMenu, SettingsMenu, HelpMenu };
+const char* const kMenuTitles[] = {
+    QT_TRANSLATE_NOOP("MainMenu", "&File"),
+    QT_TRANSLATE_NOOP("MainMenu", "&Edit"),
+    QT_TRANSLATE_NOOP("MainMenu", "&Task"),
+    QT_TRANSLATE_NOOP("MainMenu", "&Settings"),
+    QT_TRANSLATE_NOOP("MainMenu", "&Help"),
+};
+
 // The menu bar's commands, menu by menu in their order; each calls the handler of the button that
 // does the same, through the same error box. A command is added with one line here; a caption of
-// "-" is a separator.
+// "-" is a separator. The captions are looked up in the user's language when the menus are made.
 struct MenuCommand {
-    const char* Menu;
+    MenuIndex Menu;
     const char* Name;
     const char* Caption;
     const char* Shortcut;
@@ -95,40 +110,50 @@ struct MenuCommand {
 };
 
 const MenuCommand kMenuCommands[] = {
-    { "&File", "NewItem", "&New...", "Ctrl+N", &TMainForm::NewButtonClick },
-    { "&File", "OpenItem", "&Open...", "Ctrl+O", &TMainForm::OpenButtonClick },
-    { "&File", "SaveItem", "&Save", "Ctrl+S", &TMainForm::SaveButtonClick },
-    { "&File", "SaveResultItem", "Save &result...", "", &TMainForm::SaveOutputButtonClick },
-    { "&File", "SaveImageItem", "Save &image...", "", &TMainForm::SaveImageButtonClick },
-    { "&File", "", "-", "", nullptr },
-    { "&File", "NewExerciseItem", "New e&xercise...", "", &TMainForm::NewExerciseItemClick },
-    { "&File", "EditGraphItem", "&Edit graph...", "Ctrl+E", &TMainForm::EditGraphItemClick },
-    { "&File", "", "-", "", nullptr },
-    { "&File", "PrintReportItem", "&Print report...", "Ctrl+P", &TMainForm::PrintEditorButtonClick },
-    { "&File", "", "-", "", nullptr },
-    { "&File", "QuitItem", "&Quit", "Ctrl+Q", &TMainForm::QuitClick },
-    { "&Edit", "CopyPictureItem", "Copy &picture", "", &TMainForm::CopyPictureClick },
-    { "&Edit", "CopyReportItem", "Copy &report", "", &TMainForm::CopyReportClick },
-    { "&Task", "RunItem", "&Run", "F5", &TMainForm::RunButtonClick },
-    { "&Task", "ViewInputItem", "View &input", "F6", &TMainForm::ViewInputButtonClick },
-    { "&Task", "ViewOutputItem", "View &output", "F7", &TMainForm::ViewOutputButtonClick },
-    { "&Task", "", "-", "", nullptr },
-    { "&Task", "StepsItem", "&Steps...", "F8", &TMainForm::StepsItemClick },
-    { "&Task", "CheckAnswerItem", "&Check answer...", "Ctrl+K", &TMainForm::CheckAnswerItemClick },
-    { "&Settings", "OptionsItem", "&Options...", "", &TMainForm::OptionButtonClick },
-    { "&Settings", "EdgeWeightsItem", "Edge &weights", "", &TMainForm::EdgeWeightsItemClick, true },
-    { "&Help", "AboutTask1Item", "About Task &1...", "", &TMainForm::AboutTask1Click },
-    { "&Help", "AboutTask2Item", "About Task &2...", "", &TMainForm::AboutTask2Click },
-    { "&Help", "AboutTask3Item", "About Task &3...", "", &TMainForm::AboutTask3Click },
-    { "&Help", "AboutTask4Item", "About Task &4...", "", &TMainForm::AboutTask4Click },
-    { "&Help", "", "-", "", nullptr },
-    { "&Help", "AboutItem", "&About...", "", &TMainForm::AboutButtonClick },
+    { FileMenu, "NewItem", QT_TRANSLATE_NOOP("MainMenu", "&New..."), "Ctrl+N", &TMainForm::NewButtonClick },
+    { FileMenu, "OpenItem", QT_TRANSLATE_NOOP("MainMenu", "&Open..."), "Ctrl+O", &TMainForm::OpenButtonClick },
+    { FileMenu, "SaveItem", QT_TRANSLATE_NOOP("MainMenu", "&Save"), "Ctrl+S", &TMainForm::SaveButtonClick },
+    { FileMenu, "SaveResultItem", QT_TRANSLATE_NOOP("MainMenu", "Save &result..."), "",
+        &TMainForm::SaveOutputButtonClick },
+    { FileMenu, "SaveImageItem", QT_TRANSLATE_NOOP("MainMenu", "Save &image..."), "",
+        &TMainForm::SaveImageButtonClick },
+    { FileMenu, "", "-", "", nullptr },
+    { FileMenu, "NewExerciseItem", QT_TRANSLATE_NOOP("MainMenu", "New e&xercise..."), "",
+        &TMainForm::NewExerciseItemClick },
+    { FileMenu, "EditGraphItem", QT_TRANSLATE_NOOP("MainMenu", "&Edit graph..."), "Ctrl+E",
+        &TMainForm::EditGraphItemClick },
+    { FileMenu, "", "-", "", nullptr },
+    { FileMenu, "PrintReportItem", QT_TRANSLATE_NOOP("MainMenu", "&Print report..."), "Ctrl+P",
+        &TMainForm::PrintEditorButtonClick },
+    { FileMenu, "", "-", "", nullptr },
+    { FileMenu, "QuitItem", QT_TRANSLATE_NOOP("MainMenu", "&Quit"), "Ctrl+Q", &TMainForm::QuitClick },
+    { EditMenu, "CopyPictureItem", QT_TRANSLATE_NOOP("MainMenu", "Copy &picture"), "", &TMainForm::CopyPictureClick },
+    { EditMenu, "CopyReportItem", QT_TRANSLATE_NOOP("MainMenu", "Copy &report"), "", &TMainForm::CopyReportClick },
+    { TaskMenu, "RunItem", QT_TRANSLATE_NOOP("MainMenu", "&Run"), "F5", &TMainForm::RunButtonClick },
+    { TaskMenu, "ViewInputItem", QT_TRANSLATE_NOOP("MainMenu", "View &input"), "F6", &TMainForm::ViewInputButtonClick },
+    { TaskMenu, "ViewOutputItem", QT_TRANSLATE_NOOP("MainMenu", "View &output"), "F7",
+        &TMainForm::ViewOutputButtonClick },
+    { TaskMenu, "", "-", "", nullptr },
+    { TaskMenu, "StepsItem", QT_TRANSLATE_NOOP("MainMenu", "&Steps..."), "F8", &TMainForm::StepsItemClick },
+    { TaskMenu, "CheckAnswerItem", QT_TRANSLATE_NOOP("MainMenu", "&Check answer..."), "Ctrl+K",
+        &TMainForm::CheckAnswerItemClick },
+    { SettingsMenu, "OptionsItem", QT_TRANSLATE_NOOP("MainMenu", "&Options..."), "", &TMainForm::OptionButtonClick },
+    { SettingsMenu, "EdgeWeightsItem", QT_TRANSLATE_NOOP("MainMenu", "Edge &weights"), "",
+        &TMainForm::EdgeWeightsItemClick, true },
+    { SettingsMenu, "LanguageItem", QT_TRANSLATE_NOOP("MainMenu", "&Language..."), "Ctrl+L",
+        &TMainForm::LanguageItemClick },
+    { HelpMenu, "AboutTask1Item", QT_TRANSLATE_NOOP("MainMenu", "About Task &1..."), "", &TMainForm::AboutTask1Click },
+    { HelpMenu, "AboutTask2Item", QT_TRANSLATE_NOOP("MainMenu", "About Task &2..."), "", &TMainForm::AboutTask2Click },
+    { HelpMenu, "AboutTask3Item", QT_TRANSLATE_NOOP("MainMenu", "About Task &3..."), "", &TMainForm::AboutTask3Click },
+    { HelpMenu, "AboutTask4Item", QT_TRANSLATE_NOOP("MainMenu", "About Task &4..."), "", &TMainForm::AboutTask4Click },
+    { HelpMenu, "", "-", "", nullptr },
+    { HelpMenu, "AboutItem", QT_TRANSLATE_NOOP("MainMenu", "&About..."), "", &TMainForm::AboutButtonClick },
 };
 
-QToolButton* ToolButton(QWidget* parent, const char* name, const char* caption, const char* picture, int left)
+QToolButton* ToolButton(QWidget* parent, const char* name, const QString& caption, const char* picture, int left)
 {
     auto* button = Place(new QToolButton(parent), name, left, 0, 49, 52);
-    button->setText(QString::fromLatin1(caption));
+    button->setText(caption);
     button->setIcon(QIcon(QStringLiteral(":/images/") + QString::fromLatin1(picture)));
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -137,9 +162,9 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const char* caption, 
     return button;
 }
 
-QPushButton* PushButton(QWidget* parent, const char* name, const char* caption, int left, int top)
+QPushButton* PushButton(QWidget* parent, const char* name, const QString& caption, int left, int top)
 {
-    auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, left, top, 97, 21);
+    auto* button = Place(new QPushButton(caption, parent), name, left, top, 97, 21);
     button->setAutoDefault(false);
     return button;
 }
@@ -167,11 +192,11 @@ void SetViewStyle(
 }
 
 // A save command's path: the dialog's answer completed with the extension, or nothing.
-std::optional<std::string> AskSavePath(
-    QWidget* parent, const char* title, const char* filter, const std::string& proposed, const std::string& extension)
+std::optional<std::string> AskSavePath(QWidget* parent, const QString& title, const QString& filter,
+    const std::string& proposed, const std::string& extension)
 {
-    const auto path = Prompts().SaveFileName(parent, QString::fromLatin1(title), QString::fromLatin1(filter),
-        QString::fromStdString(proposed), QString::fromStdString(extension));
+    const auto path = Prompts().SaveFileName(
+        parent, title, filter, QString::fromStdString(proposed), QString::fromStdString(extension));
     if (!path)
         return std::nullopt;
     return WithExtension(path->toStdString(), extension);
@@ -210,8 +235,8 @@ TMainForm::TMainForm()
     // A file dropped on the report opens as one dropped anywhere else on the window.
     ResultEdit->setAcceptDrops(false);
     ResultEdit->viewport()->setAcceptDrops(false);
-    SaveOutputButton
-        = Place(new QPushButton(QStringLiteral("Save result..."), ResultGroup), "SaveOutputButton", 197, 460, 97, 21);
+    SaveOutputButton = Place(new QPushButton(QCoreApplication::translate("MainForm", "Save result..."), ResultGroup),
+        "SaveOutputButton", 197, 460, 97, 21);
     SaveOutputButton->setAutoDefault(false);
 
     GraphGroup = PlainGroup(ClientArea, "GraphGroup", 298, -2, 485, 539);
@@ -220,17 +245,42 @@ TMainForm::TMainForm()
     GraphStatusBar = Place(new QLabel(GraphGroup), "GraphStatusBar", 5, 489, 475, 20);
     GraphStatusBar->setAutoFillBackground(true);
     GraphStatusBar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SaveImageButton = PushButton(GraphGroup, "SaveImageButton", "Save image...", 5, 513);
-    ViewInputButton = PushButton(GraphGroup, "ViewInputButton", "View input", 279, 513);
-    ViewOutputButton = PushButton(GraphGroup, "ViewOutputButton", "View output", 383, 513);
+    SaveImageButton
+        = PushButton(GraphGroup, "SaveImageButton", QCoreApplication::translate("MainForm", "Save image..."), 5, 513);
+    ViewInputButton
+        = PushButton(GraphGroup, "ViewInputButton", QCoreApplication::translate("MainForm", "View input"), 279, 513);
+    ViewOutputButton
+        = PushButton(GraphGroup, "ViewOutputButton", QCoreApplication::translate("MainForm", "View output"), 383, 513);
 
     ToolBar = Place(new QFrame(ClientArea), "ToolBar", 0, 0, 294, 52);
-    NewButton = ToolButton(ToolBar, "NewButton", "New", "new.png", 0);
-    OpenButton = ToolButton(ToolBar, "OpenButton", "Open", "open.png", 49);
-    SaveButton = ToolButton(ToolBar, "SaveButton", "Save", "save.png", 98);
-    RunButton = ToolButton(ToolBar, "RunButton", "Run", "run.png", 147);
-    OptionButton = ToolButton(ToolBar, "OptionButton", " Options ", "options.png", 196);
-    AboutButton = ToolButton(ToolBar, "AboutButton", "About", "about.png", 245);
+    NewButton = ToolButton(ToolBar, "NewButton", QCoreApplication::translate("MainForm", "New"), "new.png", 0);
+    OpenButton = ToolButton(ToolBar, "OpenButton", QCoreApplication::translate("MainForm", "Open"), "open.png", 49);
+    SaveButton = ToolButton(ToolBar, "SaveButton", QCoreApplication::translate("MainForm", "Save"), "save.png", 98);
+    RunButton = ToolButton(ToolBar, "RunButton", QCoreApplication::translate("MainForm", "Run"), "run.png", 147);
+    OptionButton
+        = ToolButton(ToolBar, "OptionButton", QCoreApplication::translate("MainForm", " Options "), "options.png", 196);
+    AboutButton
+        = ToolButton(ToolBar, "AboutButton", QCoreApplication::translate("MainForm", "About"), "about.png", 245);
+
+    // The window is laid out for the English captions. A tool button whose caption is longer grows,
+    // the buttons after it move along, and the tool bar, the report and the window widen by as much;
+    // the picture keeps its size.
+    int left = 0;
+    for (QToolButton* button : { NewButton, OpenButton, SaveButton, RunButton, OptionButton, AboutButton }) {
+        button->move(left, 0);
+        GrowToCaption(*button);
+        left += button->width();
+    }
+    if (const int wider = left - ToolBar->width(); wider > 0) {
+        ClientArea->setFixedSize(ClientArea->width() + wider, ClientArea->height());
+        ToolBar->resize(ToolBar->width() + wider, ToolBar->height());
+        ResultGroup->resize(ResultGroup->width() + wider, ResultGroup->height());
+        ResultEdit->resize(ResultEdit->width() + wider, ResultEdit->height());
+        SaveOutputButton->move(SaveOutputButton->x() + wider, SaveOutputButton->y());
+        GraphGroup->move(GraphGroup->x() + wider, GraphGroup->y());
+    }
+    GrowToCaption(*SaveOutputButton, true);
+    GrowToCaption(*SaveImageButton);
 
     // The report and the status line start in the look the settings give them until the
     // project applies its own.
@@ -274,18 +324,16 @@ QAction* TMainForm::Action(const char* name) const
 
 void TMainForm::CreateActions()
 {
-    std::vector<std::pair<QString, QMenu*>> menus;
+    std::map<MenuIndex, QMenu*> menus;
     for (const MenuCommand& command : kMenuCommands) {
-        const QString title = QString::fromLatin1(command.Menu);
-        auto found = std::find_if(menus.begin(), menus.end(), [&](const auto& menu) { return menu.first == title; });
-        if (found == menus.end())
-            found = menus.insert(menus.end(), { title, MainMenu->addMenu(title) });
-        QMenu* menu = found->second;
+        QMenu*& menu = menus[command.Menu];
+        if (!menu)
+            menu = MainMenu->addMenu(QCoreApplication::translate("MainMenu", kMenuTitles[command.Menu]));
         if (!command.Handler) {
             menu->addSeparator();
             continue;
         }
-        auto* action = menu->addAction(QString::fromLatin1(command.Caption));
+        auto* action = menu->addAction(QCoreApplication::translate("MainMenu", command.Caption));
         action->setObjectName(QString::fromLatin1(command.Name));
         actions_.emplace(command.Name, action);
         if (*command.Shortcut)
@@ -383,7 +431,7 @@ void TMainForm::OpenGivenFile(const QString& path)
     if (!Project)
         return;
     Project->LoadProject(path.toStdString());
-    RememberFolder(QString::fromLatin1(kProjectFilter), path);
+    RememberFolder(ProjectFilter(), path);
 }
 
 void TMainForm::FormClose()
@@ -400,7 +448,7 @@ void TMainForm::NewButtonClick()
 void TMainForm::OpenButtonClick()
 {
     const auto path
-        = Prompts().OpenFileName(this, QStringLiteral("Open project..."), QString::fromLatin1(kProjectFilter));
+        = Prompts().OpenFileName(this, QCoreApplication::translate("MainForm", "Open project..."), ProjectFilter());
     if (path && Project)
         Project->LoadProject(path->toStdString());
 }
@@ -411,9 +459,10 @@ void TMainForm::SaveButtonClick()
         ShowMessage(this, kNotLoaded);
         return;
     }
-    if (auto path = AskSavePath(this, "Save project...", kProjectFilter, Project->Name, ".kvp")) {
+    if (auto path = AskSavePath(
+            this, QCoreApplication::translate("MainForm", "Save project..."), ProjectFilter(), Project->Name, ".kvp")) {
         Project->SaveProject(*path);
-        RememberFolder(QString::fromLatin1(kProjectFilter), QString::fromStdString(*path));
+        RememberFolder(ProjectFilter(), QString::fromStdString(*path));
     }
 }
 
@@ -443,7 +492,9 @@ void TMainForm::SaveOutputButtonClick()
 {
     if (!Project)
         return;
-    if (auto path = AskSavePath(this, "Save log...", "Text (*.txt)|*.txt", Project->Name + "_log", ".txt"))
+    if (auto path = AskSavePath(this, QCoreApplication::translate("MainForm", "Save log..."),
+            QCoreApplication::translate("MainForm", "Text (*.txt)") + QStringLiteral("|*.txt"), Project->Name + "_log",
+            ".txt"))
         Project->Options.Edit.SaveToFile(*path);
 }
 
@@ -451,9 +502,9 @@ void TMainForm::SaveImageButtonClick()
 {
     if (!Project)
         return;
-    const auto path
-        = Prompts().SaveFileName(this, QStringLiteral("Save image..."), QString::fromStdString(PictureFilter()),
-            QString::fromStdString(Project->Name + "_img"), QStringLiteral(".bmp"));
+    const auto path = Prompts().SaveFileName(this, QCoreApplication::translate("MainForm", "Save image..."),
+        QString::fromStdString(PictureFilter()), QString::fromStdString(Project->Name + "_img"),
+        QStringLiteral(".bmp"));
     if (!path)
         return;
     // The dialog completes the name with the extension of the kind chosen; a name that ends in
@@ -481,7 +532,7 @@ void TMainForm::ViewOutputButtonClick()
         return;
     }
     if (!Project->ShowNextResult())
-        ShowMessage(this, kNotSolved);
+        ShowMessage(this, QCoreApplication::translate("MainForm", "The problem has not been solved yet!"));
 }
 
 void TMainForm::PrintEditorButtonClick()
@@ -527,6 +578,12 @@ void TMainForm::StepsItemClick()
 void TMainForm::CheckAnswerItemClick()
 {
     ShowCheckAnswer();
+}
+
+void TMainForm::LanguageItemClick()
+{
+    TLanguageForm dialog(this);
+    dialog.exec();
 }
 
 void TMainForm::AboutTask1Click()
@@ -631,13 +688,20 @@ void DestroyForms()
     MainForm = nullptr;
 }
 
+Language InstallStartLanguage()
+{
+    const Language language = ChosenLanguage();
+    // A translation that cannot be loaded leaves the windows in English.
+    return InstallLanguage(language) ? language : Language::English;
+}
+
 int RunApplication(int argc, char** argv)
 {
     // A save cut short by a kill leaves no temporary beside the file.
     RemoveTemporariesOnTermination();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
-    InstallLanguage(ChosenLanguage());
+    InstallStartLanguage();
     // Qt has taken its own options; what is left is at most one file, a project or a graph.
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.size() > 1 || (arguments.size() == 1 && arguments.front().startsWith(QLatin1Char('-')))) {

@@ -79,6 +79,8 @@ public:
     // Settings > Edge weights: writes each edge's weight on the main picture, or not; the choice is
     // kept for the next start.
     void EdgeWeightsItemClick();
+    // Settings > Language...: the language the windows speak from the next start on.
+    void LanguageItemClick();
     void AboutTask1Click();
     void AboutTask2Click();
     void AboutTask3Click();

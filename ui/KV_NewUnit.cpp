@@ -12,10 +12,13 @@
 #include "ui/window_fonts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -25,27 +28,39 @@ TNewForm::TNewForm()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("NewForm"));
-    setWindowTitle(QStringLiteral("New project..."));
+    setWindowTitle(QCoreApplication::translate("NewForm", "New project..."));
     setFixedSize(361, 89);
     setFont(WindowFont());
     setModal(true);
 
-    Label1 = Place(new QLabel(QStringLiteral("Name: "), this), "Label1", 4, 8, 34, 13);
+    Label1 = Place(new QLabel(QCoreApplication::translate("NewForm", "Name: "), this), "Label1", 4, 8, 34, 13);
     NameEdit = Place(new QLineEdit(QString::fromStdString(InitialProjectName()), this), "NameEdit", 44, 4, 129, 21);
-    Label4 = Place(new QLabel(QStringLiteral("Task:"), this), "Label4", 184, 8, 27, 13);
+    Label4 = Place(new QLabel(QCoreApplication::translate("NewForm", "Task:"), this), "Label4", 184, 8, 27, 13);
     TaskComboBox = Place(new QComboBox(this), "TaskComboBox", 220, 4, 65, 21);
     TaskComboBox->addItems(
-        { QStringLiteral("Task 1"), QStringLiteral("Task 2"), QStringLiteral("Task 3"), QStringLiteral("Task 4") });
+        { QCoreApplication::translate("NewForm", "Task 1"), QCoreApplication::translate("NewForm", "Task 2"),
+            QCoreApplication::translate("NewForm", "Task 3"), QCoreApplication::translate("NewForm", "Task 4") });
     TaskComboBox->setEditable(false);
     TaskComboBox->setCurrentIndex(0);
-    AboutTaskButton = Place(new QPushButton(QStringLiteral("About..."), this), "AboutTaskButton", 292, 4, 65, 21);
-    Label3 = Place(new QLabel(QStringLiteral("File:"), this), "Label3", 4, 36, 19, 13);
+    AboutTaskButton = Place(
+        new QPushButton(QCoreApplication::translate("NewForm", "About..."), this), "AboutTaskButton", 292, 4, 65, 21);
+    Label3 = Place(new QLabel(QCoreApplication::translate("NewForm", "File:"), this), "Label3", 4, 36, 19, 13);
     FileEdit = Place(new QLineEdit(this), "FileEdit", 44, 32, 241, 21);
-    BrowseButton = Place(new QPushButton(QStringLiteral("Browse..."), this), "BrowseButton", 292, 32, 65, 21);
+    BrowseButton = Place(
+        new QPushButton(QCoreApplication::translate("NewForm", "Browse..."), this), "BrowseButton", 292, 32, 65, 21);
     Bevel1 = Place(new QFrame(this), "Bevel1", 4, 56, 353, 3);
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    CancelButton = Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", 220, 64, 65, 21);
-    OkButton = Place(new QPushButton(QStringLiteral("OK"), this), "OkButton", 292, 64, 65, 21);
+    CancelButton = Place(
+        new QPushButton(QCoreApplication::translate("NewForm", "Cancel"), this), "CancelButton", 220, 64, 65, 21);
+    OkButton = Place(new QPushButton(QCoreApplication::translate("NewForm", "OK"), this), "OkButton", 292, 64, 65, 21);
+    // The dialog is laid out for the English captions; a longer one grows its control, the task box
+    // and its caption taking their room from the name box.
+    const int wider = GrowToCaption(*TaskComboBox, true);
+    Label4->move(Label4->x() - std::max(wider, 0), Label4->y());
+    GrowToCaption(*Label4, true);
+    NameEdit->resize(std::min(NameEdit->width(), Label4->x() - 11 - NameEdit->x()), NameEdit->height());
+    for (QLabel* label : { Label1, Label3 })
+        GrowToCaption(*label);
     for (QPushButton* button : { AboutTaskButton, BrowseButton, CancelButton, OkButton })
         button->setAutoDefault(false);
     // Enter presses OK wherever the focus is; Escape is Cancel.
@@ -68,7 +83,7 @@ TNewForm::TNewForm()
 void TNewForm::OkButtonClick()
 {
     if (NameEdit->text().isEmpty() || FileEdit->text().isEmpty()) {
-        ShowMessage(this, "Fill all fields!");
+        ShowMessage(this, QCoreApplication::translate("NewForm", "Fill all fields!"));
         return;
     }
     if (!Project)
@@ -87,8 +102,8 @@ void TNewForm::CancelButtonClick()
 void TNewForm::BrowseButtonClick()
 {
     // The pattern is "*txt": every name that ends in txt is listed.
-    if (auto path
-        = Prompts().OpenFileName(this, QStringLiteral("Open graph..."), QStringLiteral("Text only file (*.txt)|*txt")))
+    if (auto path = Prompts().OpenFileName(this, QCoreApplication::translate("NewForm", "Open graph..."),
+            QCoreApplication::translate("NewForm", "Text only file (*.txt)") + QStringLiteral("|*txt")))
         FileEdit->setText(*path);
 }
 

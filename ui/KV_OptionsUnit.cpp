@@ -38,24 +38,24 @@ QStyle* GroupStyle()
     return style;
 }
 
-QGroupBox* Group(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
+QGroupBox* Group(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height)
 {
-    auto* group = Place(new QGroupBox(QString::fromLatin1(caption), parent), name, left, top, width, height);
+    auto* group = Place(new QGroupBox(caption, parent), name, left, top, width, height);
     if (QStyle* style = GroupStyle())
         group->setStyle(style);
     return group;
 }
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
+QCheckBox* Check(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height)
 {
-    auto* box = Place(new QCheckBox(QString::fromLatin1(caption), parent), name, left, top, width, height);
+    auto* box = Place(new QCheckBox(caption, parent), name, left, top, width, height);
     box->setChecked(true);
     return box;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height)
 {
-    auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, left, top, width, height);
+    auto* button = Place(new QPushButton(caption, parent), name, left, top, width, height);
     button->setAutoDefault(false);
     return button;
 }
@@ -74,12 +74,12 @@ TOptionsForm::TOptionsForm()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("OptionsForm"));
-    setWindowTitle(QStringLiteral("Options..."));
+    setWindowTitle(QCoreApplication::translate("OptionsForm", "Options..."));
     setFixedSize(233, 237);
     setFont(WindowFont());
     setModal(true);
-    CancelButton = Button(this, "CancelButton", "Cancel", 4, 212, 109, 21);
-    OkButton = Button(this, "OkButton", "OK", 120, 212, 109, 21);
+    CancelButton = Button(this, "CancelButton", QCoreApplication::translate("OptionsForm", "Cancel"), 4, 212, 109, 21);
+    OkButton = Button(this, "OkButton", QCoreApplication::translate("OptionsForm", "OK"), 120, 212, 109, 21);
     // Enter presses OK wherever the focus is; Escape is Cancel.
     OkButton->setDefault(true);
     OptionsPageControl = Place(new QTabWidget(this), "OptionsPageControl", 4, 4, 225, 201);
@@ -87,46 +87,78 @@ TOptionsForm::TOptionsForm()
 
     ResultTabSheet = new QWidget;
     ResultTabSheet->setObjectName(QStringLiteral("ResultTabSheet"));
-    OutputGroupBox = Group(ResultTabSheet, "OutputGroupBox", "Output", 4, 4, 101, 121);
-    NameCheckBox = Check(OutputGroupBox, "NameCheckBox", "Name", 8, 16, 85, 17);
-    NumberCheckBox = Check(OutputGroupBox, "NumberCheckBox", "Number", 8, 36, 85, 17);
-    DefinitionCheckBox = Check(OutputGroupBox, "DefinitionCheckBox", "Definition", 8, 56, 85, 17);
-    InputCheckBox = Check(OutputGroupBox, "InputCheckBox", "Input", 8, 76, 85, 17);
-    OutputCheckBox = Check(OutputGroupBox, "OutputCheckBox", "Result", 8, 96, 85, 17);
-    EditorGroupBox = Group(ResultTabSheet, "EditorGroupBox", "Editor", 112, 4, 101, 73);
-    EditorFontButton = Button(EditorGroupBox, "EditorFontButton", "Font...", 8, 16, 85, 21);
-    EditorBackButton = Button(EditorGroupBox, "EditorBackButton", "Background...", 8, 44, 85, 21);
-    OptionsPageControl->addTab(ResultTabSheet, QStringLiteral("Editor"));
+    OutputGroupBox
+        = Group(ResultTabSheet, "OutputGroupBox", QCoreApplication::translate("OptionsForm", "Output"), 4, 4, 101, 121);
+    NameCheckBox
+        = Check(OutputGroupBox, "NameCheckBox", QCoreApplication::translate("OptionsForm", "Name"), 8, 16, 85, 17);
+    NumberCheckBox
+        = Check(OutputGroupBox, "NumberCheckBox", QCoreApplication::translate("OptionsForm", "Number"), 8, 36, 85, 17);
+    DefinitionCheckBox = Check(
+        OutputGroupBox, "DefinitionCheckBox", QCoreApplication::translate("OptionsForm", "Definition"), 8, 56, 85, 17);
+    InputCheckBox
+        = Check(OutputGroupBox, "InputCheckBox", QCoreApplication::translate("OptionsForm", "Input"), 8, 76, 85, 17);
+    OutputCheckBox
+        = Check(OutputGroupBox, "OutputCheckBox", QCoreApplication::translate("OptionsForm", "Result"), 8, 96, 85, 17);
+    EditorGroupBox = Group(
+        ResultTabSheet, "EditorGroupBox", QCoreApplication::translate("OptionsForm", "Editor"), 112, 4, 101, 73);
+    EditorFontButton = Button(
+        EditorGroupBox, "EditorFontButton", QCoreApplication::translate("OptionsForm", "Font..."), 8, 16, 85, 21);
+    EditorBackButton = Button(
+        EditorGroupBox, "EditorBackButton", QCoreApplication::translate("OptionsForm", "Background..."), 8, 44, 85, 21);
+    OptionsPageControl->addTab(ResultTabSheet, QCoreApplication::translate("OptionsForm", "Editor"));
 
     GraphTabSheet = new QWidget;
     GraphTabSheet->setObjectName(QStringLiteral("GraphTabSheet"));
-    VertexGroupBox = Group(GraphTabSheet, "VertexGroupBox", "Vertexes", 4, 4, 101, 93);
-    VertexCheckBox = Check(VertexGroupBox, "VertexCheckBox", "Vertexes", 8, 16, 81, 17);
-    Label2 = Place(new QLabel(QStringLiteral("Radius:"), VertexGroupBox), "Label2", 9, 40, 36, 13);
+    VertexGroupBox
+        = Group(GraphTabSheet, "VertexGroupBox", QCoreApplication::translate("OptionsForm", "Vertexes"), 4, 4, 101, 93);
+    VertexCheckBox = Check(
+        VertexGroupBox, "VertexCheckBox", QCoreApplication::translate("OptionsForm", "Vertexes"), 8, 16, 81, 17);
+    Label2 = Place(
+        new QLabel(QCoreApplication::translate("OptionsForm", "Radius:"), VertexGroupBox), "Label2", 9, 40, 36, 13);
     VertexRadiusEdit = Spin(VertexGroupBox, "VertexRadiusEdit", 52, 36, 4, 12, 8);
-    VertexButton = Button(VertexGroupBox, "VertexButton", "Color...", 8, 64, 85, 21);
-    EdgeGroupBox = Group(GraphTabSheet, "EdgeGroupBox", "Edges", 112, 4, 101, 93);
-    EdgeCheckBox = Check(EdgeGroupBox, "EdgeCheckBox", "Edges", 8, 16, 81, 17);
-    Label1 = Place(new QLabel(QStringLiteral("Width:"), EdgeGroupBox), "Label1", 8, 40, 31, 13);
+    VertexButton
+        = Button(VertexGroupBox, "VertexButton", QCoreApplication::translate("OptionsForm", "Color..."), 8, 64, 85, 21);
+    EdgeGroupBox
+        = Group(GraphTabSheet, "EdgeGroupBox", QCoreApplication::translate("OptionsForm", "Edges"), 112, 4, 101, 93);
+    EdgeCheckBox
+        = Check(EdgeGroupBox, "EdgeCheckBox", QCoreApplication::translate("OptionsForm", "Edges"), 8, 16, 81, 17);
+    Label1 = Place(
+        new QLabel(QCoreApplication::translate("OptionsForm", "Width:"), EdgeGroupBox), "Label1", 8, 40, 31, 13);
     EdgeWidthEdit = Spin(EdgeGroupBox, "EdgeWidthEdit", 52, 36, 1, 4, 2);
-    EdgeButton = Button(EdgeGroupBox, "EdgeButton", "Color...", 8, 64, 85, 21);
-    NumberGroupBox = Group(GraphTabSheet, "NumberGroupBox", "Numbers", 4, 100, 101, 69);
-    NumbersCheckBox = Check(NumberGroupBox, "NumbersCheckBox", "Numbers", 8, 16, 69, 17);
-    NumberFontButton = Button(NumberGroupBox, "NumberFontButton", "Font...", 8, 40, 85, 21);
-    BackGroupBox = Group(GraphTabSheet, "BackGroupBox", "Background", 112, 100, 101, 69);
-    GraphBackButton = Button(BackGroupBox, "GraphBackButton", "Color...", 8, 40, 85, 21);
-    OptionsPageControl->addTab(GraphTabSheet, QStringLiteral("Image"));
+    EdgeButton
+        = Button(EdgeGroupBox, "EdgeButton", QCoreApplication::translate("OptionsForm", "Color..."), 8, 64, 85, 21);
+    NumberGroupBox = Group(
+        GraphTabSheet, "NumberGroupBox", QCoreApplication::translate("OptionsForm", "Numbers"), 4, 100, 101, 69);
+    NumbersCheckBox = Check(
+        NumberGroupBox, "NumbersCheckBox", QCoreApplication::translate("OptionsForm", "Numbers"), 8, 16, 69, 17);
+    NumberFontButton = Button(
+        NumberGroupBox, "NumberFontButton", QCoreApplication::translate("OptionsForm", "Font..."), 8, 40, 85, 21);
+    BackGroupBox = Group(
+        GraphTabSheet, "BackGroupBox", QCoreApplication::translate("OptionsForm", "Background"), 112, 100, 101, 69);
+    GraphBackButton = Button(
+        BackGroupBox, "GraphBackButton", QCoreApplication::translate("OptionsForm", "Color..."), 8, 40, 85, 21);
+    // The labels are laid out for the English captions; a longer one grows towards its spin box.
+    GrowToCaption(*Label1);
+    GrowToCaption(*Label2);
+    OptionsPageControl->addTab(GraphTabSheet, QCoreApplication::translate("OptionsForm", "Image"));
 
     StatusTabSheet = new QWidget;
     StatusTabSheet->setObjectName(QStringLiteral("StatusTabSheet"));
-    OutputGroupBox2 = Group(StatusTabSheet, "OutputGroupBox2", "Output", 4, 4, 101, 81);
-    VertexesCheckBox2 = Check(OutputGroupBox2, "VertexesCheckBox2", "Vertexes", 8, 16, 85, 17);
-    EdgesCheckBox2 = Check(OutputGroupBox2, "EdgesCheckBox2", "Edges", 8, 36, 85, 17);
-    WeightCheckBox2 = Check(OutputGroupBox2, "WeightCheckBox2", "Weight", 8, 56, 85, 17);
-    StatusGroupBox = Group(StatusTabSheet, "StatusGroupBox", "Status", 112, 4, 101, 73);
-    StatusFontButton = Button(StatusGroupBox, "StatusFontButton", "Font...", 8, 16, 85, 21);
-    StatusBackButton = Button(StatusGroupBox, "StatusBackButton", "Background...", 8, 44, 85, 21);
-    OptionsPageControl->addTab(StatusTabSheet, QStringLiteral("Status"));
+    OutputGroupBox2
+        = Group(StatusTabSheet, "OutputGroupBox2", QCoreApplication::translate("OptionsForm", "Output"), 4, 4, 101, 81);
+    VertexesCheckBox2 = Check(
+        OutputGroupBox2, "VertexesCheckBox2", QCoreApplication::translate("OptionsForm", "Vertexes"), 8, 16, 85, 17);
+    EdgesCheckBox2
+        = Check(OutputGroupBox2, "EdgesCheckBox2", QCoreApplication::translate("OptionsForm", "Edges"), 8, 36, 85, 17);
+    WeightCheckBox2 = Check(
+        OutputGroupBox2, "WeightCheckBox2", QCoreApplication::translate("OptionsForm", "Weight"), 8, 56, 85, 17);
+    StatusGroupBox = Group(
+        StatusTabSheet, "StatusGroupBox", QCoreApplication::translate("OptionsForm", "Status"), 112, 4, 101, 73);
+    StatusFontButton = Button(
+        StatusGroupBox, "StatusFontButton", QCoreApplication::translate("OptionsForm", "Font..."), 8, 16, 85, 21);
+    StatusBackButton = Button(
+        StatusGroupBox, "StatusBackButton", QCoreApplication::translate("OptionsForm", "Background..."), 8, 44, 85, 21);
+    OptionsPageControl->addTab(StatusTabSheet, QCoreApplication::translate("OptionsForm", "Status"));
     OptionsPageControl->setCurrentIndex(0);
 
     setTabOrder(CancelButton, OkButton);

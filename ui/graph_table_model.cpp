@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -202,13 +203,17 @@ std::optional<std::uint8_t> GraphTableModel::ParseWeight(const QString& text, QS
     bool isNumber = false;
     const qlonglong value = trimmed.toLongLong(&isNumber);
     if (!isNumber) {
-        reason = trimmed.isEmpty()
-            ? QStringLiteral("A weight is needed: a whole number from 0 to 255 (0 = no edge)")
-            : QStringLiteral("'%1' is not a whole number: a weight is 0 to 255 (0 = no edge)").arg(trimmed.left(40));
+        reason = trimmed.isEmpty() ? QCoreApplication::translate(
+                     "GraphTableModel", "A weight is needed: a whole number from 0 to 255 (0 = no edge)")
+                                   : QCoreApplication::translate("GraphTableModel",
+                                       "'%1' is not a whole number: a weight is 0 to 255 (0 = no edge)")
+                                         .arg(trimmed.left(40));
         return std::nullopt;
     }
     if (value < 0 || value > 255) {
-        reason = QStringLiteral("%1 is out of range: a weight is 0 to 255 (0 = no edge)").arg(value);
+        reason
+            = QCoreApplication::translate("GraphTableModel", "%1 is out of range: a weight is 0 to 255 (0 = no edge)")
+                  .arg(value);
         return std::nullopt;
     }
     return std::uint8_t(value);
@@ -247,7 +252,8 @@ QVariant GraphTableModel::data(const QModelIndex& index, int role) const
         // The diagonal holds loops, which the picture does not draw.
         return a == b ? QVariant(QBrush(QColor(232, 232, 232))) : QVariant();
     case Qt::ToolTipRole:
-        return a == b ? QStringLiteral("Loop at vertex %1").arg(a) : QStringLiteral("Edge %1-%2").arg(a).arg(b);
+        return a == b ? QCoreApplication::translate("GraphTableModel", "Loop at vertex %1").arg(a)
+                      : QCoreApplication::translate("GraphTableModel", "Edge %1-%2").arg(a).arg(b);
     default:
         return QVariant();
     }

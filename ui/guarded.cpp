@@ -15,4 +15,9 @@ void ShowMessage(QWidget* parent, const char* message)
     Prompts().Message(parent, QString::fromUtf8(message));
 }
 
+void ShowMessage(QWidget* parent, const QString& message)
+{
+    Prompts().Message(parent, message);
+}
+
 } // namespace kv

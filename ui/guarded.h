@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+class QString;
 class QWidget;
 
 namespace kv {
@@ -15,6 +16,7 @@ void ShowErrorBox(QWidget* parent, const std::string& message);
 
 // Shows a modal message box with an OK button, titled with the application title.
 void ShowMessage(QWidget* parent, const char* message);
+void ShowMessage(QWidget* parent, const QString& message);
 
 // Runs a handler's body: a failure ends the command and is shown in the error box, so no
 // exception ever reaches the event loop and the window keeps working.

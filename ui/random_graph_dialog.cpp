@@ -3,6 +3,7 @@
 #include "ui/placed.h"
 #include "ui/window_fonts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -27,21 +28,26 @@ TRandomGraphForm::TRandomGraphForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("RandomGraphForm"));
-    setWindowTitle(QStringLiteral("Random graph"));
+    setWindowTitle(QCoreApplication::translate("RandomGraphForm", "Random graph"));
     setFixedSize(233, 117);
     setFont(WindowFont());
     setModal(true);
 
-    DensityLabel = Place(new QLabel(QStringLiteral("Edges (%):"), this), "DensityLabel", 4, 8, 70, 13);
+    DensityLabel = Place(
+        new QLabel(QCoreApplication::translate("RandomGraphForm", "Edges (%):"), this), "DensityLabel", 4, 8, 70, 13);
     DensitySpinEdit = Spin(this, "DensitySpinEdit", 80, 4, 57, 0, 100);
-    WeightLabel = Place(new QLabel(QStringLiteral("Weights:"), this), "WeightLabel", 4, 36, 70, 13);
+    WeightLabel = Place(
+        new QLabel(QCoreApplication::translate("RandomGraphForm", "Weights:"), this), "WeightLabel", 4, 36, 70, 13);
     LowSpinEdit = Spin(this, "LowSpinEdit", 80, 32, 57, 1, 255);
-    ToLabel = Place(new QLabel(QStringLiteral("to"), this), "ToLabel", 144, 36, 16, 13);
+    ToLabel = Place(new QLabel(QCoreApplication::translate("RandomGraphForm", "to"), this), "ToLabel", 144, 36, 16, 13);
     HighSpinEdit = Spin(this, "HighSpinEdit", 164, 32, 57, 1, 255);
-    SeedLabel = Place(new QLabel(QStringLiteral("Seed:"), this), "SeedLabel", 4, 64, 70, 13);
+    SeedLabel
+        = Place(new QLabel(QCoreApplication::translate("RandomGraphForm", "Seed:"), this), "SeedLabel", 4, 64, 70, 13);
     SeedSpinEdit = Spin(this, "SeedSpinEdit", 80, 60, 141, 0, std::numeric_limits<int>::max());
-    CancelButton = Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", 80, 92, 69, 21);
-    OkButton = Place(new QPushButton(QStringLiteral("OK"), this), "OkButton", 156, 92, 69, 21);
+    CancelButton = Place(new QPushButton(QCoreApplication::translate("RandomGraphForm", "Cancel"), this),
+        "CancelButton", 80, 92, 69, 21);
+    OkButton = Place(
+        new QPushButton(QCoreApplication::translate("RandomGraphForm", "OK"), this), "OkButton", 156, 92, 69, 21);
     OkButton->setDefault(true);
     SetFill(RandomFill {});
 

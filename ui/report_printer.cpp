@@ -1,5 +1,7 @@
 #include "ui/report_printer.h"
 
+#include <QCoreApplication>
+
 #include "platform/errors.h"
 #include "platform/font_record.h"
 
@@ -32,7 +34,7 @@ void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        throw RuntimeError("The printer cannot be opened");
+        throw RuntimeError(QCoreApplication::translate("ReportPrinter", "The printer cannot be opened").toStdString());
     painter.setFont(PrinterFont(font));
     const QFontMetrics metrics(painter.font(), &printer);
     const int pageHeight = printer.pageRect(QPrinter::DevicePixel).toRect().height();
@@ -42,7 +44,8 @@ void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font)
         // A page takes at least one line, however tall the font.
         if (top > 0 && top + metrics.height() > pageHeight) {
             if (!printer.newPage())
-                throw RuntimeError("The printer cannot start a new page");
+                throw RuntimeError(
+                    QCoreApplication::translate("ReportPrinter", "The printer cannot start a new page").toStdString());
             top = 0;
         }
         painter.drawText(0, top + metrics.ascent(), line);

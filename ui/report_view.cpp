@@ -281,13 +281,14 @@ bool ReportView::event(QEvent* event)
 void ReportView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* copy = menu.addAction(
-        tr("&Copy") + QLatin1Char('\t') + QKeySequence(QKeySequence::Copy).toString(), this, [this] { Copy(); });
+    QAction* copy = menu.addAction(QCoreApplication::translate("ReportView", "&Copy") + QLatin1Char('\t')
+            + QKeySequence(QKeySequence::Copy).toString(),
+        this, [this] { Copy(); });
     copy->setEnabled(HasSelection());
     menu.addSeparator();
-    QAction* all
-        = menu.addAction(tr("Select All") + QLatin1Char('\t') + QKeySequence(QKeySequence::SelectAll).toString(), this,
-            [this] { SelectAll(); });
+    QAction* all = menu.addAction(QCoreApplication::translate("ReportView", "Select All") + QLatin1Char('\t')
+            + QKeySequence(QKeySequence::SelectAll).toString(),
+        this, [this] { SelectAll(); });
     all->setEnabled(!lines_.empty());
     menu.exec(event->globalPos());
 }

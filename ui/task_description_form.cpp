@@ -3,6 +3,7 @@
 #include "ui/guarded.h"
 #include "ui/window_fonts.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -37,7 +38,7 @@ TTaskDescriptionForm::TTaskDescriptionForm(const QString& caption, std::span<con
         paragraphs << QString::fromUtf8(line);
     RichEdit1->setPlainText(paragraphs.join(QLatin1Char('\n')));
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton = new QPushButton(QCoreApplication::translate("TaskDescriptionForm", "OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(560, 428, 65, 21);
     OkButton->setDefault(true);

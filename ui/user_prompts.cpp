@@ -106,7 +106,8 @@ public:
             const QFileInfo target(Completed(files.front()));
             if (target.exists()) {
                 const auto answer = QMessageBox::warning(this, windowTitle(),
-                    QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
+                    QCoreApplication::translate("UserPrompts", "%1 already exists.\nDo you want to replace it?")
+                        .arg(target.fileName()),
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
                 if (answer != QMessageBox::Yes)
                     return;
@@ -227,7 +228,7 @@ std::optional<std::pair<QFont, QColor>> UserPrompts::Font(
     QWidget* parent, const QFont& initial, const QColor& colour, const FontChoice& choice)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Font"));
+    dialog.setWindowTitle(QCoreApplication::translate("UserPrompts", "Font"));
     auto* layout = new QVBoxLayout(&dialog);
 
     // Qt's chooser lists faces and point sizes; it is given the face actually used for `initial`.
@@ -249,14 +250,14 @@ std::optional<std::pair<QFont, QColor>> UserPrompts::Font(
     layout->addWidget(chooser);
 
     auto* colourRow = new QHBoxLayout;
-    auto* colourLabel = new QLabel(QStringLiteral("Color:"), &dialog);
+    auto* colourLabel = new QLabel(QCoreApplication::translate("UserPrompts", "Color:"), &dialog);
     auto* colourBox = new QComboBox(&dialog);
     colourBox->setObjectName(QStringLiteral("FontColorComboBox"));
     for (const NamedColour& named : kFontColours)
         colourBox->addItem(Swatch(named.Value), QString::fromLatin1(named.Name), named.Value);
     int current = colourBox->findData(colour);
     if (current < 0) {
-        colourBox->addItem(Swatch(colour), QStringLiteral("Custom"), colour);
+        colourBox->addItem(Swatch(colour), QCoreApplication::translate("UserPrompts", "Custom"), colour);
         current = colourBox->count() - 1;
     }
     colourBox->setCurrentIndex(current);
@@ -274,7 +275,9 @@ std::optional<std::pair<QFont, QColor>> UserPrompts::Font(
             return;
         }
         QMessageBox box(QMessageBox::Warning, dialog.windowTitle(),
-            QStringLiteral("Size must be between %1 and %2.").arg(choice.MinPoints).arg(choice.MaxPoints),
+            QCoreApplication::translate("UserPrompts", "Size must be between %1 and %2.")
+                .arg(choice.MinPoints)
+                .arg(choice.MaxPoints),
             QMessageBox::Ok, &dialog);
         box.exec();
     });

@@ -15,4 +15,12 @@ QFont ClassicFont(const char* face, int pixels, bool bold = false);
 // Places a window in the middle of the screen it is on.
 void CentreOnScreen(QWidget& window);
 
+// The width `control` (a label, a button, a check or radio box, a combo box) needs to show its
+// caption, or every item, whole in its own font: its own width when that is enough. The windows
+// are laid out for the English captions; a longer translation makes its control grow.
+int CaptionWidth(const QWidget& control);
+// Widens `control` to CaptionWidth, keeping its left edge, or its right edge when `fromRight`;
+// returns by how much it grew.
+int GrowToCaption(QWidget& control, bool fromRight = false);
+
 } // namespace kv
