@@ -2,6 +2,7 @@
 
 #include "model/CSharedGraph.h"
 #include "model/CStandartGraph.h"
+#include "platform/catalogue.h"
 #include "tutor/answer_check.h"
 #include "tutor/first_task_steps.h"
 #include "tutor/fourth_task_steps.h"
@@ -30,8 +31,8 @@ public:
     using Recorder = SolutionSteps (*)(const Graph&);
     using Checker = AnswerVerdict (*)(const Graph&, std::string_view);
 
-    constexpr TutorOver(int number, Recorder record, Checker check, std::string_view answerHint,
-        std::string_view moveHint, bool supports = false, bool weighted = false)
+    constexpr TutorOver(int number, Recorder record, Checker check, const char* answerHint, const char* moveHint,
+        bool supports = false, bool weighted = false)
         : number_(number)
         , record_(record)
         , check_(check)
@@ -49,8 +50,8 @@ public:
     {
         return check_(Of(graph), answer);
     }
-    std::string_view AnswerHint() const override { return answerHint_; }
-    std::string_view MoveHint() const override { return moveHint_; }
+    std::string_view AnswerHint() const override { return Tr("TaskTutor", answerHint_); }
+    std::string_view MoveHint() const override { return Tr("TaskTutor", moveHint_); }
     bool HasSupports() const override { return supports_; }
     bool Weighted() const override { return weighted_; }
 
@@ -66,27 +67,33 @@ private:
     int number_;
     Recorder record_;
     Checker check_;
-    std::string_view answerHint_;
-    std::string_view moveHint_;
+    // English, looked up in the user's language when asked for.
+    const char* answerHint_;
+    const char* moveHint_;
     bool supports_;
     bool weighted_;
 };
 
 const TutorOver<CStandartGraph> kFirstTutor { 1, RecordFirstTaskSteps, CheckTreeAnswer,
-    "The tree's edges as i-j (several to a line, or i j one to a line), or its weight matrix of n rows; "
-    "# starts a comment.",
-    "a move names an edge, such as 2-5, or none", false, true };
+    KV_TR_NOOP("TaskTutor",
+        "The tree's edges as i-j (several to a line, or i j one to a line), or its weight matrix of n rows; "
+        "# starts a comment."),
+    KV_TR_NOOP("TaskTutor", "a move names an edge, such as 2-5, or none"), false, true };
 const TutorOver<CStandartGraph> kSecondTutor { 2, RecordSecondTaskSteps, CheckSupportsAnswer,
-    "Every minimal support, one per line, e.g. 1 3 4 ({} is the empty one): the answer is the whole list. "
-    "Check one support checks a single one.",
-    "a move names a vertex and leave or take, such as 4 take, or a support, such as {1, 3}, or none", true };
+    KV_TR_NOOP("TaskTutor",
+        "Every minimal support, one per line, e.g. 1 3 4 ({} is the empty one): the answer is the whole list. "
+        "Check one support checks a single one."),
+    KV_TR_NOOP(
+        "TaskTutor", "a move names a vertex and leave or take, such as 4 take, or a support, such as {1, 3}, or none"),
+    true };
 const TutorOver<CSharedGraph> kThirdTutor { 3, RecordThirdTaskSteps, CheckMatchingAnswer,
-    "The matched pairs as i-j, a first-part vertex and a second-part vertex numbered on from the first "
-    "part, as in the report; # starts a comment.",
-    "a move names the vertices of a path, such as 2 5 1 6, or none" };
+    KV_TR_NOOP("TaskTutor",
+        "The matched pairs as i-j, a first-part vertex and a second-part vertex numbered on from the first "
+        "part, as in the report; # starts a comment."),
+    KV_TR_NOOP("TaskTutor", "a move names the vertices of a path, such as 2 5 1 6, or none") };
 const TutorOver<CStandartGraph> kFourthTutor { 4, RecordFourthTaskSteps, CheckJointsAnswer,
-    "The joints as a list of vertices, e.g. 2 5; leave it empty for a graph without joints.",
-    "a move names a vertex and joint or not, such as 3 joint" };
+    KV_TR_NOOP("TaskTutor", "The joints as a list of vertices, e.g. 2 5; leave it empty for a graph without joints."),
+    KV_TR_NOOP("TaskTutor", "a move names a vertex and joint or not, such as 3 joint") };
 
 } // namespace
 
