@@ -517,12 +517,14 @@ SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string
         bool left = false;
         for (const int v : repeated) {
             left = notes.size() >= kRepeatNotes;
+            // Counted outside the call: lupdate does not read an index within its count.
+            const std::uint64_t written = times[v];
             if (!left)
                 notes.push_back(Format(TrN("AnswerCheck",
                                            "Vertex %1 is written %2 time on line %3; it counts once.|"
                                            "Vertex %1 is written %2 times on line %3; it counts once.",
-                                           nullptr, CountForm(times[v])),
-                    { std::to_string(v), GroupedCount(times[v]), std::to_string(tokens.Line()) }));
+                                           nullptr, CountForm(written)),
+                    { std::to_string(v), GroupedCount(written), std::to_string(tokens.Line()) }));
         }
         if (left)
             ++unnoted;
@@ -1041,15 +1043,17 @@ AnswerVerdict CheckMatchingAnswer(const CSharedGraph& graph, std::string_view an
     }
     if (!notEdges.empty())
         verdict.Faults.push_back(AnswerFault { VerdictKind::NotAnEdge, {}, notEdges, NotEdgesText(notEdges), 0 });
-    for (int v = 1; v <= g.Count; ++v)
-        if (at[v].size() > 1)
-            verdict.Faults.push_back(AnswerFault { VerdictKind::SharedVertex, { v }, at[v],
+    for (int v = 1; v <= g.Count; ++v) {
+        const std::vector<Edge>& pairsAt = at[v];
+        if (pairsAt.size() > 1)
+            verdict.Faults.push_back(AnswerFault { VerdictKind::SharedVertex, { v }, pairsAt,
                 Format(TrN("AnswerCheck",
                            "Vertex %1 is in %n pair, %2; in a matching each vertex is in one pair at most.|"
                            "Vertex %1 is in %n pairs, %2; in a matching each vertex is in one pair at most.",
-                           nullptr, long(at[v].size())),
-                    { std::to_string(v), EdgeNames(at[v]) }),
+                           nullptr, long(pairsAt.size())),
+                    { std::to_string(v), EdgeNames(pairsAt) }),
                 0 });
+    }
     if (!verdict.Faults.empty())
         return verdict;
 
@@ -1064,6 +1068,8 @@ AnswerVerdict CheckMatchingAnswer(const CSharedGraph& graph, std::string_view an
     VertexMask reached = 0;
     if (static_cast<int>(kept.size()) < largest) {
         const std::vector<int> path = AugmentingPath(g, mate, reached, true);
+        // Counted outside the call: lupdate does not read an expression within its count.
+        const long larger = long(kept.size()) + 1;
         verdict.Faults.push_back(AnswerFault { VerdictKind::NotLargest, path, PathEdges(path),
             Format(TrN("AnswerCheck",
                        "A larger matching exists: the path %1 joins two unmatched vertices, %2 and %3, by edges that "
@@ -1071,7 +1077,7 @@ AnswerVerdict CheckMatchingAnswer(const CSharedGraph& graph, std::string_view an
                        "largest has %5).|A larger matching exists: the path %1 joins two unmatched vertices, %2 and "
                        "%3, by edges that are in turn outside and inside the matching; swapping them gives %n pairs "
                        "instead of %4 (the largest has %5).",
-                       nullptr, long(kept.size() + 1)),
+                       nullptr, larger),
                 { VertexListText(path, path.size()), std::to_string(path.front()), std::to_string(path.back()),
                     std::to_string(kept.size()), std::to_string(largest) }),
             0 });
@@ -1129,12 +1135,14 @@ AnswerVerdict CheckJointsAnswer(const CStandartGraph& graph, std::string_view an
     } catch (const AnswerSyntaxError& error) {
         return Unreadable(4, error);
     }
-    for (const int v : repeated)
+    for (const int v : repeated) {
+        const std::uint64_t written = times[v];
         verdict.Notes.push_back(Format(TrN("AnswerCheck",
                                            "Vertex %1 is written %2 time; it counts once.|Vertex %1 is written %2 "
                                            "times; it counts once.",
-                                           nullptr, CountForm(times[v])),
-            { std::to_string(v), GroupedCount(times[v]) }));
+                                           nullptr, CountForm(written)),
+            { std::to_string(v), GroupedCount(written) }));
+    }
 
     // The method's own floods give the components without each vertex.
     CFourthTask task;
