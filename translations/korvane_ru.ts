@@ -85,19 +85,19 @@
     </message>
     <message>
         <source>Vertex %1 has a loop and no edge to a vertex outside the support on line %3 %2; a minimal support, as the task lists them, is what the vertices outside a maximal independent set leave, so each of its vertices has an edge to one outside it.</source>
-        <translation>У вершины %1 есть петля и нет ребра к вершине вне опоры %2 в строке %3; минимальная опора, как их перечисляет задача, — это то, что остаётся от графа вне максимального независимого множества, поэтому каждая её вершина соединена ребром с вершиной вне опоры.</translation>
+        <translation>У вершины %1 есть петля и нет ребра к вершине вне опоры %2 в строке %3; минимальная опора, как их перечисляет задача, — это вершины вне некоторого максимального независимого множества, поэтому каждая её вершина соединена ребром с вершиной вне опоры.</translation>
     </message>
     <message>
         <source>Vertices %1 have a loop and no edge to a vertex outside the support on line %3 %2; a minimal support, as the task lists them, is what the vertices outside a maximal independent set leave, so each of its vertices has an edge to one outside it.</source>
-        <translation>У вершин %1 есть петли и нет рёбер к вершинам вне опоры %2 в строке %3; минимальная опора, как их перечисляет задача, — это то, что остаётся от графа вне максимального независимого множества, поэтому каждая её вершина соединена ребром с вершиной вне опоры.</translation>
+        <translation>У вершин %1 есть петли и нет рёбер к вершинам вне опоры %2 в строке %3; минимальная опора, как их перечисляет задача, — это вершины вне некоторого максимального независимого множества, поэтому каждая её вершина соединена ребром с вершиной вне опоры.</translation>
     </message>
     <message>
         <source>Vertex %1 has a loop and no edge to a vertex outside the support %2; a minimal support, as the task lists them, is what the vertices outside a maximal independent set leave, so each of its vertices has an edge to one outside it.</source>
-        <translation>У вершины %1 есть петля и нет ребра к вершине вне опоры %2; минимальная опора, как их перечисляет задача, — это то, что остаётся от графа вне максимального независимого множества, поэтому каждая её вершина соединена ребром с вершиной вне опоры.</translation>
+        <translation>У вершины %1 есть петля и нет ребра к вершине вне опоры %2; минимальная опора, как их перечисляет задача, — это вершины вне некоторого максимального независимого множества, поэтому каждая её вершина соединена ребром с вершиной вне опоры.</translation>
     </message>
     <message>
         <source>Vertices %1 have a loop and no edge to a vertex outside the support %2; a minimal support, as the task lists them, is what the vertices outside a maximal independent set leave, so each of its vertices has an edge to one outside it.</source>
-        <translation>У вершин %1 есть петли и нет рёбер к вершинам вне опоры %2; минимальная опора, как их перечисляет задача, — это то, что остаётся от графа вне максимального независимого множества, поэтому каждая её вершина соединена ребром с вершиной вне опоры.</translation>
+        <translation>У вершин %1 есть петли и нет рёбер к вершинам вне опоры %2; минимальная опора, как их перечисляет задача, — это вершины вне некоторого максимального независимого множества, поэтому каждая её вершина соединена ребром с вершиной вне опоры.</translation>
     </message>
     <message>
         <source>&apos;-&apos; has no place in a support: list its vertices, as in 1 3</source>
@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>a matching never flipped: after an augmenting path the matched edges along it leave the matching and the others join it</source>
-        <translation>паросочетание, которое не перестраивается: после увеличивающей цепи её рёбра из паросочетания выходят из него, а остальные её рёбра входят</translation>
+        <translation>паросочетание, которое не перестраивается: когда найдена увеличивающая цепь, её рёбра из паросочетания покидают его, а остальные её рёбра в него входят</translation>
     </message>
     <message>
         <source>the belief that a maximal matching is largest: no edge can be added to it, but an augmenting path can still make it larger</source>
@@ -1140,7 +1140,7 @@
     </message>
     <message>
         <source>A path needs two vertices at least: a free first-part and a free second-part vertex.</source>
-        <translation>В цепи должно быть хотя бы две вершины: свободная вершина первой доли и свободная вершина второй.</translation>
+        <translation>В цепи должны быть хотя бы две вершины: свободная вершина первой доли и свободная вершина второй.</translation>
     </message>
     <message>
         <source>Vertex %1 appears twice, and a path visits each vertex once.</source>
@@ -1148,11 +1148,11 @@
     </message>
     <message>
         <source>%1 and %2 are both in the first part, and every edge joins the two parts.</source>
-        <translation>%1 и %2 обе лежат в первой доле, а каждое ребро соединяет две доли.</translation>
+        <translation>Вершины %1 и %2 обе лежат в первой доле, а каждое ребро соединяет две доли.</translation>
     </message>
     <message>
         <source>%1 and %2 are both in the second part, and every edge joins the two parts.</source>
-        <translation>%1 и %2 обе лежат во второй доле, а каждое ребро соединяет две доли.</translation>
+        <translation>Вершины %1 и %2 обе лежат во второй доле, а каждое ребро соединяет две доли.</translation>
     </message>
     <message>
         <source>The path starts and ends in the first part, but an augmenting path runs from a free first-part vertex to a free second-part vertex.</source>
