@@ -5,6 +5,7 @@
 #include "model/CSecondTask.h"
 #include "model/CThirdTask.h"
 #include "model/vertex_mask.h"
+#include "platform/catalogue.h"
 #include "platform/text_file.h"
 #include "tutor/answer_text.h"
 #include "tutor/recorded_task.h"
@@ -56,17 +57,24 @@ std::string EdgeNames(const std::vector<Edge>& edges)
     return AndListText(names);
 }
 
+std::string NotEdgesText(const std::vector<Edge>& edges)
+{
+    return Format(edges.size() == 1 ? Tr("AnswerCheck", "%1 is not an edge of the graph.")
+                                    : Tr("AnswerCheck", "%1 are not edges of the graph."),
+        { EdgeNames(edges) });
+}
+
 std::string SetName(VertexMask mask)
 {
     std::vector<std::string> names;
     for (const int v : MaskVertices(mask))
         names.push_back(std::to_string(v));
-    std::string text = "{";
+    std::string text;
     for (std::size_t k = 0; k < names.size() && k < 10; ++k)
         text += (k > 0 ? ", " : "") + names[k];
     if (names.size() > 10)
-        text += " and " + std::to_string(names.size() - 10) + " more";
-    return text + "}";
+        text = Format(Tr("AnswerCheck", "%1 and %2 more"), { text, std::to_string(names.size() - 10) });
+    return "{" + text + "}";
 }
 
 AnswerVerdict Unreadable(int task, const AnswerSyntaxError& error);
@@ -77,7 +85,9 @@ std::optional<AnswerVerdict> RefusedEncoding(int task, std::string_view answer)
 {
     if (!StartsAsUtf16(answer))
         return std::nullopt;
-    return Unreadable(task, AnswerSyntaxError(1, 1, kUtf16TextMessage));
+    // kUtf16TextMessage in the user's language.
+    return Unreadable(
+        task, AnswerSyntaxError(1, 1, std::string(Tr("AnswerCheck", "UTF-16 text: save the file as plain text"))));
 }
 
 AnswerVerdict Unreadable(int task, const AnswerSyntaxError& error)
@@ -190,7 +200,7 @@ std::vector<Edge> ReadTreeMatrix(const std::vector<const AnswerLine*>& rows, con
                 = rows[first + static_cast<std::size_t>(i) - 1]->Tokens[static_cast<std::size_t>(j) - 1];
             if (token.Value > 255)
                 throw AnswerSyntaxError(
-                    token.Line, token.Column, "weight " + std::string(token.Text) + " is above 255");
+                    token.Line, token.Column, Format(Tr("AnswerCheck", "weight %1 is above 255"), { token.Text }));
             cell[i][j] = static_cast<int>(token.Value);
         }
     std::vector<Edge> edges;
@@ -208,8 +218,8 @@ std::vector<Edge> ReadTreeMatrix(const std::vector<const AnswerLine*>& rows, con
             if (weight != 0 && ((a != 0 && a != weight) || (b != 0 && b != weight)))
                 wrong.push_back(WrongWeight { e, a, b, weight });
             else if (a != b)
-                notes.push_back("The matrix holds " + EdgeName(e) + " in row " + std::to_string(a != 0 ? i : j)
-                    + " only; it counts as an edge.");
+                notes.push_back(Format(Tr("AnswerCheck", "The matrix holds %1 in row %2 only; it counts as an edge."),
+                    { EdgeName(e), std::to_string(a != 0 ? i : j) }));
         }
     return edges;
 }
@@ -236,10 +246,14 @@ public:
     // order of their second writing.
     void AddNotes(std::vector<std::string>& notes) const
     {
-        for (const Edge& e : repeated_)
-            notes.push_back(EdgeName(e) + " is written "
-                + GroupedCount(times_[static_cast<std::size_t>(e.first) * size_ + static_cast<std::size_t>(e.second)])
-                + " times; it counts once.");
+        for (const Edge& e : repeated_) {
+            const std::uint64_t times
+                = times_[static_cast<std::size_t>(e.first) * size_ + static_cast<std::size_t>(e.second)];
+            notes.push_back(Format(
+                TrN("AnswerCheck", "%1 is written %2 time; it counts once.|%1 is written %2 times; it counts once.",
+                    nullptr, CountForm(times)),
+                { EdgeName(e), GroupedCount(times) }));
+        }
     }
 
 private:
@@ -369,14 +383,22 @@ void AddSupportFaults(const SupportGraph& g, VertexMask support, int line, std::
 {
     if (g.IsMinimalSupport(support))
         return;
-    const std::string where = line == 0 ? "the support" : "the support on line " + std::to_string(line);
+    // Each sentence has a pattern for the support as a whole answer and for the support on a line.
+    const bool onLine = line != 0;
+    const std::string set = SetName(support);
+    const std::string lineNumber = std::to_string(line);
     const std::vector<Edge> uncovered = g.Uncovered(support);
     if (!uncovered.empty()) {
-        std::string text = where + (uncovered.size() == 1 ? " leaves the edge " : " leaves the edges ")
-            + EdgeNames(uncovered) + " uncovered: neither end of " + (uncovered.size() == 1 ? "it" : "them") + " is in "
-            + SetName(support) + ".";
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-        faults.push_back(AnswerFault { VerdictKind::UncoveredEdge, {}, uncovered, text, line });
+        const bool one = uncovered.size() == 1;
+        const std::string_view pattern = onLine
+            ? (one ? Tr(
+                   "AnswerCheck", "The support on line %3 leaves the edge %1 uncovered: neither end of it is in %2.")
+                   : Tr("AnswerCheck",
+                       "The support on line %3 leaves the edges %1 uncovered: neither end of them is in %2."))
+            : (one ? Tr("AnswerCheck", "The support leaves the edge %1 uncovered: neither end of it is in %2.")
+                   : Tr("AnswerCheck", "The support leaves the edges %1 uncovered: neither end of them is in %2."));
+        faults.push_back(AnswerFault { VerdictKind::UncoveredEdge, {}, uncovered,
+            Format(pattern, { EdgeNames(uncovered), set, lineNumber }), line });
     }
     const VertexMask enclosed = g.Enclosed(support);
     const VertexMask droppable = enclosed & ~g.Looped;
@@ -386,24 +408,59 @@ void AddSupportFaults(const SupportGraph& g, VertexMask support, int line, std::
         if (vertices.size() == 1) {
             const int v = vertices[0];
             const std::vector<Edge> edges = g.EdgesAt(v);
-            text = "Vertex " + std::to_string(v) + " can be dropped from " + where + " " + SetName(support) + ": "
-                + (edges.empty() ? std::string("it has no edge.")
-                                 : (edges.size() == 1 ? "its edge " : "each of its edges ") + EdgeNames(edges)
-                            + " has its other end in the support.");
+            const std::string_view pattern = edges.empty()
+                ? (onLine
+                        ? Tr("AnswerCheck", "Vertex %1 can be dropped from the support on line %3 %2: it has no edge.")
+                        : Tr("AnswerCheck", "Vertex %1 can be dropped from the support %2: it has no edge."))
+                : edges.size() == 1
+                ? (onLine ? Tr("AnswerCheck",
+                       "Vertex %1 can be dropped from the support on line %3 %2: its edge %4 has its other end "
+                       "in the support.")
+                          : Tr("AnswerCheck",
+                              "Vertex %1 can be dropped from the support %2: its edge %4 has its other end in the "
+                              "support."))
+                : (onLine ? Tr("AnswerCheck",
+                       "Vertex %1 can be dropped from the support on line %3 %2: each of its edges %4 has its "
+                       "other end in the support.")
+                          : Tr("AnswerCheck",
+                              "Vertex %1 can be dropped from the support %2: each of its edges %4 has its other end in "
+                              "the support."));
+            text = Format(pattern, { std::to_string(v), set, lineNumber, EdgeNames(edges) });
         } else {
-            text = "Vertices " + VertexNames(vertices) + " can each be dropped from " + where + " " + SetName(support)
-                + ": every edge at each of them has its other end in the support.";
+            const std::string_view pattern = onLine
+                ? Tr("AnswerCheck",
+                    "Vertices %1 can each be dropped from the support on line %3 %2: every edge at each of them has "
+                    "its other end in the support.")
+                : Tr("AnswerCheck",
+                    "Vertices %1 can each be dropped from the support %2: every edge at each of them has its other "
+                    "end in the support.");
+            text = Format(pattern, { VertexNames(vertices), set, lineNumber });
         }
         faults.push_back(AnswerFault { VerdictKind::NotMinimal, vertices, {}, text, line });
     }
     const VertexMask stuck = enclosed & g.Looped;
     if (stuck != 0) {
         const std::vector<int> vertices = MaskVertices(stuck);
-        const std::string text = (vertices.size() == 1 ? "Vertex " : "Vertices ") + VertexNames(vertices)
-            + (vertices.size() == 1 ? " has" : " have") + " a loop and no edge to a vertex outside " + where + " "
-            + SetName(support) + "; a minimal support, as the task lists them, is what the vertices outside a "
-            + "maximal independent set leave, so each of its vertices has an edge to one outside it.";
-        faults.push_back(AnswerFault { VerdictKind::NotMinimal, vertices, {}, text, line });
+        const bool one = vertices.size() == 1;
+        const std::string_view pattern = onLine
+            ? (one ? Tr("AnswerCheck",
+                   "Vertex %1 has a loop and no edge to a vertex outside the support on line %3 %2; a minimal "
+                   "support, as the task lists them, is what the vertices outside a maximal independent set "
+                   "leave, so each of its vertices has an edge to one outside it.")
+                   : Tr("AnswerCheck",
+                       "Vertices %1 have a loop and no edge to a vertex outside the support on line %3 %2; a minimal "
+                       "support, as the task lists them, is what the vertices outside a maximal independent set "
+                       "leave, so each of its vertices has an edge to one outside it."))
+            : (one ? Tr("AnswerCheck",
+                   "Vertex %1 has a loop and no edge to a vertex outside the support %2; a minimal support, as "
+                   "the task lists them, is what the vertices outside a maximal independent set leave, so each "
+                   "of its vertices has an edge to one outside it.")
+                   : Tr("AnswerCheck",
+                       "Vertices %1 have a loop and no edge to a vertex outside the support %2; a minimal support, as "
+                       "the task lists them, is what the vertices outside a maximal independent set leave, so each "
+                       "of its vertices has an edge to one outside it."));
+        faults.push_back(AnswerFault {
+            VerdictKind::NotMinimal, vertices, {}, Format(pattern, { VertexNames(vertices), set, lineNumber }), line });
     }
 }
 
@@ -450,8 +507,8 @@ SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string
         repeated.clear();
         for (AnswerToken token; tokens.Next(token);) {
             if (token.What == AnswerToken::Kind::Dash)
-                throw AnswerSyntaxError(
-                    token.Line, token.Column, "'-' has no place in a support: list its vertices, as in 1 3");
+                throw AnswerSyntaxError(token.Line, token.Column,
+                    std::string(Tr("AnswerCheck", "'-' has no place in a support: list its vertices, as in 1 3")));
             const int v = AnswerVertex(token, n);
             if (++times[v] == 2)
                 repeated.push_back(v);
@@ -460,9 +517,14 @@ SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string
         bool left = false;
         for (const int v : repeated) {
             left = notes.size() >= kRepeatNotes;
+            // Counted outside the call: lupdate does not read an index within its count.
+            const std::uint64_t written = times[v];
             if (!left)
-                notes.push_back("Vertex " + std::to_string(v) + " is written " + GroupedCount(times[v])
-                    + " times on line " + std::to_string(tokens.Line()) + "; it counts once.");
+                notes.push_back(Format(TrN("AnswerCheck",
+                                           "Vertex %1 is written %2 time on line %3; it counts once.|"
+                                           "Vertex %1 is written %2 times on line %3; it counts once.",
+                                           nullptr, CountForm(written)),
+                    { std::to_string(v), GroupedCount(written), std::to_string(tokens.Line()) }));
         }
         if (left)
             ++unnoted;
@@ -478,8 +540,12 @@ SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string
         ++support.Times;
     }
     if (unnoted > 0)
-        notes.push_back("Vertices are written more than once on " + GroupedCount(unnoted)
-            + (unnoted == 1 ? " more line" : " more lines") + " too; each counts once on its line.");
+        notes.push_back(Format(TrN("AnswerCheck",
+                                   "Vertices are written more than once on %1 more line too; each counts once on its "
+                                   "line.|Vertices are written more than once on %1 more lines too; each counts once "
+                                   "on its line.",
+                                   nullptr, CountForm(unnoted)),
+            { GroupedCount(unnoted) }));
     return list;
 }
 
@@ -526,10 +592,13 @@ void CheckSupportList(
         }
     }
     if (unexplainedCount > 0)
-        verdict.Notes.push_back("The supports on " + GroupedCount(unexplainedCount)
-            + (unexplainedCount == 1 ? " more line, " : " more lines, ")
-            + AndListText(unexplained, kNamedLines, unexplainedCount) + ", are no minimal supports either; the first "
-            + std::to_string(kExplainedFaults) + " are explained.");
+        verdict.Notes.push_back(Format(TrN("AnswerCheck",
+                                           "The supports on %1 more line, %2, are no minimal supports either; the "
+                                           "first %3 are explained.|The supports on %1 more lines, %2, are no minimal "
+                                           "supports either; the first %3 are explained.",
+                                           nullptr, CountForm(unexplainedCount)),
+            { GroupedCount(unexplainedCount), AndListText(unexplained, kNamedLines, unexplainedCount),
+                std::to_string(kExplainedFaults) }));
     std::size_t repeated = 0;
     for (const SupportLine& support : supports.Sets) {
         if (support.Times < 2 || repeated++ >= kExplainedFaults)
@@ -538,14 +607,19 @@ void CheckSupportList(
         for (const int line : support.Lines)
             lines.push_back(std::to_string(line));
         verdict.Faults.push_back(AnswerFault { VerdictKind::Duplicate, MaskVertices(support.Set), {},
-            "The support " + SetName(support.Set) + " is listed " + GroupedCount(support.Times) + " times, on lines "
-                + AndListText(lines, kNamedLines, support.Times) + ".",
+            Format(TrN("AnswerCheck",
+                       "The support %1 is listed %2 time, on lines %3.|The support %1 is listed %2 times, on lines %3.",
+                       nullptr, CountForm(support.Times)),
+                { SetName(support.Set), GroupedCount(support.Times), AndListText(lines, kNamedLines, support.Times) }),
             support.Lines[1], { MaskVertices(support.Set) } });
     }
     if (repeated > kExplainedFaults) {
         const std::size_t more = repeated - kExplainedFaults;
-        verdict.Notes.push_back(GroupedCount(more) + (more == 1 ? " more support is" : " more supports are")
-            + " listed more than once too; the first " + std::to_string(kExplainedFaults) + " are named.");
+        verdict.Notes.push_back(Format(TrN("AnswerCheck",
+                                           "%1 more support is listed more than once too; the first %2 are named.|"
+                                           "%1 more supports are listed more than once too; the first %2 are named.",
+                                           nullptr, CountForm(more)),
+            { GroupedCount(more), std::to_string(kExplainedFaults) }));
     }
 
     std::vector<std::size_t> missing;
@@ -559,19 +633,34 @@ void CheckSupportList(
             first.push_back(SetName(listed[missing[k]]));
             sets.push_back(MaskVertices(listed[missing[k]]));
         }
-        const std::string of = " of the " + CountText(listed.size(), "minimal support");
-        std::string text = missing.size() == 1 ? "1" + of + " is missing: " + first[0] + "."
-            : missing.size() <= 3 ? std::to_string(missing.size()) + of + " are missing: " + AndListText(first) + "."
-                                  : std::to_string(missing.size()) + of
-                + " are missing; the first in the report's order are " + AndListText(first) + ".";
+        // The form follows the count of the minimal supports there are.
+        const long all = long(listed.size());
+        const std::string text = missing.size() == 1
+            ? Format(TrN("AnswerCheck",
+                         "1 of the %n minimal support is missing: %1.|1 of the %n minimal supports is missing: %1.",
+                         nullptr, all),
+                { first[0] })
+            : missing.size() <= 3 ? Format(TrN("AnswerCheck",
+                                               "%1 of the %n minimal support are missing: %2.|%1 of the %n minimal "
+                                               "supports are missing: %2.",
+                                               nullptr, all),
+                  { std::to_string(missing.size()), AndListText(first) })
+                                  : Format(TrN("AnswerCheck",
+                                               "%1 of the %n minimal support are missing; the first in the report's "
+                                               "order are %2.|%1 of the %n minimal supports are missing; the first in "
+                                               "the report's order are %2.",
+                                               nullptr, all),
+                                      { std::to_string(missing.size()), AndListText(first) });
         verdict.Faults.push_back(
             AnswerFault { VerdictKind::Missing, MaskVertices(listed[missing[0]]), {}, text, 0, std::move(sets) });
     }
     if (task.Capped)
-        verdict.Notes.push_back("The graph has more than 65535 minimal supports; the answer is compared with the first "
-                                "65535, as the task lists them.");
+        verdict.Notes.emplace_back(Tr("AnswerCheck",
+            "The graph has more than 65535 minimal supports; the answer is compared with the first 65535, as the task "
+            "lists them."));
     if (!std::is_sorted(order.begin(), order.end()))
-        verdict.Notes.push_back("The supports stand in another order than the report's; the order does not matter.");
+        verdict.Notes.emplace_back(
+            Tr("AnswerCheck", "The supports stand in another order than the report's; the order does not matter."));
 }
 
 // ---- Task 3
@@ -670,14 +759,18 @@ AnswerFault WrongWeightFault(const std::vector<WrongWeight>& wrong)
     for (const WrongWeight& w : wrong) {
         const std::string cells = w.Given == w.Mirror || w.Mirror == 0 ? std::to_string(w.Given)
             : w.Given == 0                                             ? std::to_string(w.Mirror)
-                           : std::to_string(w.Given) + " in row " + std::to_string(w.Where.first) + " and "
-                + std::to_string(w.Mirror) + " in row " + std::to_string(w.Where.second);
-        items.push_back(
-            EdgeName(w.Where) + " the weight " + cells + " (the graph's edge weighs " + std::to_string(w.Weight) + ")");
+                           : Format(Tr("AnswerCheck", "%1 in row %2 and %3 in row %4"),
+                               { std::to_string(w.Given), std::to_string(w.Where.first), std::to_string(w.Mirror),
+                                   std::to_string(w.Where.second) });
+        // One item of the list the sentence below names.
+        items.push_back(Format(Tr("AnswerCheck", "%1 the weight %2 (the graph's edge weighs %3)"),
+            { EdgeName(w.Where), cells, std::to_string(w.Weight) }));
         edges.push_back(w.Where);
     }
     return AnswerFault { VerdictKind::WrongWeight, {}, edges,
-        "The matrix gives " + AndListText(items) + "; a tree's matrix holds each edge with the graph's weight.", 0 };
+        Format(Tr("AnswerCheck", "The matrix gives %1; a tree's matrix holds each edge with the graph's weight."),
+            { AndListText(items) }),
+        0 };
 }
 
 // A spanning tree without faults of form: heavier than the lightest (a fault, with the exchange
@@ -698,22 +791,24 @@ void JudgeTreeWeight(const CStandartGraph& graph, const Adjacency& tree, const s
         const int added = TreeWeight(graph, swap.Add.first, swap.Add.second);
         const int removed = TreeWeight(graph, swap.Remove.first, swap.Remove.second);
         verdict.Faults.push_back(AnswerFault { VerdictKind::NotMinimal, {}, { swap.Add, swap.Remove },
-            "The tree weighs " + std::to_string(weight) + ", but the lightest weighs " + std::to_string(lightest)
-                + ". Adding " + EdgeName(swap.Add) + " (weight " + std::to_string(added) + ") closes the cycle "
-                + VertexListText(swap.Cycle, swap.Cycle.size()) + ", " + std::to_string(swap.Cycle.front())
-                + "; removing " + EdgeName(swap.Remove) + " (weight " + std::to_string(removed)
-                + ") from it leaves a spanning tree that weighs " + std::to_string(weight - swap.Gain) + ".",
+            Format(Tr("AnswerCheck",
+                       "The tree weighs %1, but the lightest weighs %2. Adding %3 (weight %4) closes the cycle %5, %6; "
+                       "removing %7 (weight %8) from it leaves a spanning tree that weighs %9."),
+                { std::to_string(weight), std::to_string(lightest), EdgeName(swap.Add), std::to_string(added),
+                    VertexListText(swap.Cycle, swap.Cycle.size()), std::to_string(swap.Cycle.front()),
+                    EdgeName(swap.Remove), std::to_string(removed), std::to_string(weight - swap.Gain) }),
             0 });
         return;
     }
     const std::vector<Edge>& prim = taken.Order;
     for (std::size_t k = 0; k < prim.size(); ++k)
         if (!HasVertex(tree[prim[k].first], prim[k].second)) {
-            verdict.Notes.push_back("This is a lightest spanning tree (weight " + std::to_string(lightest)
-                + "), though not the one Prim's method from vertex 1 builds: its step " + std::to_string(k + 1)
-                + " takes " + EdgeName(prim[k]) + " (weight "
-                + std::to_string(TreeWeight(graph, prim[k].first, prim[k].second))
-                + "), which this tree does not hold.");
+            verdict.Notes.push_back(Format(Tr("AnswerCheck",
+                                               "This is a lightest spanning tree (weight %1), though not the one "
+                                               "Prim's method from vertex 1 builds: its step %2 takes %3 (weight %4), "
+                                               "which this tree does not hold."),
+                { std::to_string(lightest), std::to_string(k + 1), EdgeName(prim[k]),
+                    std::to_string(TreeWeight(graph, prim[k].first, prim[k].second)) }));
             break;
         }
 }
@@ -745,8 +840,10 @@ AnswerVerdict CheckTreeAnswer(const CStandartGraph& graph, std::string_view answ
     const VertexMask all = FirstVertices(n);
     const VertexMask component = n >= 1 ? Reach(near, 1, all) : 0;
     if (component != all)
-        verdict.Notes.push_back("The graph is not connected: the tree asked for spans vertex 1's component, "
-            + SetName(component) + ", as the task builds it.");
+        verdict.Notes.push_back(Format(Tr("AnswerCheck",
+                                           "The graph is not connected: the tree asked for spans vertex 1's "
+                                           "component, %1, as the task builds it."),
+            { SetName(component) }));
 
     std::vector<Edge> notEdges;
     std::vector<Edge> outside;
@@ -760,8 +857,10 @@ AnswerVerdict CheckTreeAnswer(const CStandartGraph& graph, std::string_view answ
                 notEdges.push_back(e);
             else
                 cycles.push_back(AnswerFault { VerdictKind::Cycle, { a }, { e },
-                    EdgeName(e)
-                        + " is a loop, a cycle by itself; a tree has no cycle, and the task never takes a loop.",
+                    Format(
+                        Tr("AnswerCheck",
+                            "%1 is a loop, a cycle by itself; a tree has no cycle, and the task never takes a loop."),
+                        { EdgeName(e) }),
                     0 });
             continue;
         }
@@ -778,8 +877,8 @@ AnswerVerdict CheckTreeAnswer(const CStandartGraph& graph, std::string_view answ
             std::vector<Edge> edges = PathEdges(path);
             edges.push_back(e);
             cycles.push_back(AnswerFault { VerdictKind::Cycle, path, edges,
-                EdgeName(e) + " closes the cycle " + VertexListText(path, path.size()) + ", " + std::to_string(a)
-                    + " with the edges before it; a tree has no cycle.",
+                Format(Tr("AnswerCheck", "%1 closes the cycle %2, %3 with the edges before it; a tree has no cycle."),
+                    { EdgeName(e), VertexListText(path, path.size()), std::to_string(a) }),
                 0 });
             continue;
         }
@@ -788,9 +887,7 @@ AnswerVerdict CheckTreeAnswer(const CStandartGraph& graph, std::string_view answ
         kept.push_back(e);
     }
     if (!notEdges.empty())
-        verdict.Faults.push_back(AnswerFault { VerdictKind::NotAnEdge, {}, notEdges,
-            EdgeNames(notEdges) + (notEdges.size() == 1 ? " is not an edge" : " are not edges") + " of the graph.",
-            0 });
+        verdict.Faults.push_back(AnswerFault { VerdictKind::NotAnEdge, {}, notEdges, NotEdgesText(notEdges), 0 });
     if (!wrong.empty())
         verdict.Faults.push_back(WrongWeightFault(wrong));
     // Each cycle is explained for the first edges that close one; an answer that names every pair
@@ -801,24 +898,36 @@ AnswerVerdict CheckTreeAnswer(const CStandartGraph& graph, std::string_view answ
             more.push_back(cycles[k].Edges.back());
         cycles.resize(kExplainedFaults);
         cycles.push_back(AnswerFault { VerdictKind::Cycle, {}, more,
-            EdgeNames(more) + (more.size() == 1 ? " also closes a cycle" : " also close cycles")
-                + " with the edges before " + (more.size() == 1 ? "it" : "them") + "; a tree has no cycle.",
+            Format(more.size() == 1
+                    ? Tr("AnswerCheck", "%1 also closes a cycle with the edges before it; a tree has no cycle.")
+                    : Tr("AnswerCheck", "%1 also close cycles with the edges before them; a tree has no cycle."),
+                { EdgeNames(more) }),
             0 });
     }
     verdict.Faults.insert(verdict.Faults.end(), cycles.begin(), cycles.end());
     if (!outside.empty())
         verdict.Faults.push_back(AnswerFault { VerdictKind::OutsideComponent, {}, outside,
-            EdgeNames(outside) + (outside.size() == 1 ? " lies" : " lie") + " outside vertex 1's component "
-                + SetName(component) + "; the tree asked for spans that component only.",
+            Format(outside.size() == 1 ? Tr("AnswerCheck",
+                       "%1 lies outside vertex 1's component %2; the tree asked for spans that "
+                       "component only.")
+                                       : Tr("AnswerCheck",
+                                           "%1 lie outside vertex 1's component %2; the tree asked for spans that "
+                                           "component only."),
+                { EdgeNames(outside), SetName(component) }),
             0 });
     const VertexMask unreached = n >= 1 ? component & ~Reach(tree, 1, component) : 0;
     if (unreached != 0) {
         const std::vector<int> vertices = MaskVertices(unreached);
         verdict.Faults.push_back(AnswerFault { VerdictKind::NotSpanning, vertices, {},
-            "The edges do not reach " + std::string(vertices.size() == 1 ? "vertex " : "vertices ")
-                + VertexNames(vertices) + " from vertex 1, though the graph joins "
-                + (vertices.size() == 1 ? "it" : "them") + " to vertex 1; a spanning tree reaches every vertex of "
-                + "vertex 1's component.",
+            Format(vertices.size() == 1 ? Tr("AnswerCheck",
+                       "The edges do not reach vertex %1 from vertex 1, though the graph joins "
+                       "it to vertex 1; a spanning tree reaches every vertex of vertex 1's "
+                       "component.")
+                                        : Tr("AnswerCheck",
+                                            "The edges do not reach vertices %1 from vertex 1, though the graph "
+                                            "joins them to vertex 1; a spanning tree reaches every vertex of vertex "
+                                            "1's component."),
+                { VertexNames(vertices) }),
             0 });
     }
     if (!verdict.Faults.empty())
@@ -857,15 +966,18 @@ AnswerVerdict CheckOneSupportAnswer(const CStandartGraph& graph, std::string_vie
         supports = ReadSupports(answer, g.Count, verdict.Notes);
         if (supports.Lines == 0)
             throw AnswerSyntaxError(1, 1,
-                "the answer names no support: write its vertices on one line, as in 1 3, or {} for the empty one");
+                std::string(Tr("AnswerCheck",
+                    "the answer names no support: write its vertices on one line, as in 1 3, or {} for the empty "
+                    "one")));
         if (supports.Lines > 1) {
             // The second line is the first set's second, or the second set's first.
             const std::vector<int>& first = supports.Sets[0].Lines;
             const int second = supports.Sets.size() > 1 && (first.size() < 2 || supports.Sets[1].Lines[0] < first[1])
                 ? supports.Sets[1].Lines[0]
                 : first[1];
-            throw AnswerSyntaxError(
-                second, 1, "one support is checked at a time, and this is a second line; check the whole list instead");
+            throw AnswerSyntaxError(second, 1,
+                std::string(Tr("AnswerCheck",
+                    "one support is checked at a time, and this is a second line; check the whole list instead")));
         }
     } catch (const AnswerSyntaxError& error) {
         return Unreadable(2, error);
@@ -909,8 +1021,6 @@ AnswerVerdict CheckMatchingAnswer(const CSharedGraph& graph, std::string_view an
             at[e.second].push_back(e);
         }
     }
-    const std::string parts = "a pair joins a first-part vertex (1.." + std::to_string(g.First)
-        + ") to a second-part vertex (" + std::to_string(g.First + 1) + ".." + std::to_string(g.Count) + ")";
     if (!wrongPart.empty()) {
         std::vector<int> ends;
         for (const Edge& e : wrongPart) {
@@ -921,20 +1031,29 @@ AnswerVerdict CheckMatchingAnswer(const CSharedGraph& graph, std::string_view an
         std::sort(ends.begin(), ends.end());
         ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
         verdict.Faults.push_back(AnswerFault { VerdictKind::WrongPart, ends, wrongPart,
-            EdgeNames(wrongPart) + (wrongPart.size() == 1 ? " has" : " have") + " both ends in one part; " + parts
-                + ".",
+            Format(wrongPart.size() == 1 ? Tr("AnswerCheck",
+                       "%1 has both ends in one part; a pair joins a first-part vertex "
+                       "(1..%2) to a second-part vertex (%3..%4).")
+                                         : Tr("AnswerCheck",
+                                             "%1 have both ends in one part; a pair joins a first-part vertex "
+                                             "(1..%2) to a second-part vertex (%3..%4)."),
+                { EdgeNames(wrongPart), std::to_string(g.First), std::to_string(g.First + 1),
+                    std::to_string(g.Count) }),
             0 });
     }
     if (!notEdges.empty())
-        verdict.Faults.push_back(AnswerFault { VerdictKind::NotAnEdge, {}, notEdges,
-            EdgeNames(notEdges) + (notEdges.size() == 1 ? " is not an edge" : " are not edges") + " of the graph.",
-            0 });
-    for (int v = 1; v <= g.Count; ++v)
-        if (at[v].size() > 1)
-            verdict.Faults.push_back(AnswerFault { VerdictKind::SharedVertex, { v }, at[v],
-                "Vertex " + std::to_string(v) + " is in " + std::to_string(at[v].size()) + " pairs, " + EdgeNames(at[v])
-                    + "; in a matching each vertex is in one pair at most.",
+        verdict.Faults.push_back(AnswerFault { VerdictKind::NotAnEdge, {}, notEdges, NotEdgesText(notEdges), 0 });
+    for (int v = 1; v <= g.Count; ++v) {
+        const std::vector<Edge>& pairsAt = at[v];
+        if (pairsAt.size() > 1)
+            verdict.Faults.push_back(AnswerFault { VerdictKind::SharedVertex, { v }, pairsAt,
+                Format(TrN("AnswerCheck",
+                           "Vertex %1 is in %n pair, %2; in a matching each vertex is in one pair at most.|"
+                           "Vertex %1 is in %n pairs, %2; in a matching each vertex is in one pair at most.",
+                           nullptr, long(pairsAt.size())),
+                    { std::to_string(v), EdgeNames(pairsAt) }),
                 0 });
+    }
     if (!verdict.Faults.empty())
         return verdict;
 
@@ -949,25 +1068,34 @@ AnswerVerdict CheckMatchingAnswer(const CSharedGraph& graph, std::string_view an
     VertexMask reached = 0;
     if (static_cast<int>(kept.size()) < largest) {
         const std::vector<int> path = AugmentingPath(g, mate, reached, true);
+        // Counted outside the call: lupdate does not read an expression within its count.
+        const long larger = long(kept.size()) + 1;
         verdict.Faults.push_back(AnswerFault { VerdictKind::NotLargest, path, PathEdges(path),
-            "A larger matching exists: the path " + VertexListText(path, path.size())
-                + " joins two unmatched vertices, " + std::to_string(path.front()) + " and "
-                + std::to_string(path.back())
-                + ", by edges that are in turn outside and inside the matching; swapping them gives "
-                + CountText(kept.size() + 1, "pair") + " instead of " + std::to_string(kept.size())
-                + " (the largest has " + std::to_string(largest) + ").",
+            Format(TrN("AnswerCheck",
+                       "A larger matching exists: the path %1 joins two unmatched vertices, %2 and %3, by edges that "
+                       "are in turn outside and inside the matching; swapping them gives %n pair instead of %4 (the "
+                       "largest has %5).|A larger matching exists: the path %1 joins two unmatched vertices, %2 and "
+                       "%3, by edges that are in turn outside and inside the matching; swapping them gives %n pairs "
+                       "instead of %4 (the largest has %5).",
+                       nullptr, larger),
+                { VertexListText(path, path.size()), std::to_string(path.front()), std::to_string(path.back()),
+                    std::to_string(kept.size()), std::to_string(largest) }),
             0 });
         return verdict;
     }
     if (largest == 0) {
-        verdict.Notes.push_back("The graph has no edge, so the largest matching is empty.");
+        verdict.Notes.emplace_back(Tr("AnswerCheck", "The graph has no edge, so the largest matching is empty."));
         return verdict;
     }
     AugmentingPath(g, mate, reached, false);
     const VertexMask first = FirstVertices(g.First);
     const VertexMask cover = (first & ~reached) | (reached & ~first & FirstVertices(g.Count));
-    verdict.Notes.push_back("No matching has more than " + CountText(kept.size(), "pair") + ": the vertices "
-        + VertexNames(MaskVertices(cover)) + " touch every edge, and each pair needs one of them to itself.");
+    verdict.Notes.push_back(Format(TrN("AnswerCheck",
+                                       "No matching has more than %n pair: the vertices %1 touch every edge, and each "
+                                       "pair needs one of them to itself.|No matching has more than %n pairs: the "
+                                       "vertices %1 touch every edge, and each pair needs one of them to itself.",
+                                       nullptr, long(kept.size())),
+        { VertexNames(MaskVertices(cover)) }));
     std::vector<Edge> theirs;
     for (int i = 1; i <= g.First; ++i)
         for (int j = g.First + 1; j <= g.Count; ++j)
@@ -976,7 +1104,8 @@ AnswerVerdict CheckMatchingAnswer(const CSharedGraph& graph, std::string_view an
     std::vector<Edge> mine = kept;
     std::sort(mine.begin(), mine.end());
     if (mine != theirs)
-        verdict.Notes.push_back("The task's method finds another largest matching: " + EdgeNames(theirs) + ".");
+        verdict.Notes.push_back(
+            Format(Tr("AnswerCheck", "The task's method finds another largest matching: %1."), { EdgeNames(theirs) }));
     return verdict;
 }
 
@@ -995,8 +1124,9 @@ AnswerVerdict CheckJointsAnswer(const CStandartGraph& graph, std::string_view an
         while (tokens.NextLine())
             for (AnswerToken token; tokens.Next(token);) {
                 if (token.What == AnswerToken::Kind::Dash)
-                    throw AnswerSyntaxError(
-                        token.Line, token.Column, "'-' has no place in a list of joints: list the vertices, as in 2 5");
+                    throw AnswerSyntaxError(token.Line, token.Column,
+                        std::string(
+                            Tr("AnswerCheck", "'-' has no place in a list of joints: list the vertices, as in 2 5")));
                 const int v = AnswerVertex(token, n);
                 if (++times[v] == 2)
                     repeated.push_back(v);
@@ -1005,9 +1135,14 @@ AnswerVerdict CheckJointsAnswer(const CStandartGraph& graph, std::string_view an
     } catch (const AnswerSyntaxError& error) {
         return Unreadable(4, error);
     }
-    for (const int v : repeated)
-        verdict.Notes.push_back(
-            "Vertex " + std::to_string(v) + " is written " + GroupedCount(times[v]) + " times; it counts once.");
+    for (const int v : repeated) {
+        const std::uint64_t written = times[v];
+        verdict.Notes.push_back(Format(TrN("AnswerCheck",
+                                           "Vertex %1 is written %2 time; it counts once.|Vertex %1 is written %2 "
+                                           "times; it counts once.",
+                                           nullptr, CountForm(written)),
+            { std::to_string(v), GroupedCount(written) }));
+    }
 
     // The method's own floods give the components without each vertex.
     CFourthTask task;
@@ -1023,9 +1158,12 @@ AnswerVerdict CheckJointsAnswer(const CStandartGraph& graph, std::string_view an
     for (const int v : MaskVertices(given & ~joints)) {
         const std::size_t without = floods.Parts[std::size_t(v)].size();
         verdict.Faults.push_back(AnswerFault { VerdictKind::NotAJoint, { v }, {},
-            "Vertex " + std::to_string(v) + " is not a joint: without it the graph has "
-                + CountText(without, "component") + ", and with it " + std::to_string(base)
-                + "; a joint is a vertex whose removal raises the count.",
+            Format(TrN("AnswerCheck",
+                       "Vertex %1 is not a joint: without it the graph has %n component, and with it %2; a joint is a "
+                       "vertex whose removal raises the count.|Vertex %1 is not a joint: without it the graph has %n "
+                       "components, and with it %2; a joint is a vertex whose removal raises the count.",
+                       nullptr, long(without)),
+                { std::to_string(v), std::to_string(base) }),
             0 });
     }
     for (const int v : MaskVertices(joints & ~given)) {
@@ -1034,13 +1172,14 @@ AnswerVerdict CheckJointsAnswer(const CStandartGraph& graph, std::string_view an
             if ((part & near[v]) != 0)
                 pieces.push_back(SetName(part));
         verdict.Faults.push_back(AnswerFault { VerdictKind::Missing, { v }, {},
-            "Vertex " + std::to_string(v) + " is a joint and is not listed: removing it splits its component into "
-                + AndListText(pieces) + ".",
+            Format(
+                Tr("AnswerCheck", "Vertex %1 is a joint and is not listed: removing it splits its component into %2."),
+                { std::to_string(v), AndListText(pieces) }),
             0 });
     }
     if (verdict.Faults.empty() && joints == 0)
-        verdict.Notes.push_back("The graph has no joint: removing any one vertex leaves no more components than "
-                                "before.");
+        verdict.Notes.emplace_back(Tr(
+            "AnswerCheck", "The graph has no joint: removing any one vertex leaves no more components than before."));
     return verdict;
 }
 

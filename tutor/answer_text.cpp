@@ -1,5 +1,6 @@
 #include "tutor/answer_text.h"
 
+#include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 
@@ -62,13 +63,16 @@ void ReadPairsOf(Source& source, bool dashed, int count, const std::function<voi
         if (!source.Next(first))
             return;
         if (!source.Next(second))
-            Refuse(first, "a pair needs two vertices, i-j or i j");
+            Refuse(first, std::string(Tr("AnswerText", "a pair needs two vertices, i-j or i j")));
         if (source.Next(third)) {
             std::size_t numbers = 3;
             for (AnswerToken more; source.Next(more);)
                 ++numbers;
             Refuse(third,
-                "a line without '-' holds one pair i j, and this one has " + std::to_string(numbers) + " numbers");
+                TrN("AnswerText",
+                    "a line without '-' holds one pair i j, and this one has %n number|"
+                    "a line without '-' holds one pair i j, and this one has %n numbers",
+                    nullptr, long(numbers)));
         }
         add(AnswerVertex(first, count), AnswerVertex(second, count));
         return;
@@ -79,15 +83,18 @@ void ReadPairsOf(Source& source, bool dashed, int count, const std::function<voi
     bool ahead = source.Next(first);
     while (ahead) {
         if (first.What == AnswerToken::Kind::Dash)
-            Refuse(first, "'-' must stand between two vertices, as in 1-2");
+            Refuse(first, std::string(Tr("AnswerText", "'-' must stand between two vertices, as in 1-2")));
         if (!source.Next(dash) || dash.What != AnswerToken::Kind::Dash)
             Refuse(first,
-                QuotedRun(first.Text) + " is not part of a pair i-j; on a line with '-' every pair is written i-j");
+                Format(Tr("AnswerText", "%1 is not part of a pair i-j; on a line with '-' every pair is written i-j"),
+                    { QuotedRun(first.Text) }));
         if (!source.Next(second) || second.What != AnswerToken::Kind::Number)
-            Refuse(dash, "'-' must stand between two vertices, as in 1-2");
+            Refuse(dash, std::string(Tr("AnswerText", "'-' must stand between two vertices, as in 1-2")));
         ahead = source.Next(after);
         if (ahead && after.What == AnswerToken::Kind::Dash)
-            Refuse(after, "a pair joins two vertices; write a path as its pairs, such as 1-2, 2-3");
+            Refuse(after,
+                std::string(
+                    Tr("AnswerText", "a pair joins two vertices; write a path as its pairs, such as 1-2, 2-3")));
         add(AnswerVertex(first, count), AnswerVertex(second, count));
         first = after;
     }
@@ -166,7 +173,8 @@ bool AnswerTokens::Next(AnswerToken& token)
         }
         const std::string_view run = line_.substr(at_, stop - at_);
         if (!digits)
-            throw AnswerSyntaxError(number_, column_, QuotedRun(run) + " is not a whole number");
+            throw AnswerSyntaxError(
+                number_, column_, Format(Tr("AnswerText", "%1 is not a whole number"), { QuotedRun(run) }));
         std::uint32_t value = 0;
         for (const char d : run)
             value = std::min<std::uint32_t>(value * 10 + static_cast<std::uint32_t>(d - '0'), 999999);
@@ -236,6 +244,12 @@ std::string GroupedCount(std::uint64_t count)
     return text;
 }
 
+long CountForm(std::uint64_t count)
+{
+    constexpr std::uint64_t kLargest = 1'000'000'000'000'000'000;
+    return static_cast<long>(count < kLargest ? count : kLargest + count % 100);
+}
+
 std::string QuotedRun(std::string_view text)
 {
     // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + std::string at -O2.
@@ -248,11 +262,11 @@ std::string QuotedRun(std::string_view text)
 int AnswerVertex(const AnswerToken& token, int count)
 {
     if (token.What != AnswerToken::Kind::Number)
-        Refuse(token, "'-' stands where a vertex is expected");
+        Refuse(token, std::string(Tr("AnswerText", "'-' stands where a vertex is expected")));
     if (count == 0)
-        Refuse(token, "the graph has no vertex, so " + QuotedRun(token.Text) + " names none");
+        Refuse(token, Format(Tr("AnswerText", "the graph has no vertex, so %1 names none"), { QuotedRun(token.Text) }));
     if (token.Value < 1 || token.Value > static_cast<std::uint32_t>(count))
-        Refuse(token, "vertex " + std::string(token.Text) + " is outside 1.." + std::to_string(count));
+        Refuse(token, Format(Tr("AnswerText", "vertex %1 is outside 1..%2"), { token.Text, std::to_string(count) }));
     return static_cast<int>(token.Value);
 }
 

@@ -114,6 +114,10 @@ void ReadLinePairs(AnswerTokens& tokens, int count, const std::function<void(int
 // A count as the checker writes it, its thousands grouped: "2,621,440".
 std::string GroupedCount(std::uint64_t count);
 
+// A count as TrN takes it to choose the form of the words around it: the count itself, or past
+// long's range one with the same last two digits.
+long CountForm(std::uint64_t count);
+
 // A piece of the student's text as a message quotes it: at most 20 characters, then "...", in
 // quotes, control characters escaped.
 std::string QuotedRun(std::string_view text);

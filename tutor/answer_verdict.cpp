@@ -1,5 +1,6 @@
 #include "tutor/answer_verdict.h"
 
+#include "platform/catalogue.h"
 #include "tutor/task_tutor.h"
 
 namespace kv {
@@ -8,8 +9,8 @@ namespace {
 
 std::string CannotReadText(const AnswerVerdict& verdict)
 {
-    return "Cannot read the answer: line " + std::to_string(verdict.Line) + ", column " + std::to_string(verdict.Column)
-        + ": " + verdict.Reason;
+    return Format(Tr("AnswerVerdict", "Cannot read the answer: line %1, column %2: %3"),
+        { std::to_string(verdict.Line), std::to_string(verdict.Column), verdict.Reason });
 }
 
 } // namespace
@@ -22,15 +23,14 @@ std::vector<std::string> VerdictLines(const AnswerVerdict& verdict)
         return lines;
     }
     if (verdict.Faults.empty())
-        lines.emplace_back("Correct.");
-    else if (verdict.Faults.size() == 1)
-        lines.emplace_back("Wrong: 1 fault.");
+        lines.emplace_back(Tr("AnswerVerdict", "Correct."));
     else
-        lines.push_back("Wrong: " + std::to_string(verdict.Faults.size()) + " faults.");
+        lines.push_back(
+            TrN("AnswerVerdict", "Wrong: %n fault.|Wrong: %n faults.", nullptr, long(verdict.Faults.size())));
     for (const AnswerFault& fault : verdict.Faults)
         lines.push_back(std::string(VerdictKindText(fault.Kind)) + ": " + fault.Text);
     for (const std::string& note : verdict.Notes)
-        lines.push_back("Note: " + note);
+        lines.push_back(Format(Tr("AnswerVerdict", "Note: %1"), { note }));
     return lines;
 }
 
@@ -61,25 +61,25 @@ std::string FaultKindName(int task, VerdictKind kind)
         VerdictKind Kind;
         const char* Name;
     } names[] = {
-        { 0, K::NotAnEdge, "Not an edge" },
-        { 1, K::WrongWeight, "Another weight than the graph's" },
-        { 1, K::Cycle, "A cycle" },
-        { 1, K::NotSpanning, "Not a spanning tree" },
-        { 1, K::OutsideComponent, "Outside vertex 1's component" },
-        { 1, K::NotMinimal, "Not the lightest tree" },
-        { 2, K::NotMinimal, "Not a minimal support" },
-        { 2, K::UncoveredEdge, "An edge left uncovered" },
-        { 2, K::Missing, "Supports missing" },
-        { 2, K::Duplicate, "Listed twice" },
-        { 3, K::WrongPart, "Both ends in one part" },
-        { 3, K::SharedVertex, "A vertex in two pairs" },
-        { 3, K::NotLargest, "Not the largest matching" },
-        { 4, K::NotAJoint, "Not a joint" },
-        { 4, K::Missing, "A joint missing" },
+        { 0, K::NotAnEdge, KV_TR_NOOP("AnswerVerdict", "Not an edge") },
+        { 1, K::WrongWeight, KV_TR_NOOP("AnswerVerdict", "Another weight than the graph's") },
+        { 1, K::Cycle, KV_TR_NOOP("AnswerVerdict", "A cycle") },
+        { 1, K::NotSpanning, KV_TR_NOOP("AnswerVerdict", "Not a spanning tree") },
+        { 1, K::OutsideComponent, KV_TR_NOOP("AnswerVerdict", "Outside vertex 1's component") },
+        { 1, K::NotMinimal, KV_TR_NOOP("AnswerVerdict", "Not the lightest tree") },
+        { 2, K::NotMinimal, KV_TR_NOOP("AnswerVerdict", "Not a minimal support") },
+        { 2, K::UncoveredEdge, KV_TR_NOOP("AnswerVerdict", "An edge left uncovered") },
+        { 2, K::Missing, KV_TR_NOOP("AnswerVerdict", "Supports missing") },
+        { 2, K::Duplicate, KV_TR_NOOP("AnswerVerdict", "Listed twice") },
+        { 3, K::WrongPart, KV_TR_NOOP("AnswerVerdict", "Both ends in one part") },
+        { 3, K::SharedVertex, KV_TR_NOOP("AnswerVerdict", "A vertex in two pairs") },
+        { 3, K::NotLargest, KV_TR_NOOP("AnswerVerdict", "Not the largest matching") },
+        { 4, K::NotAJoint, KV_TR_NOOP("AnswerVerdict", "Not a joint") },
+        { 4, K::Missing, KV_TR_NOOP("AnswerVerdict", "A joint missing") },
     };
     for (const auto& name : names)
         if ((name.Task == 0 || name.Task == task) && kind == name.Kind)
-            return name.Name;
+            return std::string(Tr("AnswerVerdict", name.Name));
     return std::string(VerdictKindText(kind));
 }
 

@@ -1,5 +1,6 @@
 #include "tutor/exercise.h"
 
+#include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "tutor/split_mix.h"
 #include "tutor/task_tutor.h"
@@ -31,20 +32,20 @@ void ThrowIfBad(int task, const ExerciseOptions& options)
 std::string ExerciseProblem(int task, const ExerciseOptions& options)
 {
     if (task < 1 || task > 4)
-        return "The task number must be 1, 2, 3 or 4.";
+        return std::string(Tr("Exercise", "The task number must be 1, 2, 3 or 4."));
     if (TutorOf(task)->Bipartite()) {
         if (options.FirstPart < 1 || options.SecondPart < 1)
-            return "Each part of a bipartite graph needs at least one vertex.";
+            return std::string(Tr("Exercise", "Each part of a bipartite graph needs at least one vertex."));
         if (options.FirstPart + options.SecondPart > kMaxVertices)
-            return "The two parts together can have at most 100 vertices.";
+            return std::string(Tr("Exercise", "The two parts together can have at most 100 vertices."));
     } else if (options.Vertices < 1 || options.Vertices > kMaxVertices) {
-        return "The vertex count must be 1..100.";
+        return std::string(Tr("Exercise", "The vertex count must be 1..100."));
     }
     // Written so that a NaN fails too.
     if (!(options.Density >= 0.0 && options.Density <= 1.0))
-        return "The density must be a number from 0 to 1.";
+        return std::string(Tr("Exercise", "The density must be a number from 0 to 1."));
     if (options.MinWeight < 1 || options.MaxWeight > 255 || options.MinWeight > options.MaxWeight)
-        return "The weights must be a range A..B with 1 <= A <= B <= 255.";
+        return std::string(Tr("Exercise", "The weights must be a range A..B with 1 <= A <= B <= 255."));
     return {};
 }
 

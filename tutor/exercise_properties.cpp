@@ -4,6 +4,7 @@
 #include "model/CSecondTask.h"
 #include "model/CSharedGraph.h"
 #include "model/CStandartGraph.h"
+#include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "tutor/first_task_steps.h"
 #include "tutor/misconceptions.h"
@@ -23,20 +24,24 @@ namespace {
 using WeightMatrix = decltype(CBaseGraph::Matrix);
 using VertexFlags = std::array<bool, kMaxVertices + 1>;
 
+// Each meaning is a literal, looked up in the user's language as the list is handed out.
 constexpr std::array<ExerciseProperty, 13> kProperties { {
-    { 1, "tie", "a tie on the method's way" },
-    { 1, "several-trees", "more than one minimum spanning tree" },
-    { 1, "nearest-trap", "growing from the last added vertex only gives a heavier tree" },
-    { 1, "global-trap", "the globally lightest edge order differs from Prim's" },
-    { 2, "several-sizes", "minimal supports of different sizes" },
-    { 2, "forced-take", "a vertex the search must take, or another would be left with no chosen neighbour" },
-    { 2, "loop", "a loop" },
-    { 3, "greedy-short", "the greedy pass is not largest" },
-    { 3, "long-path", "an augmenting path of 5 or more edges" },
-    { 3, "several-paths", "more than one augmenting path at a step" },
-    { 4, "busy-non-joint", "a vertex of the highest degree that is not a joint" },
-    { 4, "leaf-joint", "a joint with a leaf neighbour" },
-    { 4, "disconnected", "more than one component" },
+    { 1, "tie", KV_TR_NOOP("ExerciseProperties", "a tie on the method's way") },
+    { 1, "several-trees", KV_TR_NOOP("ExerciseProperties", "more than one minimum spanning tree") },
+    { 1, "nearest-trap",
+        KV_TR_NOOP("ExerciseProperties", "growing from the last added vertex only gives a heavier tree") },
+    { 1, "global-trap", KV_TR_NOOP("ExerciseProperties", "the globally lightest edge order differs from Prim's") },
+    { 2, "several-sizes", KV_TR_NOOP("ExerciseProperties", "minimal supports of different sizes") },
+    { 2, "forced-take",
+        KV_TR_NOOP(
+            "ExerciseProperties", "a vertex the search must take, or another would be left with no chosen neighbour") },
+    { 2, "loop", KV_TR_NOOP("ExerciseProperties", "a loop") },
+    { 3, "greedy-short", KV_TR_NOOP("ExerciseProperties", "the greedy pass is not largest") },
+    { 3, "long-path", KV_TR_NOOP("ExerciseProperties", "an augmenting path of 5 or more edges") },
+    { 3, "several-paths", KV_TR_NOOP("ExerciseProperties", "more than one augmenting path at a step") },
+    { 4, "busy-non-joint", KV_TR_NOOP("ExerciseProperties", "a vertex of the highest degree that is not a joint") },
+    { 4, "leaf-joint", KV_TR_NOOP("ExerciseProperties", "a joint with a leaf neighbour") },
+    { 4, "disconnected", KV_TR_NOOP("ExerciseProperties", "more than one component") },
 } };
 
 bool Known(int task, std::string_view code)
@@ -349,9 +354,11 @@ int FewestVertices(int task, const std::vector<std::string>& codes)
 std::string Listed(const std::vector<std::string>& codes)
 {
     std::string text;
-    for (std::size_t k = 0; k < codes.size(); ++k)
-        text += (k == 0 ? "" : k + 1 == codes.size() ? " and " : ", ") + codes[k];
-    return text;
+    for (std::size_t k = 0; k + 1 < codes.size(); ++k)
+        text += (k == 0 ? "" : ", ") + codes[k];
+    if (codes.size() < 2)
+        return codes.empty() ? text : codes.front();
+    return Format(Tr("ExerciseProperties", "%1 and %2"), { text, codes.back() });
 }
 
 CBaseGraph* Drawn(int task, const ExerciseOptions& options, bool loops, CStandartGraph& general, CSharedGraph& shared)
@@ -382,7 +389,7 @@ std::vector<ExerciseProperty> TaskExerciseProperties(int task)
     std::vector<ExerciseProperty> list;
     for (const ExerciseProperty& p : kProperties)
         if (p.Task == task)
-            list.push_back(p);
+            list.push_back({ p.Task, p.Code, Tr("ExerciseProperties", p.Meaning.data()) });
     return list;
 }
 
@@ -451,14 +458,14 @@ std::vector<std::string> ExercisePropertiesOf(int task, const CBaseGraph& graph)
 std::string ExercisePropertiesProblem(int task, const ExerciseOptions& options, const std::vector<std::string>& codes)
 {
     if (task < 1 || task > 4)
-        return "The task number must be 1, 2, 3 or 4.";
+        return std::string(Tr("ExerciseProperties", "The task number must be 1, 2, 3 or 4."));
     for (const std::string& code : codes)
         if (!Known(task, code)) {
             std::vector<std::string> known;
             for (const ExerciseProperty& p : TaskExerciseProperties(task))
                 known.emplace_back(p.Code);
-            return "'" + code + "' is not a property of Task " + std::to_string(task) + "'s exercises, which are "
-                + Listed(known) + ".";
+            return Format(Tr("ExerciseProperties", "'%1' is not a property of Task %2's exercises, which are %3."),
+                { code, std::to_string(task), Listed(known) });
         }
     if (codes.empty())
         return {};
@@ -466,29 +473,46 @@ std::string ExercisePropertiesProblem(int task, const ExerciseOptions& options, 
     for (const ExerciseProperty& p : TaskExerciseProperties(task))
         if (Asked(codes, p.Code))
             asked.emplace_back(p.Code);
-    const std::string exercise = "An exercise for Task " + std::to_string(task) + " with " + Listed(asked);
+    // Every sentence below names the exercise by its task (%1) and the properties asked (%2).
+    const std::string number = std::to_string(task);
+    const std::string listed = Listed(asked);
     const int fewest = FewestVertices(task, asked);
     const auto has = [&](std::string_view code) { return Asked(asked, code); };
     if (task != 3 && options.Vertices < fewest)
-        return exercise + " needs at least " + std::to_string(fewest) + " vertices.";
+        return Format(TrN("ExerciseProperties",
+                          "An exercise for Task %1 with %2 needs at least %n vertex.|An exercise for Task %1 with %2 "
+                          "needs at least %n vertices.",
+                          nullptr, fewest),
+            { number, listed });
     // A long path and a second path beside one need a seventh vertex too.
     const int fewestInAll = has("long-path") && has("several-paths") ? 7 : 0;
     if (task == 3
         && (std::min(options.FirstPart, options.SecondPart) < fewest
             || options.FirstPart + options.SecondPart < fewestInAll))
-        return exercise + " needs at least " + std::to_string(fewest) + " vertices in each part"
-            + (fewestInAll != 0 ? " and " + std::to_string(fewestInAll) + " in all." : ".");
+        return Format(fewestInAll != 0 ? TrN("ExerciseProperties",
+                          "An exercise for Task %1 with %2 needs at least %n vertex in each part "
+                          "and %3 in all.|An exercise for Task %1 with %2 needs at least %n "
+                          "vertices in each part and %3 in all.",
+                          nullptr, fewest)
+                                       : TrN("ExerciseProperties",
+                                           "An exercise for Task %1 with %2 needs at least %n vertex in each part.|"
+                                           "An exercise for Task %1 with %2 needs at least %n vertices in each part.",
+                                           nullptr, fewest),
+            { number, listed, std::to_string(fewestInAll) });
     const bool needsEdges = (task == 1 && (has("several-trees") || has("nearest-trap")))
         || (task == 2 && has("several-sizes")) || task == 3
         || (task == 4 && (has("busy-non-joint") || has("leaf-joint")));
     if (needsEdges && options.Density == 0.0)
-        return exercise + " needs a density above 0.";
+        return Format(
+            Tr("ExerciseProperties", "An exercise for Task %1 with %2 needs a density above 0."), { number, listed });
     const bool needsGaps
         = (task == 2 && has("several-sizes")) || task == 3 || (task == 4 && (has("leaf-joint") || has("disconnected")));
     if (needsGaps && options.Density == 1.0)
-        return exercise + " needs a density below 1.";
+        return Format(
+            Tr("ExerciseProperties", "An exercise for Task %1 with %2 needs a density below 1."), { number, listed });
     if (task == 1 && has("nearest-trap") && options.MinWeight == options.MaxWeight)
-        return exercise + " needs at least two different weights.";
+        return Format(Tr("ExerciseProperties", "An exercise for Task %1 with %2 needs at least two different weights."),
+            { number, listed });
     return {};
 }
 
@@ -512,14 +536,16 @@ ExercisingGraph GenerateExercising(int task, const ExerciseOptions& options, con
         if (all)
             return { graph->ToText(), ExercisePropertiesOf(task, *graph), k };
     }
-    throw RuntimeError("No graph with " + Listed(codes) + " came up in " + std::to_string(kMaxExerciseDraws)
-        + " draws from seed " + std::to_string(options.Seed) + "; try another seed, size or density.");
+    throw RuntimeError(
+        Format(Tr("ExerciseProperties",
+                   "No graph with %1 came up in %2 draws from seed %3; try another seed, size or density."),
+            { Listed(codes), std::to_string(kMaxExerciseDraws), std::to_string(options.Seed) }));
 }
 
 std::string PropertyListText(const std::vector<std::string>& codes)
 {
     if (codes.empty())
-        return "none";
+        return std::string(Tr("ExerciseProperties", "none"));
     std::string text;
     for (const std::string& code : codes)
         text += (text.empty() ? "" : ", ") + code;

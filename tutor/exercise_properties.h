@@ -16,7 +16,7 @@ struct ExerciseProperty {
     int Task = 0;
     // The name on the command line and in the dialog: "tie", "several-trees", ...
     std::string_view Code;
-    // What it means, as a phrase: "a tie on the method's way".
+    // What it means, as a phrase in the user's language: "a tie on the method's way".
     std::string_view Meaning;
 };
 

@@ -1,6 +1,7 @@
 #include "tutor/misconceptions.h"
 
 #include "model/CSecondTask.h"
+#include "platform/catalogue.h"
 #include "tutor/answer_check.h"
 #include "tutor/answer_text.h"
 #include "tutor/fourth_task_steps.h"
@@ -23,44 +24,57 @@ struct MisconceptionEntry {
     Misconception What;
     int Task;
     std::string_view Code;
-    std::string_view Meaning;
+    // English, looked up in the user's language when asked for.
+    const char* Meaning;
 };
 
 constexpr std::array<MisconceptionEntry, 12> kMisconceptions { {
     { Misconception::KruskalOrder, 1, "kruskal-order",
-        "Kruskal's order: the lightest edge of the whole graph, not the lightest one leaving the tree" },
+        KV_TR_NOOP("Misconceptions",
+            "Kruskal's order: the lightest edge of the whole graph, not the lightest one leaving the tree") },
     { Misconception::NearestNeighbour, 1, "nearest-neighbour",
-        "the last added vertex's lightest edge: the tree grows along the lightest edge leaving any of its vertices, "
-        "not only the newest one" },
+        KV_TR_NOOP("Misconceptions",
+            "the last added vertex's lightest edge: the tree grows along the lightest edge leaving any of its "
+            "vertices, "
+            "not only the newest one") },
     { Misconception::ColumnTies, 1, "column-ties",
-        "the column order for ties: of the lightest crossing edges this course takes the first in row order, not "
-        "in column order" },
+        KV_TR_NOOP("Misconceptions",
+            "the column order for ties: of the lightest crossing edges this course takes the first in row order, not "
+            "in column order") },
     { Misconception::MinimumSupports, 2, "minimum-supports",
-        "the smallest supports only: every support that no vertex can be dropped from is minimal, whatever its "
-        "size" },
+        KV_TR_NOOP("Misconceptions",
+            "the smallest supports only: every support that no vertex can be dropped from is minimal, whatever its "
+            "size") },
     { Misconception::FirstSupportOnly, 2, "first-support-only",
-        "one support and no more: the task asks for every minimal support" },
+        KV_TR_NOOP("Misconceptions", "one support and no more: the task asks for every minimal support") },
     { Misconception::HighestDegreeSupport, 2, "highest-degree-support",
-        "the rule \"a support must contain a vertex of the highest degree\": a minimal support without one counts "
-        "too" },
+        KV_TR_NOOP("Misconceptions",
+            "the rule \"a support must contain a vertex of the highest degree\": a minimal support without one counts "
+            "too") },
     { Misconception::NotAlternating, 3, "not-alternating",
-        "paths that do not alternate: from the second part back to the first an augmenting path goes only along "
-        "matched edges" },
+        KV_TR_NOOP("Misconceptions",
+            "paths that do not alternate: from the second part back to the first an augmenting path goes only along "
+            "matched edges") },
     { Misconception::PathNotFlipped, 3, "path-not-flipped",
-        "a matching never flipped: after an augmenting path the matched edges along it leave the matching and the "
-        "others join it" },
+        KV_TR_NOOP("Misconceptions",
+            "a matching never flipped: after an augmenting path the matched edges along it leave the matching and the "
+            "others join it") },
     { Misconception::MaximalMatching, 3, "maximal-matching",
-        "the belief that a maximal matching is largest: no edge can be added to it, but an augmenting path can "
-        "still make it larger" },
+        KV_TR_NOOP("Misconceptions",
+            "the belief that a maximal matching is largest: no edge can be added to it, but an augmenting path can "
+            "still make it larger") },
     { Misconception::DegreeTwoJoint, 4, "degree-two-joint",
-        "the rule \"degree 2 or more means a joint\": a vertex is a joint only when removing it leaves more "
-        "components" },
+        KV_TR_NOOP("Misconceptions",
+            "the rule \"degree 2 or more means a joint\": a vertex is a joint only when removing it leaves more "
+            "components") },
     { Misconception::LeafNeighbourJoint, 4, "leaf-neighbour-joint",
-        "the rule \"a leaf's neighbour is a joint\", and only it: any vertex whose removal leaves more components "
-        "is a joint, with a leaf beside it or not" },
+        KV_TR_NOOP("Misconceptions",
+            "the rule \"a leaf's neighbour is a joint\", and only it: any vertex whose removal leaves more components "
+            "is a joint, with a leaf beside it or not") },
     { Misconception::WholeGraphComponents, 4, "whole-graph-components",
-        "components counted in the whole graph: a vertex is a joint when removing it leaves more components than "
-        "the graph had, not whenever the graph without it falls apart" },
+        KV_TR_NOOP("Misconceptions",
+            "components counted in the whole graph: a vertex is a joint when removing it leaves more components than "
+            "the graph had, not whenever the graph without it falls apart") },
 } };
 
 const MisconceptionEntry& Entry(Misconception misconception)
@@ -504,16 +518,36 @@ std::string NumbersText(std::vector<int> numbers)
         k = end + 1;
     }
     std::string text;
-    for (std::size_t k = 0; k < parts.size(); ++k)
-        text += (k == 0 ? "" : k + 1 == parts.size() ? " and " : ", ") + parts[k];
-    return text;
+    for (std::size_t k = 0; k + 1 < parts.size(); ++k)
+        text += (k == 0 ? "" : ", ") + parts[k];
+    if (parts.size() < 2)
+        return parts.empty() ? text : parts.front();
+    return Format(Tr("Misconceptions", "%1 and %2"), { text, parts.back() });
 }
 
-FoundPattern Pattern(Misconception what, std::string subject, bool one)
+// What the pattern is found in: the moves by their order or by their lines, or the answer.
+enum class Subject { Moves, Lines, Answer };
+
+FoundPattern Pattern(Misconception what, Subject subject, const std::vector<int>& numbers = {})
 {
+    const bool one = numbers.size() == 1;
+    std::string_view sentence;
+    switch (subject) {
+    case Subject::Moves:
+        sentence
+            = one ? Tr("Misconceptions", "Your move %1 follows %2.") : Tr("Misconceptions", "Your moves %1 follow %2.");
+        break;
+    case Subject::Lines:
+        sentence = one ? Tr("Misconceptions", "Your move on line %1 follows %2.")
+                       : Tr("Misconceptions", "Your moves on lines %1 follow %2.");
+        break;
+    case Subject::Answer:
+        sentence = Tr("Misconceptions", "Your answer follows %2.");
+        break;
+    }
     FoundPattern pattern;
     pattern.What = what;
-    pattern.Text = subject + (one ? " follows " : " follow ") + std::string(MisconceptionMeaning(what)) + ".";
+    pattern.Text = Format(sentence, { NumbersText(numbers), MisconceptionMeaning(what) });
     return pattern;
 }
 
@@ -653,7 +687,7 @@ std::string_view MisconceptionCode(Misconception misconception)
 
 std::string_view MisconceptionMeaning(Misconception misconception)
 {
-    return Entry(misconception).Meaning;
+    return Tr("Misconceptions", Entry(misconception).Meaning);
 }
 
 std::optional<FoundPattern> PracticePattern(const PracticeSession& session, const std::vector<int>& lines)
@@ -700,11 +734,7 @@ std::optional<FoundPattern> PracticePattern(const PracticeSession& session, cons
     std::vector<int> numbers;
     for (const std::size_t k : astray)
         numbers.push_back(k < lines.size() ? lines[k] : static_cast<int>(k) + 1);
-    const bool one = numbers.size() == 1;
-    const std::string subject = lines.empty()
-        ? std::string(one ? "Your move " : "Your moves ") + NumbersText(numbers)
-        : std::string(one ? "Your move on line " : "Your moves on lines ") + NumbersText(numbers);
-    FoundPattern pattern = Pattern(*what, subject, one);
+    FoundPattern pattern = Pattern(*what, lines.empty() ? Subject::Moves : Subject::Lines, numbers);
     pattern.Moves = std::move(astray);
     return pattern;
 }
@@ -722,7 +752,7 @@ std::optional<FoundPattern> AnswerPattern(
         const auto what = AnswerMisconception(task, graph, answer);
         if (!what)
             return std::nullopt;
-        return Pattern(*what, "Your answer", true);
+        return Pattern(*what, Subject::Answer);
     } catch (const AnswerSyntaxError&) {
         return std::nullopt;
     }

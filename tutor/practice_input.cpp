@@ -1,5 +1,6 @@
 #include "tutor/practice_input.h"
 
+#include "platform/catalogue.h"
 #include "tutor/misconceptions.h"
 #include "tutor/practice_marks.h"
 #include "tutor/practice_move.h"
@@ -21,28 +22,31 @@ std::string VertexList(const std::vector<int>& vertices)
     return text;
 }
 
-std::string Opening(MoveVerdict::Outcome what)
+// The verdict's text after its opening.
+std::string Opened(MoveVerdict::Outcome what, const std::string& text)
 {
     switch (what) {
     case MoveVerdict::Outcome::Right:
-        return "Right: ";
+        return Format(Tr("PracticeInput", "Right: %1"), { text });
     case MoveVerdict::Outcome::Alternative:
-        return "Also right: ";
+        return Format(Tr("PracticeInput", "Also right: %1"), { text });
     case MoveVerdict::Outcome::Shown:
-        return "Shown: ";
+        return Format(Tr("PracticeInput", "Shown: %1"), { text });
     case MoveVerdict::Outcome::Wrong:
         break;
     }
-    return "Wrong: ";
+    return Format(Tr("PracticeInput", "Wrong: %1"), { text });
 }
 
 // "Edges cross there: choose 1-3 or 2-4 from the menu."
 std::string CrossingWord(const std::vector<PictureTarget>& choices)
 {
     std::string names;
-    for (const PictureTarget& edge : choices)
-        names += (names.empty() ? "" : " or ") + std::to_string(edge.From) + "-" + std::to_string(edge.To);
-    return "Edges cross there: choose " + names + " from the menu.";
+    for (const PictureTarget& edge : choices) {
+        const std::string name = std::to_string(edge.From) + "-" + std::to_string(edge.To);
+        names = names.empty() ? name : Format(Tr("PracticeInput", "%1 or %2"), { names, name });
+    }
+    return Format(Tr("PracticeInput", "Edges cross there: choose %1 from the menu."), { names });
 }
 
 // Task 1: an edge is clicked, or its two ends one after the other; the one button says that none
@@ -51,13 +55,16 @@ class EdgeRules final : public PracticeRules {
 public:
     std::vector<PracticeButton> Buttons(int) const override
     {
-        return { { PracticeAction::NoneLeft, "No edge leaves" } };
+        return { { PracticeAction::NoneLeft, std::string(Tr("PracticeInput", "No edge leaves")) } };
     }
     std::string PromptTail(const std::vector<int>&) const override
     {
-        return " Click the edge, or its two ends one after the other.";
+        return std::string(Tr("PracticeInput", "Click the edge, or its two ends one after the other."));
     }
-    const char* MoveExample() const override { return "2-5, or none"; }
+    std::string TypeHint() const override
+    {
+        return std::string(Tr("PracticeInput", "Type a move, such as 2-5, or none, then press Enter."));
+    }
     std::vector<PictureTarget> Click(PracticeInput& input, const std::vector<PictureTarget>& targets) const override
     {
         std::vector<int>& picked = input.PickedVertices();
@@ -72,19 +79,23 @@ public:
             return targets;
         case EdgeClicks::Result::Kind::FirstEnd:
             picked = { click.Vertex };
-            input.Say("Vertex " + std::to_string(click.Vertex) + " is one end: click the edge's other end.");
+            input.Say(Format(Tr("PracticeInput", "Vertex %1 is one end: click the edge's other end."),
+                { std::to_string(click.Vertex) }));
             return {};
         case EdgeClicks::Result::Kind::Forgotten:
             picked.clear();
-            input.Say("Vertex " + std::to_string(click.Vertex)
-                + " is let go: click the edge Prim's method adds next, or its two ends.");
+            input.Say(Format(
+                Tr("PracticeInput", "Vertex %1 is let go: click the edge Prim's method adds next, or its two ends."),
+                { std::to_string(click.Vertex) }));
             return {};
         case EdgeClicks::Result::Kind::Nothing:
             break;
         }
-        input.Say(picked.empty() ? "Nothing is there: click the edge Prim's method adds next, or its two ends."
-                                 : "Nothing is there: click the other end of the edge from vertex "
-                    + std::to_string(picked.front()) + ".");
+        input.Say(picked.empty()
+                ? std::string(
+                    Tr("PracticeInput", "Nothing is there: click the edge Prim's method adds next, or its two ends."))
+                : Format(Tr("PracticeInput", "Nothing is there: click the other end of the edge from vertex %1."),
+                    { std::to_string(picked.front()) }));
         return {};
     }
     void ChooseEdge(PracticeInput& input, int from, int to) const override { input.Play(PracticeMove::Edge(from, to)); }
@@ -96,16 +107,21 @@ public:
     std::vector<PracticeButton> Buttons(int vertex) const override
     {
         if (vertex == 0)
-            return { { PracticeAction::No, "Leave out" }, { PracticeAction::Yes, "Take" } };
-        return { { PracticeAction::No, "Leave " + std::to_string(vertex) + " out" },
-            { PracticeAction::Yes, "Take " + std::to_string(vertex) } };
+            return { { PracticeAction::No, std::string(Tr("PracticeInput", "Leave out")) },
+                { PracticeAction::Yes, std::string(Tr("PracticeInput", "Take")) } };
+        const std::string v = std::to_string(vertex);
+        return { { PracticeAction::No, Format(Tr("PracticeInput", "Leave %1 out"), { v }) },
+            { PracticeAction::Yes, Format(Tr("PracticeInput", "Take %1"), { v }) } };
     }
     std::string PromptTail(const std::vector<int>&) const override { return {}; }
-    const char* MoveExample() const override { return "4 leave or 4 take"; }
+    std::string TypeHint() const override
+    {
+        return std::string(Tr("PracticeInput", "Type a move, such as 4 leave or 4 take, then press Enter."));
+    }
     std::vector<PictureTarget> Click(PracticeInput& input, const std::vector<PictureTarget>&) const override
     {
-        input.Say("Answer with the buttons below: leave vertex " + std::to_string(input.Session().Request().Vertex)
-            + " out, or take it.");
+        input.Say(Format(Tr("PracticeInput", "Answer with the buttons below: leave vertex %1 out, or take it."),
+            { std::to_string(input.Session().Request().Vertex) }));
         return {};
     }
 };
@@ -115,17 +131,21 @@ class SupportRules final : public PracticeRules {
 public:
     std::vector<PracticeButton> Buttons(int) const override
     {
-        return { { PracticeAction::Done, "Done" }, { PracticeAction::Clear, "Clear" },
-            { PracticeAction::NoneLeft, "No support left" } };
+        return { { PracticeAction::Done, std::string(Tr("PracticeInput", "Done")) },
+            { PracticeAction::Clear, std::string(Tr("PracticeInput", "Clear")) },
+            { PracticeAction::NoneLeft, std::string(Tr("PracticeInput", "No support left")) } };
     }
     std::string PromptTail(const std::vector<int>& picked) const override
     {
-        std::string tail = " Click them, then Done.";
+        std::string tail(Tr("PracticeInput", "Click them, then Done."));
         if (!picked.empty())
-            tail += " Your set: {" + VertexList(picked) + "}.";
+            tail += " " + Format(Tr("PracticeInput", "Your set: {%1}."), { VertexList(picked) });
         return tail;
     }
-    const char* MoveExample() const override { return "{1, 3}, or none"; }
+    std::string TypeHint() const override
+    {
+        return std::string(Tr("PracticeInput", "Type a move, such as {1, 3}, or none, then press Enter."));
+    }
     void Done(PracticeInput& input) const override
     {
         // An empty set is a support too, of a graph without edges.
@@ -135,7 +155,8 @@ public:
     {
         const int vertex = targets.empty() ? 0 : targets.front().Vertex;
         if (vertex == 0) {
-            input.Say("Nothing is picked: click the vertices of the next minimal support, then Done.");
+            input.Say(std::string(
+                Tr("PracticeInput", "Nothing is picked: click the vertices of the next minimal support, then Done.")));
             return {};
         }
         std::vector<int>& picked = input.PickedVertices();
@@ -153,22 +174,27 @@ class PathRules final : public PracticeRules {
 public:
     std::vector<PracticeButton> Buttons(int) const override
     {
-        return { { PracticeAction::Done, "Done" }, { PracticeAction::Clear, "Clear" },
-            { PracticeAction::NoneLeft, "No path left" } };
+        return { { PracticeAction::Done, std::string(Tr("PracticeInput", "Done")) },
+            { PracticeAction::Clear, std::string(Tr("PracticeInput", "Clear")) },
+            { PracticeAction::NoneLeft, std::string(Tr("PracticeInput", "No path left")) } };
     }
     std::string PromptTail(const std::vector<int>& picked) const override
     {
-        std::string tail = " Click them in order, then Done.";
+        std::string tail(Tr("PracticeInput", "Click them in order, then Done."));
         if (!picked.empty())
-            tail += " Your path: " + VertexList(picked) + ".";
+            tail += " " + Format(Tr("PracticeInput", "Your path: %1."), { VertexList(picked) });
         return tail;
     }
-    const char* MoveExample() const override { return "2 5 1 6, or none"; }
+    std::string TypeHint() const override
+    {
+        return std::string(Tr("PracticeInput", "Type a move, such as 2 5 1 6, or none, then press Enter."));
+    }
     void Done(PracticeInput& input) const override
     {
         if (input.Picked().empty())
-            input.Say("Click the vertices of an augmenting path first, from a free first-part vertex to a free "
-                      "second-part vertex; or press No path left.");
+            input.Say(std::string(Tr("PracticeInput",
+                "Click the vertices of an augmenting path first, from a free first-part vertex to a free second-part "
+                "vertex; or press No path left.")));
         else
             input.Play(PracticeMove::Path(input.Picked()));
     }
@@ -210,10 +236,12 @@ private:
         } else if (target.From != 0 && (picked.back() == target.From || picked.back() == target.To)) {
             picked.push_back(picked.back() == target.From ? target.To : target.From);
         } else if (target.From != 0) {
-            input.Say("That edge does not go on from vertex " + std::to_string(picked.back())
-                + ": click the path's next vertex.");
+            input.Say(
+                Format(Tr("PracticeInput", "That edge does not go on from vertex %1: click the path's next vertex."),
+                    { std::to_string(picked.back()) }));
         } else {
-            input.Say("Nothing is there: click the vertices of an augmenting path one after another, then Done.");
+            input.Say(std::string(Tr("PracticeInput",
+                "Nothing is there: click the vertices of an augmenting path one after another, then Done.")));
         }
     }
 };
@@ -223,14 +251,18 @@ class JointRules final : public PracticeRules {
 public:
     std::vector<PracticeButton> Buttons(int) const override
     {
-        return { { PracticeAction::Yes, "Joint" }, { PracticeAction::No, "Not a joint" } };
+        return { { PracticeAction::Yes, std::string(Tr("PracticeInput", "Joint")) },
+            { PracticeAction::No, std::string(Tr("PracticeInput", "Not a joint")) } };
     }
     std::string PromptTail(const std::vector<int>&) const override { return {}; }
-    const char* MoveExample() const override { return "3 joint or 3 not"; }
+    std::string TypeHint() const override
+    {
+        return std::string(Tr("PracticeInput", "Type a move, such as 3 joint or 3 not, then press Enter."));
+    }
     std::vector<PictureTarget> Click(PracticeInput& input, const std::vector<PictureTarget>&) const override
     {
-        input.Say("Answer with the buttons below: is vertex " + std::to_string(input.Session().Request().Vertex)
-            + " a joint?");
+        input.Say(Format(Tr("PracticeInput", "Answer with the buttons below: is vertex %1 a joint?"),
+            { std::to_string(input.Session().Request().Vertex) }));
         return {};
     }
 };
@@ -300,9 +332,10 @@ std::string PracticeInput::Prompt() const
 {
     std::string prompt = session_.Request().Prompt;
     if (predicting_ && !session_.Finished())
-        prompt = "Before the step is shown: " + prompt;
+        prompt = Format(Tr("PracticeInput", "Before the step is shown: %1"), { prompt });
     if (!session_.Finished())
-        prompt += rules_->PromptTail(picked_);
+        if (const std::string tail = rules_->PromptTail(picked_); !tail.empty())
+            prompt += " " + tail;
     // Once the walk is done, what the wrong moves had in common, if one misconception explains them.
     if (session_.Finished())
         if (const auto pattern = PracticePattern(session_))
@@ -320,7 +353,8 @@ void PracticeInput::WorkExample(std::size_t count)
     record.Line = 1;
     record.Move = "worked " + std::to_string(count);
     record.Kind = VerdictKind::Worked;
-    record.Text = std::to_string(session_.WorkedSteps()) + " steps worked";
+    // "1 steps worked" in English too, as session files have always said it.
+    record.Text = TrN("PracticeInput", "%n steps worked|%n steps worked", nullptr, long(session_.WorkedSteps()));
     moves_.push_back(std::move(record));
 }
 
@@ -337,7 +371,7 @@ bool PracticeInput::AnswerWhy(std::size_t option)
 std::string PracticeInput::ScoreLine() const
 {
     const PracticeScore score = session_.Score();
-    return score.Answered == 0 ? "No step answered yet" : ScoreText(score);
+    return score.Answered == 0 ? std::string(Tr("PracticeInput", "No step answered yet")) : ScoreText(score);
 }
 
 StepMarks PracticeInput::Marks() const
@@ -368,7 +402,7 @@ void PracticeInput::Press(PracticeAction action)
 std::vector<PictureTarget> PracticeInput::Click(const std::vector<PictureTarget>& targets)
 {
     if (session_.Finished()) {
-        Say("Every step is done: Undo or Restart to practise again.");
+        Say(std::string(Tr("PracticeInput", "Every step is done: Undo or Restart to practise again.")));
         return {};
     }
     return rules_->Click(*this, targets);
@@ -384,11 +418,12 @@ bool PracticeInput::Type(std::string_view line)
 {
     const ReadMove read = ReadPracticeMove(session_.Task(), session_.VertexCount(), line);
     if (read.What == ReadMove::Result::Unreadable) {
-        Say("Cannot read the move: column " + std::to_string(read.Column) + ": " + read.Reason);
+        Say(Format(
+            Tr("PracticeInput", "Cannot read the move: column %1: %2"), { std::to_string(read.Column), read.Reason }));
         return false;
     }
     if (read.What == ReadMove::Result::Blank) {
-        Say(std::string("Type a move, such as ") + rules_->MoveExample() + ", then press Enter.");
+        Say(rules_->TypeHint());
         return false;
     }
     ForgetPicks();
@@ -410,18 +445,19 @@ void PracticeInput::Undo()
 {
     ForgetPicks();
     if (session_.Undo()) {
-        const std::string said = "The last step is taken back; the score keeps your first answer to it.";
+        const std::string said(
+            Tr("PracticeInput", "The last step is taken back; the score keeps your first answer to it."));
         Remember("undo", VerdictKind::Undo, false, said, std::nullopt);
         Say(said);
     } else
-        Say("Nothing to take back: no step is taken yet.");
+        Say(std::string(Tr("PracticeInput", "Nothing to take back: no step is taken yet.")));
 }
 
 void PracticeInput::Restart()
 {
     ForgetPicks();
     session_.Restart();
-    const std::string said = "Back at the start; the score keeps your first answer to each step.";
+    const std::string said(Tr("PracticeInput", "Back at the start; the score keeps your first answer to each step."));
     Remember("restart", VerdictKind::Restart, false, said, std::nullopt);
     Say(said);
 }
@@ -458,7 +494,7 @@ void PracticeInput::Judged(const MoveVerdict& verdict)
     why_.reset();
     ForgetPicks();
     verdict_ = verdict;
-    line_ = Opening(verdict.What) + verdict.Text;
+    line_ = Opened(verdict.What, verdict.Text);
 }
 
 } // namespace kv

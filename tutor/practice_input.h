@@ -142,10 +142,11 @@ public:
     virtual ~PracticeRules() = default;
     // The move buttons, labelled for the step's vertex (0 when none is asked).
     virtual std::vector<PracticeButton> Buttons(int vertex) const = 0;
-    // What Prompt() adds to the step's question while the walk is open.
+    // What Prompt() adds to the step's question while the walk is open: whole sentences, or nothing.
     virtual std::string PromptTail(const std::vector<int>& picked) const = 0;
-    // A move of the task written out, for the word on a blank typed line.
-    virtual const char* MoveExample() const = 0;
+    // The word on a blank typed line: how to type a move of the task, with one written out (in the
+    // move syntax, which is the same in every language).
+    virtual std::string TypeHint() const = 0;
     virtual void Done(PracticeInput&) const { }
     // The edges to choose from, or none when the click was dealt with.
     virtual std::vector<PictureTarget> Click(PracticeInput& input, const std::vector<PictureTarget>& targets) const = 0;

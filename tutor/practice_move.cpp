@@ -1,6 +1,7 @@
 #include "tutor/practice_move.h"
 
 #include "model/vertex_mask.h"
+#include "platform/catalogue.h"
 #include "tutor/answer_text.h"
 #include "tutor/step_text.h"
 #include "tutor/task_tutor.h"
@@ -149,9 +150,10 @@ ReadMove ReadDecision(int task, int count, const MoveTokens& tokens, const MoveW
 {
     if (tokens.NumberCount == 0)
         return Refused(words.First.front().Column,
-            task == 2 ? "name the vertex decided, as in 4 take" : "name the vertex removed, as in 3 joint");
+            std::string(task == 2 ? Tr("PracticeMove", "name the vertex decided, as in 4 take")
+                                  : Tr("PracticeMove", "name the vertex removed, as in 3 joint")));
     if (tokens.NumberCount > 1)
-        return Refused(tokens.Numbers[1].Column, "a move decides one vertex");
+        return Refused(tokens.Numbers[1].Column, std::string(Tr("PracticeMove", "a move decides one vertex")));
     return Read(PracticeMove::Decision(AnswerVertex(tokens.Numbers.front(), count), yes == 1));
 }
 
@@ -166,7 +168,7 @@ ReadMove ReadEdge(int count, std::string_view text, const MoveTokens& read)
             first = { i, j };
     });
     if (pairs != 1)
-        return Refused(read.Fourth ? read.Fourth->Column : 1, "a move names one edge");
+        return Refused(read.Fourth ? read.Fourth->Column : 1, std::string(Tr("PracticeMove", "a move names one edge")));
     return Read(PracticeMove::Edge(first.first, first.second));
 }
 
@@ -179,7 +181,8 @@ ReadMove ReadSupport(int count, std::string_view text)
     VertexMask seen = 0;
     for (AnswerToken token; tokens.Next(token);) {
         if (token.What == AnswerToken::Kind::Dash)
-            return Refused(token.Column, "a support is a list of vertices, such as {1, 3}, without '-'");
+            return Refused(token.Column,
+                std::string(Tr("PracticeMove", "a support is a list of vertices, such as {1, 3}, without '-'")));
         const int v = AnswerVertex(token, count);
         if (!HasVertex(seen, v))
             vertices.push_back(v);
@@ -208,7 +211,8 @@ ReadMove ReadPath(int count, std::string_view text)
             const bool between = hasPrevious && previous.What == AnswerToken::Kind::Number && hasNext
                 && next.What == AnswerToken::Kind::Number;
             if (!between)
-                return Refused(token.Column, "'-' must stand between two vertices, as in 2-5-1-6");
+                return Refused(token.Column,
+                    std::string(Tr("PracticeMove", "'-' must stand between two vertices, as in 2-5-1-6")));
         } else {
             const int v = AnswerVertex(token, count);
             // "2-5, 5-1, 1-6" names the path by its edges; a vertex never follows itself on a path.
@@ -241,14 +245,16 @@ ReadMove ReadLine(int task, int count, std::string_view text)
             phrase += (phrase.empty() ? "" : " ") + word.Text;
     if (phrase == "none") {
         if (tokens.Any)
-            return Refused(tokens.First ? tokens.First->Column : 1, "none stands alone on its line");
+            return Refused(tokens.First ? tokens.First->Column : 1,
+                std::string(Tr("PracticeMove", "none stands alone on its line")));
         return Read(PracticeMove::NoneLeft());
     }
     if (words.Count > 0) {
         const int yes = DecisionOf(task, phrase);
         if (yes < 0) {
             const Word& shown = words.Unknown ? *words.Unknown : words.First.front();
-            return Refused(shown.Column, QuotedRun(shown.Text) + " is not a move here: " + MoveHint(task));
+            return Refused(shown.Column,
+                Format(Tr("PracticeMove", "%1 is not a move here: %2"), { QuotedRun(shown.Text), MoveHint(task) }));
         }
         return ReadDecision(task, count, tokens, words, yes);
     }
@@ -263,8 +269,8 @@ ReadMove ReadLine(int task, int count, std::string_view text)
     case 3:
         return ReadPath(count, text);
     default:
-        return Refused(
-            tokens.First ? tokens.First->Column : 1, "say whether the vertex is a joint, as in 3 joint or 3 not");
+        return Refused(tokens.First ? tokens.First->Column : 1,
+            std::string(Tr("PracticeMove", "say whether the vertex is a joint, as in 3 joint or 3 not")));
     }
 }
 
@@ -285,7 +291,7 @@ std::string_view MoveLineText(std::string_view line)
 ReadMove ReadPracticeMove(int task, int count, std::string_view line)
 {
     if (task < 1 || task > 4)
-        return Refused(1, "there is no task " + std::to_string(task) + " to practise");
+        return Refused(1, Format(Tr("PracticeMove", "there is no task %1 to practise"), { std::to_string(task) }));
     try {
         return ReadLine(task, count, line.substr(0, line.find_first_of("\r\n")));
     } catch (const AnswerSyntaxError& error) {

@@ -1,5 +1,6 @@
 #include "tutor/practice_run.h"
 
+#include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "tutor/answer_text.h"
@@ -11,8 +12,11 @@ std::vector<MoveRecord> PlayMoves(PracticeSession& session, std::string_view mov
     std::vector<MoveRecord> records;
     if (StartsAsUtf16(moves)) {
         // Read byte by byte, every line would be refused for a misleading reason.
-        records.push_back(
-            MoveRecord { 1, "", false, VerdictKind::CannotRead, "column 1: " + std::string(kUtf16TextMessage), {} });
+        // kUtf16TextMessage in the user's language.
+        records.push_back(MoveRecord { 1, "", false, VerdictKind::CannotRead,
+            Format(Tr("PracticeRun", "column %1: %2"),
+                { "1", Tr("PracticeRun", "UTF-16 text: save the file as plain text") }),
+            {} });
         return records;
     }
     moves = WithoutUtf8Mark(moves);
@@ -33,15 +37,17 @@ std::vector<MoveRecord> PlayMoves(PracticeSession& session, std::string_view mov
         record.Line = number;
         if (records.size() == kMostJudgedMoves) {
             record.Kind = VerdictKind::NotRead;
-            record.Text = "the moves from this line on were not read: a move file is judged for its first "
-                + GroupedCount(kMostJudgedMoves) + " moves.";
+            record.Text = Format(
+                Tr("PracticeRun",
+                    "the moves from this line on were not read: a move file is judged for its first %1 moves."),
+                { GroupedCount(kMostJudgedMoves) });
             records.push_back(std::move(record));
             break;
         }
         record.Move = QuotedInput(MoveLineText(line));
         if (read.What == ReadMove::Result::Unreadable) {
             record.Kind = VerdictKind::CannotRead;
-            record.Text = "column " + std::to_string(read.Column) + ": " + read.Reason;
+            record.Text = Format(Tr("PracticeRun", "column %1: %2"), { std::to_string(read.Column), read.Reason });
             records.push_back(std::move(record));
             continue;
         }
@@ -59,15 +65,19 @@ std::vector<MoveRecord> PlayMoves(PracticeSession& session, std::string_view mov
 
 std::string MoveRecordLine(const MoveRecord& record)
 {
-    const std::string line = "Line " + std::to_string(record.Line);
+    const std::string line = std::to_string(record.Line);
     if (record.Kind == VerdictKind::CannotRead)
-        return line + ": cannot read the move: " + record.Text;
+        return Format(Tr("PracticeRun", "Line %1: cannot read the move: %2"), { line, record.Text });
     if (record.Kind == VerdictKind::NotRead)
-        return line + ": not read: " + record.Text;
-    std::string verdict = record.Correct ? "correct" : "wrong";
+        return Format(Tr("PracticeRun", "Line %1: not read: %2"), { line, record.Text });
+    // The kind stays a code in every language: a grader reads it.
     if (record.Kind != VerdictKind::Right)
-        verdict += " (" + std::string(VerdictKindText(record.Kind)) + ")";
-    return line + ", " + record.Move + ": " + verdict + ". " + record.Text;
+        return Format(record.Correct ? Tr("PracticeRun", "Line %1, %2: correct (%3). %4")
+                                     : Tr("PracticeRun", "Line %1, %2: wrong (%3). %4"),
+            { line, record.Move, VerdictKindText(record.Kind), record.Text });
+    return Format(
+        record.Correct ? Tr("PracticeRun", "Line %1, %2: correct. %3") : Tr("PracticeRun", "Line %1, %2: wrong. %3"),
+        { line, record.Move, record.Text });
 }
 
 int PracticeExitStatus(const PracticeSession& session, const std::vector<MoveRecord>& records)

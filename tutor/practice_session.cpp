@@ -2,6 +2,7 @@
 
 #include "model/CSharedGraph.h"
 #include "model/CStandartGraph.h"
+#include "platform/catalogue.h"
 #include "tutor/step_text.h"
 #include "tutor/stranded_vertex.h"
 #include "tutor/support_graph.h"
@@ -37,7 +38,12 @@ bool Unscored(VerdictKind kind)
 
 std::string Weighted(int i, int j, int weight)
 {
-    return EdgeText(i, j) + " (weight " + std::to_string(weight) + ")";
+    return Format(Tr("PracticeSession", "%1 (weight %2)"), { EdgeText(i, j), std::to_string(weight) });
+}
+
+std::string NotAnEdgeText(int i, int j)
+{
+    return Format(Tr("PracticeSession", "%1 is not an edge of the graph."), { EdgeText(i, j) });
 }
 
 std::string PathText(const std::vector<int>& path)
@@ -53,11 +59,12 @@ std::string SetText(const std::vector<int>& vertices)
 std::string ComponentsText(const std::vector<std::vector<int>>& components)
 {
     if (components.empty())
-        return "no component";
+        return std::string(Tr("PracticeSession", "no component"));
     std::vector<std::string> sets;
     for (const auto& c : components)
         sets.push_back(VertexSetText(c));
-    return CountText(components.size(), "component") + " (" + ListText(sets, 6) + ")";
+    return Format(TrN("PracticeSession", "%n component (%1)|%n components (%1)", nullptr, long(components.size())),
+        { ListText(sets, 6) });
 }
 
 const TaskTutor& Checked(int task, const CBaseGraph& graph)
@@ -85,6 +92,7 @@ struct PracticeSession::TaskRules {
     bool (*AsksMove)(const Step& step, bool capped);
     void (*Ask)(const Step& step, MoveRequest& request);
     PracticeMove (*Answer)(const Step& step);
+    // "This step asks for ...", the sentence a move of another kind gets.
     std::string (*Expected)(int vertex);
     MoveVerdict (PracticeSession::*Judge)(const PracticeMove& move) const;
     // On a bipartite graph an edge is a path of one edge.
@@ -106,7 +114,8 @@ bool TreeAsks(const Step& step, bool)
 void TreeAsk(const Step&, MoveRequest& request)
 {
     request.Moves = { MoveKind::Edge, MoveKind::NoneLeft };
-    request.Prompt = "Pick the edge Prim's method adds next, or say that no edge leaves the tree.";
+    request.Prompt
+        = Tr("PracticeSession", "Pick the edge Prim's method adds next, or say that no edge leaves the tree.");
 }
 
 PracticeMove TreeAnswer(const Step& step)
@@ -117,7 +126,7 @@ PracticeMove TreeAnswer(const Step& step)
 
 std::string TreeExpected(int)
 {
-    return "an edge, or that no edge leaves the tree";
+    return std::string(Tr("PracticeSession", "This step asks for an edge, or that no edge leaves the tree."));
 }
 
 bool DecisionAsks(const Step& step, bool)
@@ -131,9 +140,10 @@ void DecisionAsk(const Step& step, MoveRequest& request)
 {
     request.Moves = { MoveKind::Decision };
     request.Vertex = std::get<SecondTaskStep>(step.detail).vertex;
-    request.Prompt = step.kind == SecondStepKind::Back
-        ? "Back at vertex " + std::to_string(request.Vertex) + ", left out so far: can it be taken now?"
-        : "Vertex " + std::to_string(request.Vertex) + " is decided next: is it left out or taken?";
+    request.Prompt = Format(step.kind == SecondStepKind::Back
+            ? Tr("PracticeSession", "Back at vertex %1, left out so far: can it be taken now?")
+            : Tr("PracticeSession", "Vertex %1 is decided next: is it left out or taken?"),
+        { std::to_string(request.Vertex) });
 }
 
 PracticeMove SecondAnswer(const Step& step)
@@ -149,7 +159,8 @@ PracticeMove SecondAnswer(const Step& step)
 
 std::string DecisionExpected(int vertex)
 {
-    return "a decision on vertex " + std::to_string(vertex) + ": leave it out or take it";
+    return Format(Tr("PracticeSession", "This step asks for a decision on vertex %1: leave it out or take it."),
+        { std::to_string(vertex) });
 }
 
 bool SupportAsks(const Step& step, bool capped)
@@ -160,12 +171,13 @@ bool SupportAsks(const Step& step, bool capped)
 void SupportAsk(const Step&, MoveRequest& request)
 {
     request.Moves = { MoveKind::Support, MoveKind::NoneLeft };
-    request.Prompt = "Pick the vertices of the next minimal support, or say that none is left.";
+    request.Prompt = Tr("PracticeSession", "Pick the vertices of the next minimal support, or say that none is left.");
 }
 
 std::string SupportExpected(int)
 {
-    return "the vertices of the next minimal support, or that none is left";
+    return std::string(
+        Tr("PracticeSession", "This step asks for the vertices of the next minimal support, or that none is left."));
 }
 
 bool PathAsks(const Step& step, bool)
@@ -176,8 +188,9 @@ bool PathAsks(const Step& step, bool)
 void PathAsk(const Step&, MoveRequest& request)
 {
     request.Moves = { MoveKind::Path, MoveKind::NoneLeft };
-    request.Prompt = "Pick the vertices of an augmenting path, from a free first-part vertex to a free "
-                     "second-part vertex, or say that none is left.";
+    request.Prompt = Tr("PracticeSession",
+        "Pick the vertices of an augmenting path, from a free first-part vertex to a free second-part vertex, or say "
+        "that none is left.");
 }
 
 PracticeMove PathAnswer(const Step& step)
@@ -188,7 +201,8 @@ PracticeMove PathAnswer(const Step& step)
 
 std::string PathExpected(int)
 {
-    return "the vertices of an augmenting path, or that none is left";
+    return std::string(
+        Tr("PracticeSession", "This step asks for the vertices of an augmenting path, or that none is left."));
 }
 
 bool JointAsks(const Step& step, bool)
@@ -200,7 +214,8 @@ void JointAsk(const Step& step, MoveRequest& request)
 {
     request.Moves = { MoveKind::Decision };
     request.Vertex = std::get<FourthTaskStep>(step.detail).vertex;
-    request.Prompt = "Vertex " + std::to_string(request.Vertex) + " is removed: is it a joint?";
+    request.Prompt
+        = Format(Tr("PracticeSession", "Vertex %1 is removed: is it a joint?"), { std::to_string(request.Vertex) });
 }
 
 PracticeMove JointAnswer(const Step& step)
@@ -211,7 +226,8 @@ PracticeMove JointAnswer(const Step& step)
 
 std::string JointExpected(int vertex)
 {
-    return "a verdict on vertex " + std::to_string(vertex) + ": a joint or not";
+    return Format(Tr("PracticeSession", "This step asks for a verdict on vertex %1: a joint or not."),
+        { std::to_string(vertex) });
 }
 
 } // namespace
@@ -231,8 +247,9 @@ const PracticeSession::TaskRules& PracticeSession::Rules() const
 
 std::string ScoreText(const PracticeScore& score)
 {
-    return std::to_string(score.RightFirstTime) + " of " + CountText(static_cast<std::size_t>(score.Answered), "step")
-        + " right first time";
+    return Format(TrN("PracticeSession", "%1 of %n step right first time|%1 of %n steps right first time", nullptr,
+                      score.Answered),
+        { std::to_string(score.RightFirstTime) });
 }
 
 PracticeSession::PracticeSession(int task, const CBaseGraph& graph, PracticeMode mode)
@@ -300,7 +317,7 @@ MoveRequest PracticeSession::Request() const
 {
     MoveRequest request;
     if (Finished()) {
-        request.Prompt = "Every step is done.";
+        request.Prompt = Tr("PracticeSession", "Every step is done.");
         return request;
     }
     Rules().Ask(Current(), request);
@@ -315,7 +332,8 @@ PracticeMove PracticeSession::Answer() const
 MoveVerdict PracticeSession::Play(const PracticeMove& move)
 {
     if (Finished())
-        return Wrong(VerdictKind::Finished, "Every step is done; no move is left to make.");
+        return Wrong(
+            VerdictKind::Finished, std::string(Tr("PracticeSession", "Every step is done; no move is left to make.")));
     MoveVerdict verdict = Judge(move);
     // No student makes this many moves; a file of them is kept from growing the log without end.
     if (played_.size() < kMaxPlayedMoves)
@@ -334,7 +352,8 @@ MoveVerdict PracticeSession::Play(const PracticeMove& move)
 MoveVerdict PracticeSession::Show()
 {
     if (Finished())
-        return Wrong(VerdictKind::Finished, "Every step is done; nothing is left to show.");
+        return Wrong(
+            VerdictKind::Finished, std::string(Tr("PracticeSession", "Every step is done; nothing is left to show.")));
     MoveVerdict verdict = Verdict(MoveVerdict::Outcome::Shown, VerdictKind::Shown, Current().text);
     if (first_[done_] == FirstAnswer::None)
         first_[done_] = FirstAnswer::Shown;
@@ -386,14 +405,14 @@ MoveVerdict PracticeSession::Judge(const PracticeMove& move) const
     if (std::find(request.Moves.begin(), request.Moves.end(), asked.What) == request.Moves.end()
         || (asked.What == PracticeMove::Kind::Edge && asked.Vertices.size() != 2)
         || (asked.What == PracticeMove::Kind::Decision && asked.Vertices.size() != 1)) {
-        return Wrong(VerdictKind::NotExpected, "This step asks for " + Rules().Expected(request.Vertex) + ".");
+        return Wrong(VerdictKind::NotExpected, Rules().Expected(request.Vertex));
     }
     for (const int v : asked.Vertices)
         if (v < 1 || v > count_) {
             MoveVerdict verdict = Wrong(VerdictKind::NotAVertex,
-                count_ == 0 ? "The graph has no vertex."
-                            : std::to_string(v) + " is not a vertex of the graph: its vertices are 1.."
-                        + std::to_string(count_) + ".");
+                count_ == 0 ? std::string(Tr("PracticeSession", "The graph has no vertex."))
+                            : Format(Tr("PracticeSession", "%1 is not a vertex of the graph: its vertices are 1..%2."),
+                                { std::to_string(v), std::to_string(count_) }));
             return verdict;
         }
     return (this->*Rules().Judge)(asked);
@@ -432,16 +451,18 @@ MoveVerdict PracticeSession::JudgeTree(const PracticeMove& move) const
         if (step.kind == FirstStepKind::Stuck)
             return Right(step);
         return Wrong(VerdictKind::EdgeLeft,
-            "Not yet: " + CountText(d.scanned.size(), "edge")
-                + (d.scanned.size() == 1 ? " still leaves" : " still leave") + " the tree.");
+            TrN("PracticeSession", "Not yet: %n edge still leaves the tree.|Not yet: %n edges still leave the tree.",
+                nullptr, long(d.scanned.size())));
     }
     const int a = std::min(move.Vertices[0], move.Vertices[1]);
     const int b = std::max(move.Vertices[0], move.Vertices[1]);
     if (a == b)
-        return Marked(Wrong(VerdictKind::NotAnEdge, EdgeText(a, b) + " is a loop, and a tree has none."), { a });
+        return Marked(Wrong(VerdictKind::NotAnEdge,
+                          Format(Tr("PracticeSession", "%1 is a loop, and a tree has none."), { EdgeText(a, b) })),
+            { a });
     const int w = matrix_[a][b];
     if (w == 0)
-        return Marked(Wrong(VerdictKind::NotAnEdge, EdgeText(a, b) + " is not an edge of the graph."), { a, b });
+        return Marked(Wrong(VerdictKind::NotAnEdge, NotAnEdgeText(a, b)), { a, b });
     std::array<bool, kMaxVertices + 1> tree {};
     tree[1] = true;
     for (std::size_t k = 0; k < at; ++k)
@@ -451,31 +472,39 @@ MoveVerdict PracticeSession::JudgeTree(const PracticeMove& move) const
         }
     if (tree[a] == tree[b] && !tree[a] && std::count(tree.begin(), tree.end(), true) == 1 && LightestEdge(w)) {
         // The task's own description starts Prim's method from the graph's lightest edge.
-        return Marked(Wrong(VerdictKind::NotCrossing,
-                          Weighted(a, b, w)
-                              + " is the lightest edge of the whole graph, but it does not leave the tree: neither of "
-                                "its ends is in it. This course's program grows the tree from vertex 1; starting from "
-                                "the lightest edge gives a tree of the same weight, but not these steps."),
+        return Marked(
+            Wrong(VerdictKind::NotCrossing,
+                Format(Tr("PracticeSession",
+                           "%1 is the lightest edge of the whole graph, but it does not leave the tree: "
+                           "neither of its ends is in it. This course's program grows the tree from vertex "
+                           "1; starting from the lightest edge gives a tree of the same weight, but not these "
+                           "steps."),
+                    { Weighted(a, b, w) })),
             {}, { { a, b } });
     }
     if (tree[a] == tree[b])
-        return Marked(Wrong(VerdictKind::NotCrossing,
-                          Weighted(a, b, w) + " does not leave the tree: "
-                              + (tree[a] ? "both its ends are in it." : "neither of its ends is in it.")),
+        return Marked(
+            Wrong(VerdictKind::NotCrossing,
+                Format(tree[a] ? Tr("PracticeSession", "%1 does not leave the tree: both its ends are in it.")
+                               : Tr("PracticeSession", "%1 does not leave the tree: neither of its ends is in it."),
+                    { Weighted(a, b, w) })),
             {}, { { a, b } });
     const WeightedEdge& e = d.edge;
     if (step.kind != FirstStepKind::Add || w < e.weight)
-        return Wrong(VerdictKind::NotExpected, "The steps do not belong to this graph.");
+        return Wrong(
+            VerdictKind::NotExpected, std::string(Tr("PracticeSession", "The steps do not belong to this graph.")));
     if (a == e.i && b == e.j)
         return Marked(Right(step), {}, { { a, b } });
     if (w > e.weight)
         return Marked(Wrong(VerdictKind::Heavier,
-                          Weighted(e.i, e.j, e.weight) + " is lighter than your " + Weighted(a, b, w) + "."),
+                          Format(Tr("PracticeSession", "%1 is lighter than your %2."),
+                              { Weighted(e.i, e.j, e.weight), Weighted(a, b, w) })),
             {}, { { e.i, e.j }, { a, b } });
     return Marked(Verdict(MoveVerdict::Outcome::Alternative, VerdictKind::Tie,
-                      Weighted(a, b, w) + " is as light as " + Weighted(e.i, e.j, e.weight)
-                          + ", so Prim's method may add either; this course's rule adds the first in row order, "
-                          + EdgeText(e.i, e.j) + ", and that is the edge added."),
+                      Format(Tr("PracticeSession",
+                                 "%1 is as light as %2, so Prim's method may add either; this course's rule adds the "
+                                 "first in row order, %3, and that is the edge added."),
+                          { Weighted(a, b, w), Weighted(e.i, e.j, e.weight), EdgeText(e.i, e.j) })),
         {}, { { e.i, e.j } });
 }
 
@@ -488,14 +517,36 @@ bool PracticeSession::LightestEdge(int weight) const
     return true;
 }
 
-// Why deciding vertex v with `chosen` taken so far can end in no maximal independent set.
+// Why deciding vertex v with `chosen` taken so far can end in no maximal independent set: one
+// sentence for each shape of the reason StrandFinder gives.
 std::string PracticeSession::Blocked(const std::vector<int>& chosen, int v) const
 {
-    const std::string reason = StrandedText(StrandFinder(matrix_, count_).Find(chosen, v), v);
-    if (reason.empty())
-        return "however the vertices after it are decided, some vertex would stay out with no chosen neighbour, so "
-               "the set could never be maximal.";
-    return reason + ", so the set could never be maximal.";
+    const StrandedVertex stranded = StrandFinder(matrix_, count_).Find(chosen, v);
+    if (stranded.Vertex == 0)
+        return std::string(Tr("PracticeSession",
+            "however the vertices after it are decided, some vertex would stay out with no chosen neighbour, so the "
+            "set could never be maximal."));
+    const std::string out = std::to_string(stranded.Vertex);
+    if (stranded.Forced.empty())
+        return stranded.Vertex == v
+            ? std::string(Tr("PracticeSession",
+                "it would have no chosen neighbour, and none of its neighbours can still be taken, so the set could "
+                "never be maximal."))
+            : Format(Tr("PracticeSession",
+                         "vertex %1 would stay out and would have no chosen neighbour, and none of its neighbours can "
+                         "still be taken, so the set could never be maximal."),
+                { out });
+    if (stranded.Forced.size() == 1)
+        return Format(Tr("PracticeSession",
+                          "vertex %2 would have to be taken, the last neighbour left for vertex %3, and then vertex %1 "
+                          "would stay out and would have no chosen neighbour, and none of its neighbours can still be "
+                          "taken, so the set could never be maximal."),
+            { out, std::to_string(stranded.Forced[0]), std::to_string(stranded.ForcedFor[0]) });
+    return Format(Tr("PracticeSession",
+                      "vertices %2 would have to be taken in turn, each the last neighbour left for a vertex without a "
+                      "chosen one, and then vertex %1 would stay out and would have no chosen neighbour, and none of "
+                      "its neighbours can still be taken, so the set could never be maximal."),
+        { out, VertexListText(stranded.Forced, stranded.Forced.size()) });
 }
 
 MoveVerdict PracticeSession::JudgeDecision(const PracticeMove& move) const
@@ -504,13 +555,13 @@ MoveVerdict PracticeSession::JudgeDecision(const PracticeMove& move) const
     const Step& step = steps_.steps[at];
     const auto& d = std::get<SecondTaskStep>(step.detail);
     const int v = d.vertex;
-    const std::string vertex = "Vertex " + std::to_string(v);
+    const std::string vertex = std::to_string(v);
     if (move.Vertices[0] != v)
-        return Marked(
-            Wrong(VerdictKind::WrongVertex,
-                (step.kind == SecondStepKind::Back ? "The search goes back to vertex " + std::to_string(v) + ", not to "
-                                                   : vertex + " is decided next, not ")
-                    + "vertex " + std::to_string(move.Vertices[0]) + "."),
+        return Marked(Wrong(VerdictKind::WrongVertex,
+                          Format(step.kind == SecondStepKind::Back
+                                  ? Tr("PracticeSession", "The search goes back to vertex %1, not to vertex %2.")
+                                  : Tr("PracticeSession", "Vertex %1 is decided next, not vertex %2."),
+                              { vertex, std::to_string(move.Vertices[0]) })),
             { v });
     const bool take = step.kind == SecondStepKind::Take || (step.kind == SecondStepKind::Back && d.canTake);
     if (move.Yes == take)
@@ -519,26 +570,44 @@ MoveVerdict PracticeSession::JudgeDecision(const PracticeMove& move) const
     std::string example;
     for (std::size_t k = at + 1; k < steps_.steps.size(); ++k)
         if (steps_.steps[k].kind == SecondStepKind::Found) {
-            example = ", such as " + SetText(std::get<SecondTaskStep>(steps_.steps[k].detail).chosen);
+            example = SetText(std::get<SecondTaskStep>(steps_.steps[k].detail).chosen);
             break;
         }
     std::vector<int> chosen = d.chosen;
     if (step.kind == SecondStepKind::Leave)
         return Marked(Wrong(VerdictKind::CanLeave,
-                          vertex + " can be left out, and the method leaves a vertex out before it takes it: with "
-                              + "it left out the search still ends in a maximal independent set" + example + "."),
+                          Format(example.empty()
+                                  ? Tr("PracticeSession",
+                                      "Vertex %1 can be left out, and the method leaves a vertex out before it takes "
+                                      "it: with it left out the search still ends in a maximal independent set.")
+                                  : Tr("PracticeSession",
+                                      "Vertex %1 can be left out, and the method leaves a vertex out before it takes "
+                                      "it: with it left out the search still ends in a maximal independent set, such "
+                                      "as %2."),
+                              { vertex, example })),
             { v });
     if (step.kind == SecondStepKind::Take) {
         std::erase(chosen, v);
-        return Marked(Wrong(VerdictKind::CannotLeave, vertex + " cannot be left out: " + Blocked(chosen, v)), { v });
+        return Marked(
+            Wrong(VerdictKind::CannotLeave,
+                Format(Tr("PracticeSession", "Vertex %1 cannot be left out: %2"), { vertex, Blocked(chosen, v) })),
+            { v });
     }
     if (d.canTake)
         return Marked(Wrong(VerdictKind::CanTake,
-                          vertex + " can be taken now: with it taken the search still ends in a maximal independent set"
-                              + example + "."),
+                          Format(example.empty()
+                                  ? Tr("PracticeSession",
+                                      "Vertex %1 can be taken now: with it taken the search still ends in a maximal "
+                                      "independent set.")
+                                  : Tr("PracticeSession",
+                                      "Vertex %1 can be taken now: with it taken the search still ends in a maximal "
+                                      "independent set, such as %2."),
+                              { vertex, example })),
             { v });
     chosen.insert(std::upper_bound(chosen.begin(), chosen.end(), v), v);
-    return Marked(Wrong(VerdictKind::CannotTake, vertex + " cannot be taken: " + Blocked(chosen, v)), { v });
+    return Marked(Wrong(VerdictKind::CannotTake,
+                      Format(Tr("PracticeSession", "Vertex %1 cannot be taken: %2"), { vertex, Blocked(chosen, v) })),
+        { v });
 }
 
 MoveVerdict PracticeSession::JudgeSupport(const PracticeMove& move) const
@@ -549,8 +618,9 @@ MoveVerdict PracticeSession::JudgeSupport(const PracticeMove& move) const
     if (move.What == PracticeMove::Kind::NoneLeft) {
         if (!found)
             return Right(step);
-        return Wrong(
-            VerdictKind::SupportLeft, "Not yet: minimal support " + std::to_string(d.index) + " is still to come.");
+        return Wrong(VerdictKind::SupportLeft,
+            Format(
+                Tr("PracticeSession", "Not yet: minimal support %1 is still to come."), { std::to_string(d.index) }));
     }
     std::vector<int> set = move.Vertices;
     std::sort(set.begin(), set.end());
@@ -564,28 +634,33 @@ MoveVerdict PracticeSession::JudgeSupport(const PracticeMove& move) const
     if (const auto uncovered = rules.Uncovered(support); !uncovered.empty()) {
         const auto [u, w] = uncovered.front();
         const std::string a = std::to_string(u);
-        return Marked(Wrong(VerdictKind::UncoveredEdge,
-                          u == w ? "The loop at vertex " + a + " is left uncovered: " + a + " is not in your set."
-                                 : "Edge " + EdgeText(u, w) + " is left uncovered: neither " + a + " nor "
-                                  + std::to_string(w) + " is in your set."),
+        return Marked(
+            Wrong(VerdictKind::UncoveredEdge,
+                u == w ? Format(
+                    Tr("PracticeSession", "The loop at vertex %1 is left uncovered: %1 is not in your set."), { a })
+                       : Format(Tr("PracticeSession", "Edge %1 is left uncovered: neither %2 nor %3 is in your set."),
+                           { EdgeText(u, w), a, std::to_string(w) })),
             {}, { { u, w } });
     }
     // A support is what lies outside a maximal independent set, so each of its vertices has a
     // neighbour outside it; without one, a vertex could join the independent set.
     if (const VertexMask enclosed = rules.Enclosed(support); enclosed != 0) {
         const int s = LowestVertex(enclosed);
-        const std::string vertex = "Vertex " + std::to_string(s);
+        const std::string vertex = std::to_string(s);
         if (HasVertex(rules.Looped, s))
             return Marked(Wrong(VerdictKind::NoOutsideNeighbour,
-                              vertex
-                                  + " has a loop, and no edge joins it to a vertex outside your set; the vertices "
-                                    "outside a minimal support form a maximal independent set, which every "
-                                    "vertex of the support has a neighbour in."),
+                              Format(Tr("PracticeSession",
+                                         "Vertex %1 has a loop, and no edge joins it to a vertex outside your set; the "
+                                         "vertices outside a minimal support form a maximal independent set, which "
+                                         "every vertex of the support has a neighbour in."),
+                                  { vertex })),
                 { s });
         return Marked(
             Wrong(VerdictKind::NotMinimal,
-                vertex + " could be dropped: "
-                    + (rules.Near[s] != 0 ? "every edge at it has its other end in your set." : "no edge meets it.")),
+                Format(rules.Near[s] != 0 ? Tr("PracticeSession",
+                           "Vertex %1 could be dropped: every edge at it has its other end in your set.")
+                                          : Tr("PracticeSession", "Vertex %1 could be dropped: no edge meets it."),
+                    { vertex })),
             { s });
     }
     int index = 0;
@@ -593,15 +668,21 @@ MoveVerdict PracticeSession::JudgeSupport(const PracticeMove& move) const
         if (other.kind == SecondStepKind::Found && std::get<SecondTaskStep>(other.detail).support == set)
             index = std::get<SecondTaskStep>(other.detail).index;
     if (index != 0 && (!found || index < d.index))
-        return Marked(Wrong(VerdictKind::AlreadyFound,
-                          SetText(set) + " is minimal support " + std::to_string(index) + ", found already"
-                              + (found ? "; the next one comes after it in the list." : ", and no other is left.")),
+        return Marked(
+            Wrong(VerdictKind::AlreadyFound,
+                Format(found ? Tr("PracticeSession",
+                           "%1 is minimal support %2, found already; the next one comes after it in "
+                           "the list.")
+                             : Tr("PracticeSession", "%1 is minimal support %2, found already, and no other is left."),
+                    { SetText(set), std::to_string(index) })),
             set);
     if (!found)
-        return Wrong(VerdictKind::NotExpected, "The steps do not belong to this graph.");
+        return Wrong(
+            VerdictKind::NotExpected, std::string(Tr("PracticeSession", "The steps do not belong to this graph.")));
     return Marked(Wrong(VerdictKind::NotNext,
-                      SetText(set) + " is a minimal support, but minimal support " + std::to_string(d.index) + ", "
-                          + SetText(d.support) + ", comes before it in the list."),
+                      Format(Tr("PracticeSession",
+                                 "%1 is a minimal support, but minimal support %2, %3, comes before it in the list."),
+                          { SetText(set), std::to_string(d.index), SetText(d.support) })),
         d.support);
 }
 
@@ -615,14 +696,15 @@ MoveVerdict PracticeSession::JudgePath(const PracticeMove& move) const
             return Right(step);
         return Marked(
             Wrong(VerdictKind::PathLeft,
-                "An augmenting path is left: " + PathText(d.path) + ", from free vertex "
-                    + std::to_string(d.path.front()) + " to free vertex " + std::to_string(d.path.back()) + "."),
+                Format(Tr("PracticeSession", "An augmenting path is left: %1, from free vertex %2 to free vertex %3."),
+                    { PathText(d.path), std::to_string(d.path.front()), std::to_string(d.path.back()) })),
             d.path, PathEdges(d.path));
     }
     std::vector<int> path = move.Vertices;
     if (path.size() < 2)
         return Marked(Wrong(VerdictKind::TooShort,
-                          "A path needs two vertices at least: a free first-part and a free second-part vertex."),
+                          std::string(Tr("PracticeSession",
+                              "A path needs two vertices at least: a free first-part and a free second-part vertex."))),
             path);
     const auto first = [this](int v) { return v <= firstPart_; };
     if (!first(path.front()) && first(path.back()))
@@ -630,30 +712,38 @@ MoveVerdict PracticeSession::JudgePath(const PracticeMove& move) const
     std::array<bool, kMaxVertices + 1> seen {};
     for (const int v : path) {
         if (seen[v])
-            return Marked(Wrong(VerdictKind::RepeatedVertex,
-                              "Vertex " + std::to_string(v) + " appears twice, and a path visits each vertex once."),
+            return Marked(
+                Wrong(VerdictKind::RepeatedVertex,
+                    Format(Tr("PracticeSession", "Vertex %1 appears twice, and a path visits each vertex once."),
+                        { std::to_string(v) })),
                 { v });
         seen[v] = true;
     }
     for (std::size_t k = 0; k + 1 < path.size(); ++k)
         if (first(path[k]) == first(path[k + 1]))
-            return Marked(
-                Wrong(VerdictKind::WrongPart,
-                    std::to_string(path[k]) + " and " + std::to_string(path[k + 1]) + " are both in the "
-                        + (first(path[k]) ? "first" : "second") + " part, and every edge joins the two parts."),
+            return Marked(Wrong(VerdictKind::WrongPart,
+                              Format(first(path[k])
+                                      ? Tr("PracticeSession",
+                                          "%1 and %2 are both in the first part, and every edge joins the two parts.")
+                                      : Tr("PracticeSession",
+                                          "%1 and %2 are both in the second part, and every edge joins the two parts."),
+                                  { std::to_string(path[k]), std::to_string(path[k + 1]) })),
                 { path[k], path[k + 1] });
     if (first(path.front()) == first(path.back()))
         return Marked(Wrong(VerdictKind::WrongPart,
-                          std::string("The path starts and ends in the ") + (first(path.front()) ? "first" : "second")
-                              + " part, but an augmenting path runs from a free first-part vertex to a free "
-                                "second-part vertex."),
+                          std::string(first(path.front())
+                                  ? Tr("PracticeSession",
+                                      "The path starts and ends in the first part, but an augmenting path runs from "
+                                      "a free first-part vertex to a free second-part vertex.")
+                                  : Tr("PracticeSession",
+                                      "The path starts and ends in the second part, but an augmenting path runs from "
+                                      "a free first-part vertex to a free second-part vertex."))),
             { path.front(), path.back() });
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
         const int f = std::min(path[k], path[k + 1]);
         const int s = std::max(path[k], path[k + 1]);
         if (matrix_[f][s] == 0)
-            return Marked(
-                Wrong(VerdictKind::NotAnEdge, EdgeText(f, s) + " is not an edge of the graph."), {}, { { f, s } });
+            return Marked(Wrong(VerdictKind::NotAnEdge, NotAnEdgeText(f, s)), {}, { { f, s } });
     }
     std::array<int, kMaxVertices + 1> partner {};
     for (const StepEdge& p : d.pairsBefore) {
@@ -664,9 +754,13 @@ MoveVerdict PracticeSession::JudgePath(const PracticeMove& move) const
         const int v = start ? path.front() : path.back();
         if (partner[v] != 0)
             return Marked(Wrong(VerdictKind::EndNotFree,
-                              "Vertex " + std::to_string(v) + " is matched (with " + std::to_string(partner[v])
-                                  + "), so the path cannot " + (start ? "start" : "end") + " there: it must "
-                                  + (start ? "start at a free first-part" : "end at a free second-part") + " vertex."),
+                              Format(start ? Tr("PracticeSession",
+                                         "Vertex %1 is matched (with %2), so the path cannot start there: it "
+                                         "must start at a free first-part vertex.")
+                                           : Tr("PracticeSession",
+                                               "Vertex %1 is matched (with %2), so the path cannot end there: it "
+                                               "must end at a free second-part vertex."),
+                                  { std::to_string(v), std::to_string(partner[v]) })),
                 { v, partner[v] });
     }
     // Leaving the first part the path takes an unmatched edge; that holds by itself, since the first
@@ -674,17 +768,20 @@ MoveVerdict PracticeSession::JudgePath(const PracticeMove& move) const
     for (std::size_t k = 1; k + 1 < path.size(); k += 2)
         if (partner[path[k]] != path[k + 1])
             return Marked(Wrong(VerdictKind::NotAlternating,
-                              EdgeText(path[k + 1], path[k])
-                                  + " is not in the matching, but an augmenting path goes from the second part back "
-                                    "to the first only along matched edges."),
+                              Format(Tr("PracticeSession",
+                                         "%1 is not in the matching, but an augmenting path goes from the second part "
+                                         "back to the first only along matched edges."),
+                                  { EdgeText(path[k + 1], path[k]) })),
                 {}, { { path[k + 1], path[k] } });
     if (!augment)
-        return Wrong(VerdictKind::NotExpected, "The steps do not belong to this graph.");
+        return Wrong(
+            VerdictKind::NotExpected, std::string(Tr("PracticeSession", "The steps do not belong to this graph.")));
     if (path == d.path)
         return Marked(Right(step), path, PathEdges(path));
     return Marked(Verdict(MoveVerdict::Outcome::Alternative, VerdictKind::OtherPath,
-                      PathText(path) + " is an augmenting path too; labelling finds " + PathText(d.path)
-                          + ", and that is the path flipped."),
+                      Format(Tr("PracticeSession",
+                                 "%1 is an augmenting path too; labelling finds %2, and that is the path flipped."),
+                          { PathText(path), PathText(d.path) })),
         d.path, PathEdges(d.path));
 }
 
@@ -693,19 +790,23 @@ MoveVerdict PracticeSession::JudgeJoint(const PracticeMove& move) const
     const Step& step = Current();
     const auto& d = std::get<FourthTaskStep>(step.detail);
     const int v = d.vertex;
-    const std::string vertex = "vertex " + std::to_string(v);
+    const std::string vertex = std::to_string(v);
     if (move.Vertices[0] != v)
         return Marked(Wrong(VerdictKind::WrongVertex,
-                          "Vertex " + std::to_string(v) + " is removed next, not vertex "
-                              + std::to_string(move.Vertices[0]) + "."),
+                          Format(Tr("PracticeSession", "Vertex %1 is removed next, not vertex %2."),
+                              { vertex, std::to_string(move.Vertices[0]) })),
             { v });
     if (move.Yes == d.joint)
         return Marked(Right(step), { v });
     const auto& base = std::get<FourthTaskStep>(steps_.steps.front().detail).components;
     return Marked(Wrong(d.joint ? VerdictKind::IsAJoint : VerdictKind::NotAJoint,
-                      "Without " + vertex + " the graph has " + ComponentsText(d.components) + ", "
-                          + (d.joint ? "more than" : "not more than") + " the whole graph's " + ComponentsText(base)
-                          + ", so " + vertex + (d.joint ? " is a joint." : " is not a joint.")),
+                      Format(d.joint ? Tr("PracticeSession",
+                                 "Without vertex %1 the graph has %2, more than the whole graph's %3, so "
+                                 "vertex %1 is a joint.")
+                                     : Tr("PracticeSession",
+                                         "Without vertex %1 the graph has %2, not more than the whole graph's %3, so "
+                                         "vertex %1 is not a joint."),
+                          { vertex, ComponentsText(d.components), ComponentsText(base) })),
         { v });
 }
 

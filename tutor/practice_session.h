@@ -30,7 +30,7 @@ struct MoveVerdict {
     // Right, Tie, OtherPath or Shown; for a wrong move what is wrong; and for a move that answers
     // nothing asked (not scored) NotExpected, WrongVertex, NotAVertex or Finished.
     VerdictKind Kind = VerdictKind::NotExpected;
-    // English sentences in the method's terms: for a right or shown move the step's own text.
+    // Sentences in the method's terms, in the user's language: for a right or shown move the step's own text.
     std::string Text;
     // The step was taken: the walk moved on.
     bool Taken = false;

@@ -1,0 +1,176 @@
+// The answer checks and the practice in Russian: each sentence is looked up by its context and its
+// English text, and the numbers, edges and sets are put into the translation by code. The codes
+// of faults and verdicts, and the move syntax the student types, stay as they are.
+
+#include "platform/catalogue.h"
+#include "tests/tutor/step_graphs.h"
+#include "tutor/answer_check.h"
+#include "tutor/answer_verdict.h"
+#include "tutor/practice_input.h"
+#include "tutor/practice_run.h"
+#include "tutor/task_tutor.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kv {
+namespace {
+
+// A few of the catalogue's Russian texts, with its three forms of a count, as the front ends'
+// catalogue gives them; anything else stays English.
+class RussianCatalogue final : public Catalogue {
+public:
+    using Key = std::pair<std::string, std::string>;
+
+    const char* Find(const char* context, const char* source) const override
+    {
+        const auto found = texts_.find({ context, source });
+        return found == texts_.end() ? nullptr : found->second.c_str();
+    }
+
+    std::optional<std::string> FindCount(const char* context, const char* source, long count) const override
+    {
+        const auto found = counts_.find({ context, source });
+        if (found == counts_.end())
+            return std::nullopt;
+        const long units = count % 10;
+        const long tens = count % 100;
+        const std::size_t form = units == 1 && tens != 11          ? 0
+            : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? 1
+                                                                   : 2;
+        const std::string& pattern = found->second[form];
+        std::string text;
+        for (std::size_t k = 0; k < pattern.size(); ++k) {
+            if (pattern[k] == '%' && k + 1 < pattern.size() && pattern[k + 1] == 'n') {
+                text += std::to_string(count);
+                ++k;
+            } else {
+                text += pattern[k];
+            }
+        }
+        return text;
+    }
+
+private:
+    std::map<Key, std::string> texts_ {
+        { { "AnswerVerdict", "Correct." }, "Верно." },
+        { { "AnswerVerdict", "Note: %1" }, "Замечание: %1" },
+        { { "AnswerVerdict", "Cannot read the answer: line %1, column %2: %3" },
+            "Не удаётся прочитать ответ: строка %1, позиция %2: %3" },
+        { { "AnswerVerdict", "Not an edge" }, "Не ребро" },
+        { { "AnswerText", "%1 is not a whole number" }, "%1 — не целое число" },
+        { { "AnswerCheck", "%1 is not an edge of the graph." }, "%1 — не ребро графа." },
+        { { "AnswerCheck",
+              "The edges do not reach vertex %1 from vertex 1, though the graph joins it to vertex 1; a spanning "
+              "tree reaches every vertex of vertex 1's component." },
+            "Рёбра ответа не доходят от вершины 1 до вершины %1, хотя в графе она связана с вершиной 1; остов "
+            "доходит до каждой вершины компоненты связности вершины 1." },
+        { { "AnswerCheck",
+              "The graph is not connected: the tree asked for spans vertex 1's component, %1, as the task builds "
+              "it." },
+            "Граф несвязен: искомый остов, как его строит задача, покрывает компоненту связности вершины 1, %1." },
+        { { "PracticeSession", "%1 (weight %2)" }, "%1 (вес %2)" },
+        { { "PracticeSession", "%1 is lighter than your %2." }, "Ребро %1 легче вашего ребра %2." },
+        { { "PracticeSession",
+              "%1 is as light as %2, so Prim's method may add either; this course's rule adds the first in row "
+              "order, %3, and that is the edge added." },
+            "Ребро %1 такое же лёгкое, как %2, поэтому метод Прима может добавить любое из них; по правилу этого "
+            "курса добавляется первое по строкам, %3, и добавлено именно оно." },
+        { { "PracticeInput", "Also right: %1" }, "Тоже верно: %1" },
+        { { "PracticeInput", "Wrong: %1" }, "Неверно: %1" },
+        { { "PracticeInput", "No edge leaves" }, "Нет рёбер" },
+        { { "PracticeInput", "Cannot read the move: column %1: %2" }, "Не удаётся прочитать ход: позиция %1: %2" },
+        { { "PracticeRun", "Line %1, %2: wrong (%3). %4" }, "Строка %1, %2: неверно (%3). %4" },
+    };
+    std::map<Key, std::array<std::string, 3>> counts_ {
+        { { "AnswerVerdict", "Wrong: %n fault.|Wrong: %n faults." },
+            { "Неверно: %n ошибка.", "Неверно: %n ошибки.", "Неверно: %n ошибок." } },
+        { { "PracticeSession", "Not yet: %n edge still leaves the tree.|Not yet: %n edges still leave the tree." },
+            { "Ещё нет: из остова выходит %n ребро.", "Ещё нет: из остова выходят %n ребра.",
+                "Ещё нет: из остова выходят %n рёбер." } },
+        { { "PracticeSession", "%1 of %n step right first time|%1 of %n steps right first time" },
+            { "%1 из %n шага верно с первой попытки", "%1 из %n шагов верно с первой попытки",
+                "%1 из %n шагов верно с первой попытки" } },
+    };
+};
+
+// Russian for the length of one test, English again after it, whatever it asserts.
+class InRussian : public ::testing::Test {
+protected:
+    void SetUp() override { UseCatalogue(&russian_); }
+    void TearDown() override { UseCatalogue(nullptr); }
+
+private:
+    RussianCatalogue russian_;
+};
+
+// Prim from vertex 1: 1-2 and 1-3 tie at 2, then 2-3 (1), then 2-4 and 3-4 tie at 3; vertex 5 is
+// out of reach.
+const char* const kPrimGraph = "5\n0 2 2 0 0\n2 0 1 3 0\n2 1 0 3 0\n0 3 3 0 0\n0 0 0 0 0\n";
+
+using RussianAnswerCheck = InRussian;
+
+TEST_F(RussianAnswerCheck, FaultsAndNotesSpeakRussianWithTheirEdgesAndSetsFilledIn)
+{
+    const CStandartGraph graph = GraphOf(kPrimGraph);
+    const AnswerVerdict verdict = CheckTreeAnswer(graph, "1-2, 1-4, 2-3");
+    EXPECT_EQ(VerdictLines(verdict),
+        (std::vector<std::string> {
+            "Неверно: 2 ошибки.",
+            "not-an-edge: 1-4 — не ребро графа.",
+            "not-spanning: Рёбра ответа не доходят от вершины 1 до вершины 4, хотя в графе она связана с вершиной 1; "
+            "остов доходит до каждой вершины компоненты связности вершины 1.",
+            "Замечание: Граф несвязен: искомый остов, как его строит задача, покрывает компоненту связности вершины 1, "
+            "{1, 2, 3, 4}.",
+        }));
+    // The dialog names a fault's kind in words; the CLI and JSON keep its code.
+    EXPECT_EQ(FaultKindName(1, verdict.Faults[0].Kind), "Не ребро");
+    EXPECT_EQ(VerdictKindText(verdict.Faults[0].Kind), "not-an-edge");
+
+    EXPECT_EQ(VerdictLines(CheckTreeAnswer(graph, "1-2, 2-3, 2-4")).front(), "Верно.");
+
+    // An answer that cannot be read says where in Russian, the student's own text quoted as written.
+    const AnswerVerdict unread = CheckTreeAnswer(graph, "1-2\n2-x3");
+    EXPECT_EQ(VerdictLines(unread),
+        std::vector<std::string> { "Не удаётся прочитать ответ: строка 2, позиция 3: 'x3' — не целое число" });
+    const VerdictDocument document = ToDocument(unread);
+    ASSERT_EQ(document.Faults.size(), 1u);
+    EXPECT_EQ(VerdictKindText(document.Faults[0].Kind), "cannot-read");
+}
+
+using RussianPractice = InRussian;
+
+TEST_F(RussianPractice, VerdictsSpeakRussianAndTheMovesAreTypedAsInEnglish)
+{
+    const CStandartGraph graph = GraphOf(kPrimGraph);
+    PracticeInput input(TutorOf(1)->RecordSteps(graph), graph);
+    EXPECT_EQ(input.Buttons(), (std::vector<PracticeButton> { { PracticeAction::NoneLeft, "Нет рёбер", true } }));
+
+    EXPECT_TRUE(input.Type("3-1"));
+    EXPECT_EQ(input.Line(),
+        "Тоже верно: Ребро 1-3 (вес 2) такое же лёгкое, как 1-2 (вес 2), поэтому метод Прима может добавить любое из "
+        "них; по правилу этого курса добавляется первое по строкам, 1-2, и добавлено именно оно.");
+    // "none" is the move's word in every language; the count takes its Russian form.
+    EXPECT_FALSE(input.Type("none"));
+    EXPECT_EQ(input.Line(), "Неверно: Ещё нет: из остова выходят 3 ребра.");
+    EXPECT_FALSE(input.Type("1-3"));
+    EXPECT_EQ(input.Line(), "Неверно: Ребро 2-3 (вес 1) легче вашего ребра 1-3 (вес 2).");
+    EXPECT_EQ(input.ScoreLine(), "1 из 2 шагов верно с первой попытки");
+    EXPECT_FALSE(input.Type("2-5!"));
+    EXPECT_EQ(input.Line(), "Не удаётся прочитать ход: позиция 3: '5!' — не целое число");
+
+    // A move file's lines keep the verdict's code among the Russian words.
+    PracticeSession session(1, graph);
+    const std::vector<MoveRecord> records = PlayMoves(session, "1-2\n1-3\n");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(MoveRecordLine(records[1]),
+        "Строка 2, 1-3: неверно (heavier). Ребро 2-3 (вес 1) легче вашего ребра 1-3 (вес 2).");
+}
+
+} // namespace
+} // namespace kv
