@@ -1407,7 +1407,7 @@ is not finished (an empty move file passes nothing).
     </message>
     <message>
         <source>No graph with %1 came up in %2 draws from seed %3; try another seed, size or density.</source>
-        <translation>За %2 попыток с начальным числом %3 не выпал граф со свойствами %1; попробуйте другое начальное число, размер или плотность.</translation>
+        <translation>За %2 попыток из зерна %3 не выпал граф со свойствами %1; попробуйте другое зерно, размер или плотность.</translation>
     </message>
     <message>
         <source>none</source>

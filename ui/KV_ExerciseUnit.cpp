@@ -49,7 +49,7 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, int left
 
 // The property boxes' captions are the properties' codes, as the command line spells them, and
 // their tooltips say what each means; both are looked up in the user's language.
-[[maybe_unused]] constexpr const char* kPropertyTexts[] = {
+constexpr const char* kPropertyTexts[] = {
     KV_TR_NOOP("ExerciseForm", "tie"),
     KV_TR_NOOP("ExerciseForm", "several-trees"),
     KV_TR_NOOP("ExerciseForm", "nearest-trap"),
@@ -78,6 +78,18 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, int left
     KV_TR_NOOP("ExerciseForm", "The graph has a joint with a leaf neighbour"),
     KV_TR_NOOP("ExerciseForm", "The graph has more than one component"),
 };
+
+// The tooltip of the property coded `code`: the sentence that follows its code in the table above.
+QString PropertyTip(std::string_view code)
+{
+    constexpr std::size_t count = std::size(kPropertyTexts) / 2;
+    for (std::size_t k = 0; k < count; ++k)
+        if (code == kPropertyTexts[k]) {
+            const std::string_view shown = Tr("ExerciseForm", kPropertyTexts[count + k]);
+            return QString::fromUtf8(shown.data(), qsizetype(shown.size()));
+        }
+    return {};
+}
 
 // `text` in the user's language, from the dialog's context.
 QString Translated(const std::string& text)
@@ -253,7 +265,7 @@ void TExerciseForm::TaskComboBoxChange()
         check->setVisible(k < properties.size());
         if (k < properties.size()) {
             check->setText(Translated(std::string(properties[k].Code)));
-            check->setToolTip(Translated("The graph has " + std::string(properties[k].Meaning)));
+            check->setToolTip(PropertyTip(properties[k].Code));
         }
     }
 }
