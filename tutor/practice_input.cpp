@@ -138,8 +138,10 @@ public:
     std::string PromptTail(const std::vector<int>& picked) const override
     {
         std::string tail(Tr("PracticeInput", "Click them, then Done."));
-        if (!picked.empty())
-            tail += " " + Format(Tr("PracticeInput", "Your set: {%1}."), { VertexList(picked) });
+        if (!picked.empty()) {
+            tail += ' ';
+            tail += Format(Tr("PracticeInput", "Your set: {%1}."), { VertexList(picked) });
+        }
         return tail;
     }
     std::string TypeHint() const override
@@ -181,8 +183,10 @@ public:
     std::string PromptTail(const std::vector<int>& picked) const override
     {
         std::string tail(Tr("PracticeInput", "Click them in order, then Done."));
-        if (!picked.empty())
-            tail += " " + Format(Tr("PracticeInput", "Your path: %1."), { VertexList(picked) });
+        if (!picked.empty()) {
+            tail += ' ';
+            tail += Format(Tr("PracticeInput", "Your path: %1."), { VertexList(picked) });
+        }
         return tail;
     }
     std::string TypeHint() const override

@@ -107,9 +107,14 @@ private:
     {
         if (answers.empty())
             return std::nullopt;
-        auto answer = answers.front();
+        // The value is moved out of the box it was scripted in rather than copying the optional,
+        // which g++ 12's optimiser takes for a read of an uninitialised QString.
+        const bool given = answers.front().has_value();
+        T value = given ? std::move(*answers.front()) : T {};
         answers.pop_front();
-        return answer;
+        if (!given)
+            return std::nullopt;
+        return value;
     }
 };
 
