@@ -363,21 +363,34 @@ void WriteStep(JsonWriter& writer, const Step& step, const FourthTaskStep& detai
     writer.EndObject();
 }
 
+// About how many bytes the step takes in the document.
+std::size_t StepEstimate(const Step& step)
+{
+    std::size_t estimate = 160 + step.text.size() + StepKindText(step.kind).size();
+    for (const auto& row : step.state.rows)
+        for (const std::string& cell : row)
+            estimate += 4 + cell.size();
+    if (const auto* detail = std::get_if<SecondTaskStep>(&step.detail))
+        estimate += 4 * (detail->chosen.size() + detail->support.size());
+    return estimate;
+}
+
 } // namespace
 
 std::string StepsAsJson(const SolutionSteps& steps)
 {
     // The document is written as it goes, never built as a tree: Task 2 alone has a million values.
-    // Room for the document as it will about be, so that it is seldom moved while it grows.
-    std::size_t estimate = 1024;
-    for (const Step& step : steps.steps) {
-        estimate += 160 + step.text.size() + StepKindText(step.kind).size();
-        for (const auto& row : step.state.rows)
-            for (const std::string& cell : row)
-                estimate += 4 + cell.size();
-        if (const auto* detail = std::get_if<SecondTaskStep>(&step.detail))
-            estimate += 4 * (detail->chosen.size() + detail->support.size());
-    }
+    // Room for the document as it will about be, so that it is seldom moved while it grows. Steps
+    // made when asked for are each made once, as they are written: their room is judged from a
+    // sample, generously, since room reserved and never written takes no memory.
+    const std::size_t count = steps.steps.size();
+    const std::size_t stride = steps.steps.Made() ? 64 : 1;
+    std::size_t estimate = 0;
+    for (std::size_t k = 0; k < count; k += stride)
+        estimate += StepEstimate(steps.steps.Made() ? steps.steps.Make(k) : steps.steps[k]);
+    if (stride > 1)
+        estimate = estimate / 2 * 3 * stride;
+    estimate += 1024;
     std::string bytes;
     bytes.reserve(estimate);
     JsonStringOut out(bytes);
