@@ -113,7 +113,7 @@ void StepsGraph(benchmark::State& state)
     for (auto _ : state) {
         const SolutionSteps s = RecordSecondTaskSteps(graph);
         steps = s.steps.size();
-        benchmark::DoNotOptimize(s.steps.data());
+        benchmark::DoNotOptimize(steps);
     }
     state.counters["steps"] = double(steps);
 }

@@ -1,5 +1,6 @@
 // Timings of the recorded steps of the four tasks on 100 vertices. The goals: Tasks 1, 3 and 4 in
-// under 10 ms, Task 2 up to its 20000-step limit in under 50 ms.
+// under 10 ms, Task 2 up to its 20000-step limit in under 10 ms
+// (recorded compactly; its texts and whole steps are made when asked for).
 
 #include "tutor/first_task_steps.h"
 #include "tutor/fourth_task_steps.h"
@@ -41,10 +42,25 @@ template <SolutionSteps (*Record)(const CStandartGraph&)> void Steps(benchmark::
         const SolutionSteps s = Record(graph);
         steps = s.steps.size();
         capped = s.capped;
-        benchmark::DoNotOptimize(s.steps.data());
+        benchmark::DoNotOptimize(steps);
     }
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["capped"] = capped ? 1 : 0;
+}
+
+// What the Steps window's list and --steps make of a capped Task 2 recording: every step's text,
+// or every step whole, each made and dropped.
+template <bool Whole> void Steps2Made(benchmark::State& state)
+{
+    const CStandartGraph graph = RandomGraph(static_cast<int>(state.range(0)));
+    const SolutionSteps s = RecordSecondTaskSteps(graph);
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (std::size_t k = 0; k < s.steps.size(); ++k)
+            bytes += Whole ? s.steps.Make(k).state.rows.size() : s.steps.Text(k).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["steps"] = static_cast<double>(s.steps.size());
 }
 
 void Steps3(benchmark::State& state)
@@ -66,7 +82,7 @@ void Steps3(benchmark::State& state)
     for (auto _ : state) {
         const SolutionSteps s = RecordThirdTaskSteps(graph);
         steps = s.steps.size();
-        benchmark::DoNotOptimize(s.steps.data());
+        benchmark::DoNotOptimize(steps);
     }
     state.counters["steps"] = static_cast<double>(steps);
 }
@@ -86,6 +102,8 @@ BENCHMARK(Steps<RecordSecondTaskSteps>)
     ->Arg(10)
     ->Arg(30)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(Steps2Made<false>)->Name("Steps2Texts")->ArgName("p%")->Arg(5)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(Steps2Made<true>)->Name("Steps2Whole")->ArgName("p%")->Arg(5)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(Steps3)->ArgName("p%")->Arg(2)->Arg(5)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(Steps<RecordFourthTaskSteps>)
     ->Name("Steps4")

@@ -234,7 +234,7 @@ void Solve(const Arguments& args, CompanionOutput& output)
     if (!args.ReportFile.empty() && !reportOut)
         project.Options.Edit.SaveToFile(args.ReportFile);
     if (args.Step != 0)
-        SaveStepImage(project, steps->steps[args.Step - 1], args.ImageFile);
+        SaveStepImage(project, steps->steps.Make(args.Step - 1), args.ImageFile);
     else if (!args.ImageFile.empty())
         SaveShownPicture(args.ImageFile, PictureFormatOf(args.ImageFile), project);
     if (!args.SaveProjectFile.empty())

@@ -85,6 +85,12 @@ public:
             bytes_.resize(std::max(used_ + count, bytes_.size() + bytes_.size() / 2));
     }
     void PutUnsafe(char c) { bytes_[used_++] = c; }
+    // After Reserve: the characters at once.
+    void PutUnsafe(std::string_view text)
+    {
+        text.copy(bytes_.data() + used_, text.size());
+        used_ += text.size();
+    }
     void Put(char c)
     {
         Reserve(1);
@@ -114,7 +120,39 @@ template <> inline void PutUnsafe(kv::JsonStringOut& stream, char c)
 namespace kv {
 namespace {
 
-using JsonWriter = rapidjson::Writer<JsonStringOut>;
+// RapidJSON's writer, with the values most of a document is made of put whole: a string that
+// needs no escape, and an array of vertices. Each gives the bytes the writer's own calls give.
+class JsonWriter : public rapidjson::Writer<JsonStringOut> {
+public:
+    using Writer::Writer;
+
+    void PlainString(std::string_view text)
+    {
+        Prefix(rapidjson::kStringType);
+        os_->Reserve(text.size() + 2);
+        os_->PutUnsafe('"');
+        os_->PutUnsafe(text);
+        os_->PutUnsafe('"');
+        EndValue(true);
+    }
+
+    void IntArray(const std::vector<int>& values)
+    {
+        Prefix(rapidjson::kArrayType);
+        os_->Reserve(2 + 12 * values.size());
+        os_->PutUnsafe('[');
+        char digits[16];
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            if (k > 0)
+                os_->PutUnsafe(',');
+            const char* end = std::to_chars(digits, digits + sizeof digits, values[k]).ptr;
+            for (const char* p = digits; p != end; ++p)
+                os_->PutUnsafe(*p);
+        }
+        os_->PutUnsafe(']');
+        EndValue(true);
+    }
+};
 
 // Where the encoding check puts the characters it has read.
 struct DiscardOut {
@@ -152,6 +190,15 @@ bool WriterEscapesAsQt(std::string_view text)
 
 void Text(JsonWriter& writer, std::string_view text)
 {
+    // Most texts are plain ASCII without a quote, a backslash or a control character: put whole.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        writer.PlainString(text);
+        return;
+    }
     if (WriterEscapesAsQt(text)) {
         writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
         return;
@@ -168,10 +215,7 @@ void Key(JsonWriter& writer, std::string_view key)
 
 void Vertices(JsonWriter& writer, const std::vector<int>& vertices)
 {
-    writer.StartArray();
-    for (int v : vertices)
-        writer.Int(v);
-    writer.EndArray();
+    writer.IntArray(vertices);
 }
 
 void Pair(JsonWriter& writer, int i, int j)
@@ -363,21 +407,34 @@ void WriteStep(JsonWriter& writer, const Step& step, const FourthTaskStep& detai
     writer.EndObject();
 }
 
+// About how many bytes the step takes in the document.
+std::size_t StepEstimate(const Step& step)
+{
+    std::size_t estimate = 160 + step.text.size() + StepKindText(step.kind).size();
+    for (const auto& row : step.state.rows)
+        for (const std::string& cell : row)
+            estimate += 4 + cell.size();
+    if (const auto* detail = std::get_if<SecondTaskStep>(&step.detail))
+        estimate += 4 * (detail->chosen.size() + detail->support.size());
+    return estimate;
+}
+
 } // namespace
 
 std::string StepsAsJson(const SolutionSteps& steps)
 {
     // The document is written as it goes, never built as a tree: Task 2 alone has a million values.
-    // Room for the document as it will about be, so that it is seldom moved while it grows.
-    std::size_t estimate = 1024;
-    for (const Step& step : steps.steps) {
-        estimate += 160 + step.text.size() + StepKindText(step.kind).size();
-        for (const auto& row : step.state.rows)
-            for (const std::string& cell : row)
-                estimate += 4 + cell.size();
-        if (const auto* detail = std::get_if<SecondTaskStep>(&step.detail))
-            estimate += 4 * (detail->chosen.size() + detail->support.size());
-    }
+    // Room for the document as it will about be, so that it is seldom moved while it grows. Steps
+    // made when asked for are each made once, as they are written: their room is judged from a
+    // sample, generously, since room reserved and never written takes no memory.
+    const std::size_t count = steps.steps.size();
+    const std::size_t stride = steps.steps.Made() ? 64 : 1;
+    std::size_t estimate = 0;
+    for (std::size_t k = 0; k < count; k += stride)
+        estimate += StepEstimate(steps.steps.Made() ? steps.steps.Make(k) : steps.steps[k]);
+    if (stride > 1)
+        estimate = estimate / 2 * 3 * stride;
+    estimate += 1024;
     std::string bytes;
     bytes.reserve(estimate);
     JsonStringOut out(bytes);

@@ -222,9 +222,11 @@ bool IsPredicted(const PracticeMove& move, int n, const std::optional<StepEdge>&
 std::vector<std::vector<int>> FoundSupports(const SolutionSteps& steps)
 {
     std::vector<std::vector<int>> supports;
-    for (const Step& step : steps.steps)
+    for (std::size_t k = 0; k < steps.steps.size(); ++k) {
+        const Step step = steps.steps.Brief(k);
         if (step.kind == SecondStepKind::Found)
             supports.push_back(std::get<SecondTaskStep>(step.detail).support);
+    }
     return supports;
 }
 

@@ -8,7 +8,7 @@ namespace kv {
 
 StepMarks PracticeMarks(const PracticeSession& practice, const std::vector<int>& picked, const MoveVerdict* verdict)
 {
-    const std::vector<Step>& steps = practice.Steps().steps;
+    const StepList& steps = practice.Steps().steps;
     const std::size_t shown = std::min(practice.ShownSteps(), steps.size());
     StepMarks marks = shown == 0 ? StepMarks {}
         : practice.Finished()    ? steps[shown - 1].marks

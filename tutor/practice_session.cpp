@@ -281,10 +281,10 @@ bool PracticeSession::AsksMove(const Step& step) const
 // an augmenting path before the labels that find it.
 void PracticeSession::Plan()
 {
-    const std::vector<Step>& steps = steps_.steps;
+    const StepList& steps = steps_.steps;
     std::vector<std::size_t> asking;
     for (std::size_t k = 0; k < steps.size(); ++k)
-        if (AsksMove(steps[k]))
+        if (AsksMove(steps.Brief(k)))
             asking.push_back(k);
     groups_.clear();
     if (asking.empty()) {
@@ -569,8 +569,8 @@ MoveVerdict PracticeSession::JudgeDecision(const PracticeMove& move) const
     // The first set found after the step completes it: the search enters a branch only when it can.
     std::string example;
     for (std::size_t k = at + 1; k < steps_.steps.size(); ++k)
-        if (steps_.steps[k].kind == SecondStepKind::Found) {
-            example = SetText(std::get<SecondTaskStep>(steps_.steps[k].detail).chosen);
+        if (const Step later = steps_.steps.Brief(k); later.kind == SecondStepKind::Found) {
+            example = SetText(std::get<SecondTaskStep>(later.detail).chosen);
             break;
         }
     std::vector<int> chosen = d.chosen;
@@ -664,9 +664,11 @@ MoveVerdict PracticeSession::JudgeSupport(const PracticeMove& move) const
             { s });
     }
     int index = 0;
-    for (const Step& other : steps_.steps)
+    for (std::size_t k = 0; k < steps_.steps.size(); ++k) {
+        const Step other = steps_.steps.Brief(k);
         if (other.kind == SecondStepKind::Found && std::get<SecondTaskStep>(other.detail).support == set)
             index = std::get<SecondTaskStep>(other.detail).index;
+    }
     if (index != 0 && (!found || index < d.index))
         return Marked(
             Wrong(VerdictKind::AlreadyFound,

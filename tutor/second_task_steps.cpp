@@ -7,8 +7,9 @@
 #include "tutor/stranded_vertex.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace kv {
@@ -89,222 +90,197 @@ constexpr const char* kTaken[4][3] = {
     },
 };
 
-// The sentences and table words of every step, looked up once for a recording: a search records
-// up to kMaxSecondTaskSteps steps.
-struct StepWords {
-    std::string_view leftOut = Tr("SecondTaskSteps", "Vertex %1 left out: %2, chosen %3.");
-    std::string_view backTake
-        = Tr("SecondTaskSteps", "Back to vertex %1 with %2: every set with it left out has been found; next, take it.");
-    std::string_view backFurther = Tr("SecondTaskSteps",
-        "Back to vertex %1 with %2: every set with it left out has been found; taking it cannot end in a maximal "
-        "independent set, so go back further.");
-    std::string_view found = Tr(
-        "SecondTaskSteps", "Every vertex is decided: %1 is a maximal independent set, so minimal support %2 is %3.");
-    std::string_view support = Tr("SecondTaskSteps", "Support %1");
-    std::string_view state = Tr("SecondTaskSteps", "State");
-    std::string_view value = Tr("SecondTaskSteps", "Value");
-    std::string_view chosenSet = Tr("SecondTaskSteps", "Chosen set");
-    std::string_view taken[4][3];
-
-    StepWords()
-    {
-        for (std::size_t r = 0; r < 4; ++r)
-            for (std::size_t n = 0; n < 3; ++n)
-                taken[r][n] = Tr("SecondTaskSteps", kTaken[r][n]);
-    }
+// What a step is, without its text, table or marks: a search records up to kMaxSecondTaskSteps
+// steps, and only those shown are made whole.
+struct StepRecord {
+    // The vertices chosen after the step.
+    VertexMask chosen = 0;
+    // found: the minimal support.
+    VertexMask support = 0;
+    // found: the support's number; done: how many were found.
+    int index = 0;
+    SecondStepKind kind = SecondStepKind::Start;
+    std::uint8_t line = 1;
+    std::uint8_t vertex = 0;
+    std::uint8_t decided = 0;
+    bool onlyChoice = false;
+    bool canTake = false;
 };
 
-class Recorder final : public SecondTaskObserver {
+class SecondStepMaker final : public StepMaker {
 public:
-    Recorder(const CStandartGraph& graph, int n)
-        : graph_(graph)
+    SecondStepMaker(const CStandartGraph& graph, int n, bool capped, std::vector<StepRecord> records)
+        : matrix_(graph.Matrix)
         , n_(n)
+        , capped_(capped)
         , strands_(graph.Matrix, n)
+        , records_(std::move(records))
     {
-        Step start = MakeStep(SecondStepKind::Start, 1);
-        if (n_ == 0)
-            start.text
-                = Tr("SecondTaskSteps", "The graph has no vertex, so there is nothing to decide and no support.");
-        else if (n_ == 1)
-            start.text = Tr(
-                "SecondTaskSteps", "Start with the empty partial solution < >: vertex 1 is the only one to decide.");
-        else
-            start.text = Format(n_ == 2 ? Tr("SecondTaskSteps",
-                                    "Start with the empty partial solution < >: vertices 1 and %1 are decided in "
-                                    "order, each left out first and taken later.")
-                                        : Tr("SecondTaskSteps",
-                                            "Start with the empty partial solution < >: vertices 1 to %1 are decided "
-                                            "in order, each left out first and taken later."),
-                { std::to_string(n_) });
-        ReserveSteps();
-        result_.steps.push_back(std::move(start));
     }
 
-    bool LeftOut(int v) override
+    std::size_t Size() const override { return records_.size(); }
+    Step Make(std::size_t k) const override { return Build(records_[k], Part::Whole); }
+    std::string Text(std::size_t k) const override { return Build(records_[k], Part::Text).text; }
+    Step Brief(std::size_t k) const override { return Build(records_[k], Part::Brief); }
+
+private:
+    enum class Part { Brief, Text, Whole };
+
+    // The step of `record`, as much of it as `part` asks for. Every step shows the
+    // partial solution as it stands, x1..xk: every vertex below the lowest undecided one is
+    // decided, left out, taken or shut out by a taken neighbour.
+    Step Build(const StepRecord& record, Part part) const
     {
-        if (Full())
-            return false;
-        decisions_.push_back({ v, false });
-        Step step = MakeStep(SecondStepKind::Leave, 2, v);
-        Detail(step).vertex = v;
-        step.marks.actedVertices = { v };
-        step.text = Format(words_.leftOut, { std::to_string(v), Partial(step), Chosen(step) });
-        result_.steps.push_back(std::move(step));
-        return true;
+        Step step;
+        step.kind = record.kind;
+        step.line = record.line;
+        SecondTaskStep& detail = step.detail.emplace<SecondTaskStep>();
+        detail.decided = record.decided;
+        detail.chosen = MaskVertices(record.chosen);
+        if (record.kind == SecondStepKind::Found) {
+            detail.support = MaskVertices(record.support);
+            detail.index = record.index;
+        }
+        if (part == Part::Brief) {
+            detail.vertex = record.vertex;
+            detail.onlyChoice = record.onlyChoice;
+            detail.canTake = record.canTake;
+            return step;
+        }
+        const bool whole = part == Part::Whole;
+        const std::string partial = PartialText(record.chosen, record.decided, kShownValues);
+        if (whole) {
+            step.marks.settledVertices = detail.chosen;
+            step.state.headers = TableRow(Tr("SecondTaskSteps", "State"), Tr("SecondTaskSteps", "Value"));
+            step.state.rows.push_back(TableRow("<x1, ..., xk>", partial));
+            step.state.rows.push_back(
+                TableRow(Tr("SecondTaskSteps", "Chosen set"), VertexSetText(detail.chosen, kWhole)));
+        }
+        const int v = record.vertex;
+        switch (record.kind) {
+        case SecondStepKind::Start:
+            step.text = StartText();
+            break;
+        case SecondStepKind::Leave:
+            detail.vertex = v;
+            if (whole)
+                step.marks.actedVertices = { v };
+            step.text = Format(Tr("SecondTaskSteps", "Vertex %1 left out: %2, chosen %3."),
+                { std::to_string(v), partial, VertexSetText(detail.chosen) });
+            break;
+        case SecondStepKind::Take:
+            TakeStep(record, partial, whole, step);
+            break;
+        case SecondStepKind::Back:
+            detail.vertex = v;
+            detail.canTake = record.canTake;
+            if (whole)
+                step.marks.actedVertices = { v };
+            step.text = Format(record.canTake ? Tr("SecondTaskSteps",
+                                   "Back to vertex %1 with %2: every set with it left out has been "
+                                   "found; next, take it.")
+                                              : Tr("SecondTaskSteps",
+                                                  "Back to vertex %1 with %2: every set with it left out has been "
+                                                  "found; taking it cannot end in a maximal independent set, so go "
+                                                  "back further."),
+                { std::to_string(v), partial });
+            break;
+        case SecondStepKind::Found: {
+            const std::string number = std::to_string(record.index);
+            if (whole) {
+                step.marks.foundVertices = detail.support;
+                step.state.rows.push_back(TableRow(
+                    Format(Tr("SecondTaskSteps", "Support %1"), { number }), VertexSetText(detail.support, kWhole)));
+            }
+            step.text = Format(Tr("SecondTaskSteps",
+                                   "Every vertex is decided: %1 is a maximal independent set, so minimal support %2 "
+                                   "is %3."),
+                { VertexSetText(detail.chosen), number, VertexSetText(detail.support) });
+            break;
+        }
+        case SecondStepKind::Done:
+            step.text = DoneText(record.index);
+            if (whole)
+                step.state.rows.push_back(
+                    TableRow(std::string(Tr("SecondTaskSteps", "Supports found")), std::to_string(record.index)));
+            break;
+        }
+        return step;
     }
 
-    bool Taken(int v, bool onlyChoice) override
+    void TakeStep(const StepRecord& record, const std::string& partial, bool whole, Step& step) const
     {
-        if (Full())
-            return false;
+        const int v = record.vertex;
+        SecondTaskStep& detail = std::get<SecondTaskStep>(step.detail);
+        detail.vertex = v;
+        detail.onlyChoice = record.onlyChoice;
         TakeReason why = TakeReason::Free;
         std::string stranding;
-        if (onlyChoice) {
-            const StrandedVertex stranded = strands_.Find(ChosenNow(), v);
+        if (record.onlyChoice) {
+            // Why leaving v out strands a vertex is asked of the set chosen before v was taken.
+            const StrandedVertex stranded = strands_.Find(MaskVertices(record.chosen & ~VertexBit(v)), v);
             const bool itself = stranded.Vertex == v && stranded.Forced.empty();
             why = stranded.Vertex == 0 ? TakeReason::Forced
                 : itself               ? TakeReason::StrandsItself
                                        : TakeReason::StrandsAnother;
             stranding = StrandedText(stranded, v);
         }
-        decisions_.push_back({ v, true });
-        Step step = MakeStep(SecondStepKind::Take, onlyChoice ? 4 : 3, v);
-        Detail(step).vertex = v;
-        Detail(step).onlyChoice = onlyChoice;
-        step.marks.actedVertices = { v };
         // The neighbours after v are shut out by taking it; those before it are decided already.
-        std::vector<int>& shut = step.marks.lookedVertices;
+        std::vector<int> shut;
         for (int u = v + 1; u <= n_; ++u)
-            if (graph_.Matrix[v][u] != 0 || graph_.Matrix[u][v] != 0) {
+            if (matrix_[v][u] != 0 || matrix_[u][v] != 0) {
                 shut.push_back(u);
-                step.marks.lookedEdges.push_back({ v, u });
+                if (whole)
+                    step.marks.lookedEdges.push_back({ v, u });
             }
         const ShutOut shutOut = shut.empty() ? ShutOut::None : shut.size() == 1 ? ShutOut::One : ShutOut::Several;
-        step.text = Format(words_.taken[static_cast<std::size_t>(why)][static_cast<std::size_t>(shutOut)],
-            { std::to_string(v), Partial(step), Chosen(step), shut.empty() ? std::string() : VertexListText(shut),
-                stranding });
-        result_.steps.push_back(std::move(step));
-        return true;
-    }
-
-    bool Back(int v, bool canTake) override
-    {
-        if (Full())
-            return false;
-        while (!decisions_.empty() && decisions_.back().first >= v)
-            decisions_.pop_back();
-        Step step = MakeStep(SecondStepKind::Back, 6, v - 1);
-        Detail(step).vertex = v;
-        Detail(step).canTake = canTake;
-        step.marks.actedVertices = { v };
-        step.text = Format(canTake ? words_.backTake : words_.backFurther, { std::to_string(v), Partial(step) });
-        result_.steps.push_back(std::move(step));
-        return true;
-    }
-
-    bool Found(const CSet& support, int index) override
-    {
-        if (Full())
-            return false;
-        Step step = MakeStep(SecondStepKind::Found, 5, n_);
-        SecondTaskStep& detail = Detail(step);
-        for (int v = 1; v <= n_; ++v)
-            if (support.Items[v] != 0)
-                detail.support.push_back(v);
-        detail.index = index;
-        step.marks.foundVertices = detail.support;
-        const std::string number = std::to_string(index);
-        step.state.rows.push_back(TableRow(Format(words_.support, { number }), VertexSetText(detail.support, kWhole)));
-        step.text = Format(words_.found, { VertexSetText(detail.chosen), number, VertexSetText(detail.support) });
-        result_.steps.push_back(std::move(step));
-        found_ = index;
-        return true;
-    }
-
-    SolutionSteps Finish()
-    {
-        result_.task = 2;
-        result_.outline = Outline();
-        if (n_ == 0)
-            return std::move(result_);
-        // A search stopped at the step limit is shown where it stands, with the line that says it
-        // goes on; a finished one has undone every decision.
-        int decided = 0;
-        if (result_.capped) {
-            result_.outline.push_back(CappedLine());
-            decided = Detail(result_.steps.back()).decided;
-        } else {
-            decisions_.clear();
+        step.text
+            = Format(Tr("SecondTaskSteps", kTaken[static_cast<std::size_t>(why)][static_cast<std::size_t>(shutOut)]),
+                { std::to_string(v), partial, VertexSetText(detail.chosen),
+                    shut.empty() ? std::string() : VertexListText(shut), stranding });
+        if (whole) {
+            step.marks.actedVertices = { v };
+            step.marks.lookedVertices = std::move(shut);
         }
-        Step done = MakeStep(SecondStepKind::Done, result_.capped ? 8 : 7, decided);
-        if (result_.capped)
-            done.text = Format(Tr("SecondTaskSteps",
-                                   "Only the first %1 steps are shown: the search goes on past here, and the report "
-                                   "lists every minimal support."),
+    }
+
+    std::string StartText() const
+    {
+        if (n_ == 0)
+            return std::string(
+                Tr("SecondTaskSteps", "The graph has no vertex, so there is nothing to decide and no support."));
+        if (n_ == 1)
+            return std::string(Tr(
+                "SecondTaskSteps", "Start with the empty partial solution < >: vertex 1 is the only one to decide."));
+        return Format(n_ == 2 ? Tr("SecondTaskSteps",
+                          "Start with the empty partial solution < >: vertices 1 and %1 are decided in "
+                          "order, each left out first and taken later.")
+                              : Tr("SecondTaskSteps",
+                                  "Start with the empty partial solution < >: vertices 1 to %1 are decided "
+                                  "in order, each left out first and taken later."),
+            { std::to_string(n_) });
+    }
+
+    std::string DoneText(int found) const
+    {
+        if (capped_)
+            return Format(Tr("SecondTaskSteps",
+                              "Only the first %1 steps are shown: the search goes on past here, and the report "
+                              "lists every minimal support."),
                 { std::to_string(kMaxSecondTaskSteps) });
-        else if (found_ == 0)
-            done.text = Tr("SecondTaskSteps",
-                "No choice is left: no maximal independent set exists, so the graph has no minimal support.");
-        else
-            done.text = TrN("SecondTaskSteps",
-                "No choice is left: the search found %n maximal independent set, so the graph has %n minimal "
-                "support.|No choice is left: the search found %n maximal independent sets, so the graph has %n "
-                "minimal supports.",
-                nullptr, found_);
-        done.state.rows.push_back(
-            TableRow(std::string(Tr("SecondTaskSteps", "Supports found")), std::to_string(found_)));
-        result_.steps.push_back(std::move(done));
-        return std::move(result_);
-    }
-
-private:
-    std::vector<int> ChosenNow() const
-    {
-        std::vector<int> chosen;
-        for (const auto& [v, isTaken] : decisions_)
-            if (isTaken)
-                chosen.push_back(v);
-        return chosen;
-    }
-
-    static SecondTaskStep& Detail(Step& step) { return std::get<SecondTaskStep>(step.detail); }
-
-    // The recorder keeps the last place free for the step that says the search goes on.
-    bool Full()
-    {
-        if (result_.steps.size() + 1 < kMaxSecondTaskSteps)
-            return false;
-        result_.capped = true;
-        return true;
-    }
-
-    // A step with the partial solution as it stands, x1..xk: every vertex below the lowest
-    // undecided one is decided, left out, taken or shut out by a taken neighbour.
-    Step MakeStep(SecondStepKind kind, int line, int k = 0) const
-    {
-        Step step;
-        step.kind = kind;
-        step.line = line;
-        SecondTaskStep detail;
-        detail.decided = k;
-        std::array<bool, kMaxVertices + 1> taken {};
-        detail.chosen.reserve(decisions_.size());
-        for (const auto& [v, isTaken] : decisions_)
-            if (isTaken) {
-                taken[static_cast<std::size_t>(v)] = true;
-                detail.chosen.push_back(v);
-            }
-        step.marks.settledVertices = detail.chosen;
-        step.state.headers = TableRow(words_.state, words_.value);
-        step.state.rows.push_back(TableRow("<x1, ..., xk>", PartialText(taken, k, kShownValues)));
-        step.state.rows.push_back(TableRow(words_.chosenSet, VertexSetText(detail.chosen, kWhole)));
-        step.detail = std::move(detail);
-        return step;
+        if (found == 0)
+            return std::string(Tr("SecondTaskSteps",
+                "No choice is left: no maximal independent set exists, so the graph has no minimal support."));
+        return TrN("SecondTaskSteps",
+            "No choice is left: the search found %n maximal independent set, so the graph has %n minimal "
+            "support.|No choice is left: the search found %n maximal independent sets, so the graph has %n "
+            "minimal supports.",
+            nullptr, found);
     }
 
     // "<1, 0, 1>" for x1..xk; past `shown` values only the last ones, after "...", since the last
     // is the one just decided.
-    static std::string PartialText(const std::array<bool, kMaxVertices + 1>& taken, int k, std::size_t shown)
+    static std::string PartialText(VertexMask taken, int k, std::size_t shown)
     {
         if (k == 0)
             return "< >";
@@ -316,27 +292,132 @@ private:
         for (std::size_t v = from + 1; v <= count; ++v) {
             if (v > from + 1)
                 text += ", ";
-            text += taken[v] ? '1' : '0';
+            text += HasVertex(taken, static_cast<int>(v)) ? '1' : '0';
         }
         text += '>';
         return text;
     }
 
-    static const std::string& Partial(const Step& step) { return step.state.rows[0][1]; }
-    static std::string Chosen(Step& step) { return VertexSetText(Detail(step).chosen); }
+    WeightMatrix matrix_;
+    int n_;
+    bool capped_;
+    StrandFinder strands_;
+    std::vector<StepRecord> records_;
+};
 
-    // Steps are many on larger graphs; reserving their room untouched costs no memory until used.
-    void ReserveSteps()
+class Recorder final : public SecondTaskObserver {
+public:
+    Recorder(const CStandartGraph& graph, int n)
+        : graph_(graph)
+        , n_(n)
     {
+        // Steps are many on larger graphs; reserving their room untouched costs no memory until used.
         if (n_ >= 16)
-            result_.steps.reserve(kMaxSecondTaskSteps);
+            records_.reserve(kMaxSecondTaskSteps);
+        records_.push_back(Record(SecondStepKind::Start, 1));
+    }
+
+    bool LeftOut(int v) override
+    {
+        if (Full())
+            return false;
+        decisions_.push_back({ v, false });
+        StepRecord record = Record(SecondStepKind::Leave, 2, v);
+        record.vertex = static_cast<std::uint8_t>(v);
+        records_.push_back(record);
+        return true;
+    }
+
+    bool Taken(int v, bool onlyChoice) override
+    {
+        if (Full())
+            return false;
+        decisions_.push_back({ v, true });
+        StepRecord record = Record(SecondStepKind::Take, onlyChoice ? 4 : 3, v);
+        record.vertex = static_cast<std::uint8_t>(v);
+        record.onlyChoice = onlyChoice;
+        records_.push_back(record);
+        return true;
+    }
+
+    bool Back(int v, bool canTake) override
+    {
+        if (Full())
+            return false;
+        while (!decisions_.empty() && decisions_.back().first >= v)
+            decisions_.pop_back();
+        StepRecord record = Record(SecondStepKind::Back, 6, v - 1);
+        record.vertex = static_cast<std::uint8_t>(v);
+        record.canTake = canTake;
+        records_.push_back(record);
+        return true;
+    }
+
+    bool Found(const CSet& support, int index) override
+    {
+        if (Full())
+            return false;
+        StepRecord record = Record(SecondStepKind::Found, 5, n_);
+        for (int v = 1; v <= n_; ++v)
+            if (support.Items[v] != 0)
+                record.support |= VertexBit(v);
+        record.index = index;
+        records_.push_back(record);
+        found_ = index;
+        return true;
+    }
+
+    SolutionSteps Finish()
+    {
+        SolutionSteps result;
+        result.task = 2;
+        result.outline = Outline();
+        result.capped = capped_;
+        if (n_ != 0) {
+            // A search stopped at the step limit is shown where it stands, with the line that says
+            // it goes on; a finished one has undone every decision.
+            int decided = 0;
+            if (capped_) {
+                result.outline.push_back(CappedLine());
+                decided = records_.back().decided;
+            } else {
+                decisions_.clear();
+            }
+            StepRecord done = Record(SecondStepKind::Done, capped_ ? 8 : 7, decided);
+            done.index = found_;
+            records_.push_back(done);
+        }
+        result.steps = StepList(std::make_shared<const SecondStepMaker>(graph_, n_, capped_, std::move(records_)));
+        return result;
+    }
+
+private:
+    // The recorder keeps the last place free for the step that says the search goes on.
+    bool Full()
+    {
+        if (records_.size() + 1 < kMaxSecondTaskSteps)
+            return false;
+        capped_ = true;
+        return true;
+    }
+
+    // A step with the decisions as they stand and vertices 1..k decided.
+    StepRecord Record(SecondStepKind kind, int line, int k = 0) const
+    {
+        StepRecord record;
+        record.kind = kind;
+        record.line = static_cast<std::uint8_t>(line);
+        record.decided = static_cast<std::uint8_t>(k);
+        for (const auto& [v, isTaken] : decisions_)
+            if (isTaken)
+                record.chosen |= VertexBit(v);
+        return record;
     }
 
     const CStandartGraph& graph_;
     int n_;
-    StrandFinder strands_;
-    const StepWords words_;
-    SolutionSteps result_;
+    std::vector<StepRecord> records_;
+    bool capped_ = false;
     // The decisions on the way down, in ascending vertex order: (vertex, taken).
     std::vector<std::pair<int, bool>> decisions_;
     int found_ = 0;

@@ -3,6 +3,10 @@
 #include "tutor/kinds.h"
 
 #include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -157,12 +161,123 @@ struct Step {
     bool operator==(const Step&) const = default;
 };
 
+// Makes the steps of a recording that keeps each step compactly, one step at a time and in the
+// language in use when it is asked for.
+class StepMaker {
+public:
+    virtual ~StepMaker() = default;
+    virtual std::size_t Size() const = 0;
+    virtual Step Make(std::size_t k) const = 0;
+    // The step's text alone, without its table and marks.
+    virtual std::string Text(std::size_t k) const { return Make(k).text; }
+    // The step's kind, line and detail alone, without its text, table and marks.
+    virtual Step Brief(std::size_t k) const { return Make(k); }
+};
+
+// The steps of a recording: held whole (Tasks 1, 3 and 4, and lists built by hand), or made from a
+// maker when asked for (Task 2, whose search records up to 20000 steps). Copies share a maker and
+// the steps it has made for operator[], so a list and its copies are read from one thread.
+class StepList {
+public:
+    // Reads the steps in order, making each one of a maker's list as it is reached and dropping it
+    // when the iterator moves on.
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Step;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Step*;
+        using reference = const Step&;
+
+        const_iterator() = default;
+        const_iterator(const StepList* list, std::size_t k)
+            : list_(list)
+            , k_(k)
+        {
+        }
+        const Step& operator*() const;
+        const Step* operator->() const { return &**this; }
+        const_iterator& operator++()
+        {
+            ++k_;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before(list_, k_);
+            ++k_;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return k_ == other.k_; }
+        std::size_t Index() const { return k_; }
+
+    private:
+        const StepList* list_ = nullptr;
+        std::size_t k_ = 0;
+        mutable std::optional<Step> made_;
+        mutable std::size_t madeAt_ = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = Step;
+    using size_type = std::size_t;
+
+    StepList() = default;
+    StepList(std::vector<Step> steps)
+        : steps_(std::move(steps))
+    {
+    }
+    StepList(std::initializer_list<Step> steps)
+        : steps_(steps)
+    {
+    }
+    explicit StepList(std::shared_ptr<const StepMaker> maker);
+
+    std::size_t size() const { return maker_ ? maker_->Size() : steps_.size(); }
+    bool empty() const { return size() == 0; }
+    // Step k, made fresh: what a reader that goes through many steps once asks for.
+    Step Make(std::size_t k) const { return maker_ ? maker_->Make(k) : steps_[k]; }
+    // Step k's text alone, without making its table and marks.
+    std::string Text(std::size_t k) const { return maker_ ? maker_->Text(k) : steps_[k].text; }
+    // Step k's kind, line and detail, its text, table and marks perhaps left empty: what a reader
+    // that looks for steps of a kind asks for.
+    Step Brief(std::size_t k) const { return maker_ ? maker_->Brief(k) : steps_[k]; }
+    // Step k, kept once made so that the reference stays valid as long as the list's maker: what
+    // the windows and the practice use for the steps they show.
+    const Step& operator[](std::size_t k) const;
+    const Step& at(std::size_t k) const;
+    const Step& front() const { return (*this)[0]; }
+    const Step& back() const { return (*this)[size() - 1]; }
+    // Changing a step holds the whole list first.
+    Step& operator[](std::size_t k);
+    Step& back();
+    const_iterator begin() const { return { this, 0 }; }
+    const_iterator end() const { return { this, size() }; }
+    // The steps of a list that is built step by step (never a maker's).
+    void push_back(Step step);
+    void resize(std::size_t count);
+    void reserve(std::size_t count) { steps_.reserve(count); }
+    // The steps whole, every one made.
+    operator std::vector<Step>() const;
+    // Whether the steps are made when asked for.
+    bool Made() const { return maker_ != nullptr; }
+    // The same steps, however each list holds them.
+    bool operator==(const StepList& other) const;
+
+private:
+    void Hold();
+
+    std::vector<Step> steps_;
+    std::shared_ptr<const StepMaker> maker_;
+    // The steps looked up by index, shared by the copies of the list.
+    std::shared_ptr<std::vector<std::unique_ptr<const Step>>> kept_;
+};
+
 struct SolutionSteps {
     // 1..4.
     int task = 0;
     // The method in a few short lines, written once per task.
     std::vector<std::string> outline;
-    std::vector<Step> steps;
+    StepList steps;
     // Recording stopped before the method ended (Task 2 only); the last step says so.
     bool capped = false;
 };

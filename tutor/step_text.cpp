@@ -15,7 +15,25 @@ void AppendNumber(std::string& text, int value)
 {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text.append(digits, end);
+    for (const char* p = digits; p != end; ++p)
+        text.push_back(*p);
+}
+
+// The first `listed` vertices, ", " between them, after what `text` holds.
+void AppendVertices(std::string& text, const std::vector<int>& vertices, std::size_t listed)
+{
+    for (std::size_t k = 0; k < listed; ++k) {
+        if (k > 0) {
+            text.push_back(',');
+            text.push_back(' ');
+        }
+        AppendNumber(text, vertices[k]);
+    }
+}
+
+std::size_t ListedVertices(const std::vector<int>& vertices, std::size_t shown)
+{
+    return vertices.size() > shown && vertices.size() - shown > 1 ? shown : vertices.size();
 }
 
 } // namespace
@@ -69,14 +87,10 @@ std::string AndListText(const std::vector<std::string>& items, std::size_t shown
 
 std::string VertexListText(const std::vector<int>& vertices, std::size_t shown)
 {
-    const std::size_t listed = vertices.size() > shown && vertices.size() - shown > 1 ? shown : vertices.size();
+    const std::size_t listed = ListedVertices(vertices, shown);
     std::string text;
     text.reserve(5 * listed + 16);
-    for (std::size_t k = 0; k < listed; ++k) {
-        if (k > 0)
-            text += ", ";
-        AppendNumber(text, vertices[k]);
-    }
+    AppendVertices(text, vertices, listed);
     if (listed < vertices.size())
         return Format(Tr("StepText", "%1 and %2 more"), { text, std::to_string(vertices.size() - listed) });
     return text;
@@ -85,9 +99,19 @@ std::string VertexListText(const std::vector<int>& vertices, std::size_t shown)
 std::string VertexSetText(const std::vector<int>& vertices, std::size_t shown)
 {
     // Appended, not concatenated: g++ 12 warns wrongly of overlapping copies in "{" + text + "}".
-    std::string text = "{";
-    text += VertexListText(vertices, shown);
-    text += "}";
+    const std::size_t listed = ListedVertices(vertices, shown);
+    if (listed < vertices.size()) {
+        std::string text = "{";
+        text += VertexListText(vertices, shown);
+        text += "}";
+        return text;
+    }
+    // A whole set is written in place, without a list to copy.
+    std::string text;
+    text.reserve(5 * listed + 2);
+    text.push_back('{');
+    AppendVertices(text, vertices, listed);
+    text.push_back('}');
     return text;
 }
 

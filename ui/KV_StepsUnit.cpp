@@ -58,6 +58,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <tuple>
+#include <utility>
 
 namespace kv {
 
@@ -726,7 +727,7 @@ void TStepsForm::ShowNewSteps()
         QStringList lines;
         lines.reserve(qsizetype(steps_.steps.size()));
         for (std::size_t k = 0; k < steps_.steps.size(); ++k)
-            lines << QString::number(k + 1) + QStringLiteral(". ") + Text(steps_.steps[k].text);
+            lines << QString::number(k + 1) + QStringLiteral(". ") + Text(steps_.steps.Text(k));
         StepList->addItems(lines);
     }
     listShown_ = steps_.steps.size();
@@ -756,7 +757,7 @@ void TStepsForm::ShowStep(std::size_t index)
         return;
     }
     current_ = std::min(index, count - 1);
-    const Step& step = steps_.steps[current_];
+    const Step& step = std::as_const(steps_.steps)[current_];
     ShowPicture(step.marks);
     PositionLabel->setText((steps_.capped
             ? QCoreApplication::translate("StepsForm", "Step %1 of %2 (the search goes on past the last step shown)")
@@ -1035,7 +1036,7 @@ void TStepsForm::ShowPractice()
     }
     const PracticeSession& practice = practice_->Session();
     const std::size_t shown = practice.ShownSteps();
-    const Step* last = shown > 0 ? &steps_.steps[shown - 1] : nullptr;
+    const Step* last = shown > 0 ? &std::as_const(steps_.steps)[shown - 1] : nullptr;
     ShowPicture(practice_->Marks());
     // How many steps are left would tell how many moves remain (say, augmenting paths).
     PositionLabel->setText(practice.Finished()

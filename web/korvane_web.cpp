@@ -400,8 +400,8 @@ public:
         result.set("capped", steps.capped);
         result.set("outline", Array(steps.outline));
         val texts = val::array();
-        for (const Step& step : steps.steps)
-            texts.call<void>("push", step.text);
+        for (std::size_t k = 0; k < steps.steps.size(); ++k)
+            texts.call<void>("push", steps.steps.Text(k));
         result.set("texts", texts);
         return result;
     }
