@@ -3,6 +3,7 @@
 // the Russian form for their number, and English comes back unchanged once the catalogue is gone.
 
 #include "platform/catalogue.h"
+#include "tests/tutor/russian_catalogue.h"
 #include "tests/tutor/step_graphs.h"
 #include "tutor/first_task_steps.h"
 #include "tutor/fourth_task_steps.h"
@@ -22,43 +23,7 @@
 namespace kv {
 namespace {
 
-// Texts by context and English source; a count's translation holds the three Russian forms
-// (1 ребро, 2 ребра, 5 рёбер).
-class RussianCatalogue final : public Catalogue {
-public:
-    RussianCatalogue(std::map<std::pair<std::string, std::string>, std::string> texts,
-        std::map<std::pair<std::string, std::string>, std::vector<std::string>> counts)
-        : texts_(std::move(texts))
-        , counts_(std::move(counts))
-    {
-    }
-
-    const char* Find(const char* context, const char* source) const override
-    {
-        const auto found = texts_.find({ context, source });
-        return found == texts_.end() ? nullptr : found->second.c_str();
-    }
-
-    std::optional<std::string> FindCount(const char* context, const char* source, long count) const override
-    {
-        const auto found = counts_.find({ context, source });
-        if (found == counts_.end())
-            return std::nullopt;
-        const long tens = count % 100;
-        const long units = count % 10;
-        const std::size_t form = units == 1 && tens != 11          ? 0
-            : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? 1
-                                                                   : 2;
-        std::string text = found->second[form];
-        for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n"))
-            text.replace(at, 2, std::to_string(count));
-        return text;
-    }
-
-private:
-    std::map<std::pair<std::string, std::string>, std::string> texts_;
-    std::map<std::pair<std::string, std::string>, std::vector<std::string>> counts_;
-};
+using test::RussianCatalogue;
 
 const RussianCatalogue& Russian()
 {

@@ -3,6 +3,7 @@
 // of faults and verdicts, and the move syntax the student types, stay as they are.
 
 #include "platform/catalogue.h"
+#include "tests/tutor/russian_catalogue.h"
 #include "tests/tutor/step_graphs.h"
 #include "tutor/answer_check.h"
 #include "tutor/answer_verdict.h"
@@ -21,83 +22,51 @@
 namespace kv {
 namespace {
 
-// A few of the catalogue's Russian texts, with its three forms of a count, as the front ends'
-// catalogue gives them; anything else stays English.
-class RussianCatalogue final : public Catalogue {
-public:
-    using Key = std::pair<std::string, std::string>;
-
-    const char* Find(const char* context, const char* source) const override
-    {
-        const auto found = texts_.find({ context, source });
-        return found == texts_.end() ? nullptr : found->second.c_str();
-    }
-
-    std::optional<std::string> FindCount(const char* context, const char* source, long count) const override
-    {
-        const auto found = counts_.find({ context, source });
-        if (found == counts_.end())
-            return std::nullopt;
-        const long units = count % 10;
-        const long tens = count % 100;
-        const std::size_t form = units == 1 && tens != 11          ? 0
-            : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? 1
-                                                                   : 2;
-        const std::string& pattern = found->second[form];
-        std::string text;
-        for (std::size_t k = 0; k < pattern.size(); ++k) {
-            if (pattern[k] == '%' && k + 1 < pattern.size() && pattern[k + 1] == 'n') {
-                text += std::to_string(count);
-                ++k;
-            } else {
-                text += pattern[k];
-            }
-        }
-        return text;
-    }
-
-private:
-    std::map<Key, std::string> texts_ {
-        { { "AnswerVerdict", "Correct." }, "Верно." },
-        { { "AnswerVerdict", "Note: %1" }, "Замечание: %1" },
-        { { "AnswerVerdict", "Cannot read the answer: line %1, column %2: %3" },
-            "Не удаётся прочитать ответ: строка %1, позиция %2: %3" },
-        { { "AnswerVerdict", "Not an edge" }, "Не ребро" },
-        { { "AnswerText", "%1 is not a whole number" }, "%1 — не целое число" },
-        { { "AnswerCheck", "%1 is not an edge of the graph." }, "%1 — не ребро графа." },
-        { { "AnswerCheck",
-              "The edges do not reach vertex %1 from vertex 1, though the graph joins it to vertex 1; a spanning "
-              "tree reaches every vertex of vertex 1's component." },
-            "Рёбра ответа не доходят от вершины 1 до вершины %1, хотя в графе она связана с вершиной 1; остов "
-            "доходит до каждой вершины компоненты связности вершины 1." },
-        { { "AnswerCheck",
-              "The graph is not connected: the tree asked for spans vertex 1's component, %1, as the task builds "
-              "it." },
-            "Граф несвязен: искомый остов, как его строит задача, покрывает компоненту связности вершины 1, %1." },
-        { { "PracticeSession", "%1 (weight %2)" }, "%1 (вес %2)" },
-        { { "PracticeSession", "%1 is lighter than your %2." }, "Ребро %1 легче вашего ребра %2." },
-        { { "PracticeSession",
-              "%1 is as light as %2, so Prim's method may add either; this course's rule adds the first in row "
-              "order, %3, and that is the edge added." },
-            "Ребро %1 такое же лёгкое, как %2, поэтому метод Прима может добавить любое из них; по правилу этого "
-            "курса добавляется первое по строкам, %3, и добавлено именно оно." },
-        { { "PracticeInput", "Also right: %1" }, "Тоже верно: %1" },
-        { { "PracticeInput", "Wrong: %1" }, "Неверно: %1" },
-        { { "PracticeInput", "No edge leaves" }, "Нет рёбер" },
-        { { "PracticeInput", "Cannot read the move: column %1: %2" }, "Не удаётся прочитать ход: позиция %1: %2" },
-        { { "PracticeRun", "Line %1, %2: wrong (%3). %4" }, "Строка %1, %2: неверно (%3). %4" },
-    };
-    std::map<Key, std::array<std::string, 3>> counts_ {
-        { { "AnswerVerdict", "Wrong: %n fault.|Wrong: %n faults." },
-            { "Неверно: %n ошибка.", "Неверно: %n ошибки.", "Неверно: %n ошибок." } },
-        { { "PracticeSession", "Not yet: %n edge still leaves the tree.|Not yet: %n edges still leave the tree." },
-            { "Ещё нет: из остова выходит %n ребро.", "Ещё нет: из остова выходят %n ребра.",
-                "Ещё нет: из остова выходят %n рёбер." } },
-        { { "PracticeSession", "%1 of %n step right first time|%1 of %n steps right first time" },
-            { "%1 из %n шага верно с первой попытки", "%1 из %n шагов верно с первой попытки",
-                "%1 из %n шагов верно с первой попытки" } },
-    };
-};
+// A few of the catalogue's Russian texts, with its three forms of a count.
+test::RussianCatalogue Russian()
+{
+    return test::RussianCatalogue(
+        {
+            { { "AnswerVerdict", "Correct." }, "Верно." },
+            { { "AnswerVerdict", "Note: %1" }, "Замечание: %1" },
+            { { "AnswerVerdict", "Cannot read the answer: line %1, column %2: %3" },
+                "Не удаётся прочитать ответ: строка %1, позиция %2: %3" },
+            { { "AnswerVerdict", "Not an edge" }, "Не ребро" },
+            { { "AnswerText", "%1 is not a whole number" }, "%1 — не целое число" },
+            { { "AnswerCheck", "%1 is not an edge of the graph." }, "%1 — не ребро графа." },
+            { { "AnswerCheck",
+                  "The edges do not reach vertex %1 from vertex 1, though the graph joins it to vertex 1; a spanning "
+                  "tree reaches every vertex of vertex 1's component." },
+                "Рёбра ответа не доходят от вершины 1 до вершины %1, хотя в графе она связана с вершиной 1; остов "
+                "доходит до каждой вершины компоненты связности вершины 1." },
+            { { "AnswerCheck",
+                  "The graph is not connected: the tree asked for spans vertex 1's component, %1, as the task builds "
+                  "it." },
+                "Граф несвязен: искомый остов, как его строит задача, покрывает компоненту связности вершины 1, %1." },
+            { { "PracticeSession", "%1 (weight %2)" }, "%1 (вес %2)" },
+            { { "PracticeSession", "%1 is lighter than your %2." }, "Ребро %1 легче вашего ребра %2." },
+            { { "PracticeSession",
+                  "%1 is as light as %2, so Prim's method may add either; this course's rule adds the first in row "
+                  "order, %3, and that is the edge added." },
+                "Ребро %1 такое же лёгкое, как %2, поэтому метод Прима может добавить любое из них; по правилу этого "
+                "курса добавляется первое по строкам, %3, и добавлено именно оно." },
+            { { "PracticeInput", "Also right: %1" }, "Тоже верно: %1" },
+            { { "PracticeInput", "Wrong: %1" }, "Неверно: %1" },
+            { { "PracticeInput", "No edge leaves" }, "Нет рёбер" },
+            { { "PracticeInput", "Cannot read the move: column %1: %2" }, "Не удаётся прочитать ход: позиция %1: %2" },
+            { { "PracticeRun", "Line %1, %2: wrong (%3). %4" }, "Строка %1, %2: неверно (%3). %4" },
+        },
+        {
+            { { "AnswerVerdict", "Wrong: %n fault.|Wrong: %n faults." },
+                { "Неверно: %n ошибка.", "Неверно: %n ошибки.", "Неверно: %n ошибок." } },
+            { { "PracticeSession", "Not yet: %n edge still leaves the tree.|Not yet: %n edges still leave the tree." },
+                { "Ещё нет: из остова выходит %n ребро.", "Ещё нет: из остова выходят %n ребра.",
+                    "Ещё нет: из остова выходят %n рёбер." } },
+            { { "PracticeSession", "%1 of %n step right first time|%1 of %n steps right first time" },
+                { "%1 из %n шага верно с первой попытки", "%1 из %n шагов верно с первой попытки",
+                    "%1 из %n шагов верно с первой попытки" } },
+        });
+}
 
 // Russian for the length of one test, English again after it, whatever it asserts.
 class InRussian : public ::testing::Test {
@@ -106,7 +75,7 @@ protected:
     void TearDown() override { UseCatalogue(nullptr); }
 
 private:
-    RussianCatalogue russian_;
+    test::RussianCatalogue russian_ = Russian();
 };
 
 // Prim from vertex 1: 1-2 and 1-3 tie at 2, then 2-3 (1), then 2-4 and 3-4 tie at 3; vertex 5 is
