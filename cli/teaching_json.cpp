@@ -146,8 +146,7 @@ public:
             if (k > 0)
                 os_->PutUnsafe(',');
             const char* end = std::to_chars(digits, digits + sizeof digits, values[k]).ptr;
-            for (const char* p = digits; p != end; ++p)
-                os_->PutUnsafe(*p);
+            os_->PutUnsafe(std::string_view(digits, std::size_t(end - digits)));
         }
         os_->PutUnsafe(']');
         EndValue(true);

@@ -4,30 +4,31 @@
 #include "tutor/answer_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 namespace kv {
 
 namespace {
 
-// Sets of many vertices are written for every step, so their numbers skip std::to_string.
-void AppendNumber(std::string& text, int value)
-{
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    for (const char* p = digits; p != end; ++p)
-        text.push_back(*p);
-}
-
-// The first `listed` vertices, ", " between them, after what `text` holds.
+// The first `listed` vertices, ", " between them, after what `text` holds; written a few dozen at a
+// time through a buffer on the stack, since a step's sets may hold a hundred vertices.
 void AppendVertices(std::string& text, const std::vector<int>& vertices, std::size_t listed)
 {
-    for (std::size_t k = 0; k < listed; ++k) {
-        if (k > 0) {
-            text.push_back(',');
-            text.push_back(' ');
+    constexpr std::size_t kChunk = 64;
+    // ", " and at most 11 characters of a number for each vertex.
+    char buffer[kChunk * 13];
+    for (std::size_t from = 0; from < listed; from += kChunk) {
+        char* out = buffer;
+        const std::size_t to = std::min(listed, from + kChunk);
+        for (std::size_t k = from; k < to; ++k) {
+            if (k > 0) {
+                *out++ = ',';
+                *out++ = ' ';
+            }
+            out = std::to_chars(out, out + 11, vertices[k]).ptr;
         }
-        AppendNumber(text, vertices[k]);
+        text.append(buffer, out);
     }
 }
 
@@ -128,6 +129,8 @@ std::string CountText(std::size_t count, const std::string& singular)
 std::vector<int> MaskVertices(VertexMask mask)
 {
     std::vector<int> vertices;
+    vertices.reserve(std::size_t(
+        std::popcount(static_cast<std::uint64_t>(mask)) + std::popcount(static_cast<std::uint64_t>(mask >> 64))));
     for (; mask != 0; mask &= mask - 1)
         vertices.push_back(LowestVertex(mask));
     return vertices;
