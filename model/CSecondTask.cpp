@@ -1,6 +1,7 @@
 #include "model/CSecondTask.h"
 
 #include "model/vertex_mask.h"
+#include "platform/large_buffer.h"
 
 #include <algorithm>
 #include <bit>
@@ -302,6 +303,21 @@ bool CSecondTask::IsMaximalIndependent(const ChosenFlags& chosen) const
     return true;
 }
 
+namespace {
+
+// How many maximal independent sets a symmetric matrix on n vertices can have at most (3^(n/3),
+// with a 4 or a 2 for the vertices left over), up to the cap: room for the list reserved at once,
+// so that it never moves while it grows. Only a hint: other matrices may need more.
+std::size_t SupportRoom(int n)
+{
+    std::size_t room = n % 3 == 1 && n > 1 ? 4 : n % 3 == 2 ? 2 : 1;
+    for (int left = n - (n % 3 == 1 && n > 1 ? 4 : n % 3); left >= 3 && room < CSecondTask::MaxSupports; left -= 3)
+        room *= 3;
+    return std::min<std::size_t>(room, CSecondTask::MaxSupports);
+}
+
+} // namespace
+
 void CSecondTask::Solve()
 {
     Supports.clear();
@@ -311,6 +327,8 @@ void CSecondTask::Solve()
     // With no vertex there is no non-empty subset to try, so the list stays empty.
     const int n = Graph.VertexCount();
     if (n > 0) {
+        Supports.reserve(SupportRoom(n));
+        AdviseLargeBuffer(Supports.data(), Supports.capacity() * sizeof(CSet));
         if (Observer != nullptr)
             SupportSearch<true>(Graph, n, *this).Run();
         else

@@ -1,5 +1,7 @@
 #include "presentation/report_lines.h"
 
+#include "platform/large_buffer.h"
+
 #include <charconv>
 #include <ostream>
 
@@ -66,6 +68,7 @@ void ReportBuilder::Reserve(std::size_t bytes, std::size_t lines)
 {
     data_->text.reserve(data_->text.size() + bytes);
     data_->starts.reserve(data_->starts.size() + lines);
+    AdviseLargeBuffer(data_->text.data() + data_->text.size(), data_->text.capacity() - data_->text.size());
 }
 
 void ReportBuilder::Line(std::string_view text)
