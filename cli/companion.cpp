@@ -240,16 +240,16 @@ void Solve(const Arguments& args, CompanionOutput& output)
     if (!args.SaveProjectFile.empty())
         project.SaveProject(args.SaveProjectFile);
 
-    std::string stepsText;
-    if (steps && !args.StepsFile.empty()) {
-        stepsText = args.Json ? StepsAsJson(*steps) : StepsAsText(*steps);
-        if (!IsStandardStream(args.StepsFile))
-            WriteFileAtomically(args.StepsFile, stepsText);
-    }
+    const bool stepsOut = steps && IsStandardStream(args.StepsFile);
+    if (steps && !args.StepsFile.empty() && !stepsOut)
+        WriteFileAtomically(args.StepsFile, args.Json ? StepsAsJson(*steps) : StepsAsText(*steps));
 
     // Standard output carries one document: the steps, the verdict or the report.
-    if (steps && IsStandardStream(args.StepsFile)) {
-        output.Out = std::move(stepsText);
+    if (stepsOut) {
+        if (args.Json)
+            output.JsonSteps = std::move(steps);
+        else
+            output.Out = StepsAsText(*steps);
         return;
     }
     if (verdict) {

@@ -2,7 +2,9 @@
 
 #include "cli/arguments.h"
 #include "presentation/report_lines.h"
+#include "tutor/solution_steps.h"
 
+#include <optional>
 #include <string>
 
 namespace kv {
@@ -12,6 +14,9 @@ struct CompanionOutput {
     // Standard output: the report's lines (each ended with LF), then Out.
     ReportLines Report;
     std::string Out;
+    // --steps - --json: the steps, whose document follows Out, written a piece at a time as it is
+    // made (Task 2's is some 17 MB, and never held whole).
+    std::optional<SolutionSteps> JsonSteps;
     std::string Notices;
     // The exit status of a command that succeeded: 0, or 3 for a wrong answer or a wrong move.
     int Status = 0;

@@ -4,6 +4,7 @@
 #include "cli/companion.h"
 #include "cli/question_bank.h"
 #include "cli/summarize.h"
+#include "cli/teaching_json.h"
 
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -46,6 +47,23 @@ bool WriteAll(std::FILE* stream, std::string_view text, std::string_view more = 
         return part.empty() || std::fwrite(part.data(), 1, part.size(), stream) == part.size();
     };
     if (put(text) && put(more) && std::fflush(stream) == 0)
+        return true;
+    const int err = errno != 0 ? errno : EIO;
+    std::fprintf(stderr, "%s\n", kv::WithFullStop(kv::MessageForErrno(err, "-")).c_str());
+    return false;
+}
+
+// Writes the steps document as it is made, a piece at a time, and reports as WriteAll does. A
+// write that fails stops the writing; what was written stays written.
+bool WriteStepsDocument(std::FILE* stream, const kv::SolutionSteps& steps)
+{
+    errno = 0;
+    bool written = true;
+    kv::WriteStepsAsJson(steps, [stream, &written](std::string_view piece) {
+        if (written && std::fwrite(piece.data(), 1, piece.size(), stream) != piece.size())
+            written = false;
+    });
+    if (written && std::fflush(stream) == 0)
         return true;
     const int err = errno != 0 ? errno : EIO;
     std::fprintf(stderr, "%s\n", kv::WithFullStop(kv::MessageForErrno(err, "-")).c_str());
@@ -112,6 +130,15 @@ int SolveWithProject(const kv::Arguments& args)
         status = kRunTimeError;
     else
         status = output.Status;
+    if (status == 0 && output.JsonSteps) {
+        // Each step is made as it is written, so memory can run out here too.
+        try {
+            if (!WriteStepsDocument(stdout, *output.JsonSteps))
+                status = kRunTimeError;
+        } catch (const std::bad_alloc&) {
+            status = RunTimeFailure(std::string(kv::OutOfMemoryMessage()));
+        }
+    }
     kv::DestroyProject();
     return status;
 }

@@ -1,5 +1,6 @@
 #include "cli/teaching_json.h"
 
+#include "platform/decimal.h"
 #include "project/saved_session.h"
 
 #include <QJsonArray>
@@ -13,10 +14,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 #include <utility>
 #include <variant>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace kv {
 
@@ -69,26 +77,29 @@ std::string Bytes(const QJsonObject& object)
 
 } // namespace
 
-// Writes RapidJSON's bytes into a string: the writer asks for room once per value and then puts
-// its characters unchecked.
-class JsonStringOut {
+// Takes RapidJSON's bytes into a buffer of its own and hands them on a piece at a time: the
+// writer asks for room once per value and then puts its characters unchecked.
+class JsonStreamOut {
 public:
     using Ch = char;
-    explicit JsonStringOut(std::string& bytes)
-        : bytes_(bytes)
-        , used_(bytes.size())
+    explicit JsonStreamOut(const JsonPieces& put)
+        : put_(put)
+        , buffer_(kPiece)
     {
     }
     void Reserve(std::size_t count)
     {
-        if (used_ + count > bytes_.size())
-            bytes_.resize(std::max(used_ + count, bytes_.size() + bytes_.size() / 2));
+        if (used_ + count <= buffer_.size())
+            return;
+        Drain();
+        if (count > buffer_.size())
+            buffer_.resize(count);
     }
-    void PutUnsafe(char c) { bytes_[used_++] = c; }
+    void PutUnsafe(char c) { buffer_[used_++] = c; }
     // After Reserve: the characters at once.
     void PutUnsafe(std::string_view text)
     {
-        text.copy(bytes_.data() + used_, text.size());
+        text.copy(buffer_.data() + used_, text.size());
         used_ += text.size();
     }
     void Put(char c)
@@ -96,22 +107,37 @@ public:
         Reserve(1);
         PutUnsafe(c);
     }
+    // After Reserve: where the next character goes, and how far a caller that put characters there
+    // itself has put them.
+    char* Cursor() { return buffer_.data() + used_; }
+    void Advance(const char* to) { used_ = static_cast<std::size_t>(to - buffer_.data()); }
     void Flush() { }
-    void Finish() { bytes_.resize(used_); }
+    void Finish() { Drain(); }
 
 private:
-    std::string& bytes_;
-    std::size_t used_;
+    // Large enough that a piece costs one write, small enough to stay in the cache.
+    static constexpr std::size_t kPiece = std::size_t(1) << 16;
+
+    void Drain()
+    {
+        if (used_ > 0)
+            put_(std::string_view(buffer_.data(), used_));
+        used_ = 0;
+    }
+
+    const JsonPieces& put_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
 };
 
 } // namespace kv
 
 namespace rapidjson {
-template <> inline void PutReserve(kv::JsonStringOut& stream, size_t count)
+template <> inline void PutReserve(kv::JsonStreamOut& stream, size_t count)
 {
     stream.Reserve(count);
 }
-template <> inline void PutUnsafe(kv::JsonStringOut& stream, char c)
+template <> inline void PutUnsafe(kv::JsonStreamOut& stream, char c)
 {
     stream.PutUnsafe(c);
 }
@@ -122,7 +148,7 @@ namespace {
 
 // RapidJSON's writer, with the values most of a document is made of put whole: a string that
 // needs no escape, and an array of vertices. Each gives the bytes the writer's own calls give.
-class JsonWriter : public rapidjson::Writer<JsonStringOut> {
+class JsonWriter : public rapidjson::Writer<JsonStreamOut> {
 public:
     using Writer::Writer;
 
@@ -140,15 +166,15 @@ public:
     {
         Prefix(rapidjson::kArrayType);
         os_->Reserve(2 + 12 * values.size());
-        os_->PutUnsafe('[');
-        char digits[16];
+        char* out = os_->Cursor();
+        *out++ = '[';
         for (std::size_t k = 0; k < values.size(); ++k) {
             if (k > 0)
-                os_->PutUnsafe(',');
-            const char* end = std::to_chars(digits, digits + sizeof digits, values[k]).ptr;
-            os_->PutUnsafe(std::string_view(digits, std::size_t(end - digits)));
+                *out++ = ',';
+            out = PutDecimal(out, values[k]);
         }
-        os_->PutUnsafe(']');
+        *out++ = ']';
+        os_->Advance(out);
         EndValue(true);
     }
 };
@@ -187,14 +213,45 @@ bool WriterEscapesAsQt(std::string_view text)
     return true;
 }
 
-void Text(JsonWriter& writer, std::string_view text)
+// Whether the text is plain ASCII without a quote, a backslash or a control character, sixteen or
+// eight bytes at a time: a document is some 17 MB of text, nearly all of it plain.
+bool NeedsNoEscape(std::string_view text)
 {
-    // Most texts are plain ASCII without a quote, a backslash or a control character: put whole.
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    std::size_t k = 0;
+#ifdef __SSE2__
+    // As signed bytes, those from 0x80 up are below 0x20 too.
+    const __m128i space = _mm_set1_epi8(0x20);
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (; k + 16 <= text.size(); k += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + k));
+        const __m128i escaped = _mm_or_si128(
+            _mm_cmplt_epi8(bytes, space), _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+        if (_mm_movemask_epi8(escaped) != 0)
+            return false;
+    }
+#endif
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    // Whether a byte of the word is below `n` (n <= 128), or is zero.
+    const auto below = [](std::uint64_t word, std::uint64_t n) { return (word - kOnes * n) & ~word & kHigh; };
+    for (; k + 8 <= text.size(); k += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + k, 8);
+        if (((word & kHigh) | below(word, 0x20) | below(word ^ (kOnes * '"'), 1) | below(word ^ (kOnes * '\\'), 1))
+            != 0)
+            return false;
+    }
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(k), text.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
     });
-    if (plain) {
+}
+
+void Text(JsonWriter& writer, std::string_view text)
+{
+    // Most texts need no escape: put whole.
+    if (NeedsNoEscape(text)) {
         writer.PlainString(text);
         return;
     }
@@ -406,37 +463,13 @@ void WriteStep(JsonWriter& writer, const Step& step, const FourthTaskStep& detai
     writer.EndObject();
 }
 
-// About how many bytes the step takes in the document.
-std::size_t StepEstimate(const Step& step)
-{
-    std::size_t estimate = 160 + step.text.size() + StepKindText(step.kind).size();
-    for (const auto& row : step.state.rows)
-        for (const std::string& cell : row)
-            estimate += 4 + cell.size();
-    if (const auto* detail = std::get_if<SecondTaskStep>(&step.detail))
-        estimate += 4 * (detail->chosen.size() + detail->support.size());
-    return estimate;
-}
-
 } // namespace
 
-std::string StepsAsJson(const SolutionSteps& steps)
+void WriteStepsAsJson(const SolutionSteps& steps, const JsonPieces& put)
 {
-    // The document is written as it goes, never built as a tree: Task 2 alone has a million values.
-    // Room for the document as it will about be, so that it is seldom moved while it grows. Steps
-    // made when asked for are each made once, as they are written: their room is judged from a
-    // sample, generously, since room reserved and never written takes no memory.
-    const std::size_t count = steps.steps.size();
-    const std::size_t stride = steps.steps.Made() ? 64 : 1;
-    std::size_t estimate = 0;
-    for (std::size_t k = 0; k < count; k += stride)
-        estimate += StepEstimate(steps.steps.Made() ? steps.steps.Make(k) : steps.steps[k]);
-    if (stride > 1)
-        estimate = estimate / 2 * 3 * stride;
-    estimate += 1024;
-    std::string bytes;
-    bytes.reserve(estimate);
-    JsonStringOut out(bytes);
+    // The document is written as it goes, never built as a tree nor held whole: Task 2 alone has a
+    // million values, and each step made when asked for is made once, as it is written.
+    JsonStreamOut out(put);
     JsonWriter writer(out);
     // Objects keep their keys in the byte order of the names, as the documents always had them.
     writer.StartObject();
@@ -446,14 +479,28 @@ std::string StepsAsJson(const SolutionSteps& steps)
     Strings(writer, steps.outline);
     Key(writer, "steps");
     writer.StartArray();
-    for (const Step& step : steps.steps)
+    const auto write = [&writer](const Step& step) {
         std::visit([&](const auto& detail) { WriteStep(writer, step, detail); }, step.detail);
+    };
+    // The document draws no picture, so a step made when asked for is made without its marks.
+    if (steps.steps.Made())
+        for (std::size_t k = 0; k < steps.steps.size(); ++k)
+            write(steps.steps.Unmarked(k));
+    else
+        for (const Step& step : steps.steps)
+            write(step);
     writer.EndArray();
     Key(writer, "task");
     writer.Int(steps.task);
     writer.EndObject();
     out.Put('\n');
     out.Finish();
+}
+
+std::string StepsAsJson(const SolutionSteps& steps)
+{
+    std::string bytes;
+    WriteStepsAsJson(steps, [&bytes](std::string_view piece) { bytes.append(piece); });
     return bytes;
 }
 

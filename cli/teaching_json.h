@@ -5,8 +5,10 @@
 #include "tutor/practice_run.h"
 #include "tutor/solution_steps.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -14,6 +16,12 @@ namespace kv {
 // "line", "kind", "state" (the table's rows, its header row first) and its task's own fields.
 // Vertices are numbered as in the report.
 std::string StepsAsJson(const SolutionSteps& steps);
+
+// Receives a document's bytes in order, a piece at a time; each piece is valid during the call.
+using JsonPieces = std::function<void(std::string_view)>;
+
+// The same document handed to `put` in pieces as it is written, never held whole.
+void WriteStepsAsJson(const SolutionSteps& steps, const JsonPieces& put);
 
 // The verdict as one JSON document: {"schema", "task", "correct", "fraction" (1 or 0), "graph_hash",
 // "faults": [{"kind", "vertices", "edges", "text"}], "notes", "pattern"}; an answer that cannot be

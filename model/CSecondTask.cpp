@@ -1,8 +1,12 @@
 #include "model/CSecondTask.h"
 
 #include "model/vertex_mask.h"
+#include "platform/large_buffer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 
 namespace kv {
 
@@ -109,36 +113,54 @@ private:
     }
 
     // The exact witness test: finds a set of open vertices that completes `b` into a maximal
-    // independent set, and stores the whole set in `witness`.
+    // independent set, and stores the whole set in `witness`. Which completion it finds does not
+    // matter: the search asks only whether one exists, and goes on from the one found.
     bool Complete(Branch b, VertexMask& witness) const
     {
-        // On a symmetric matrix, with nothing needy, choosing the lowest open vertex always
-        // succeeds (every vertex it shuts out is its neighbour, so dominated), and so does the
-        // rest of that greedy completion: it is walked in a loop.
-        while (symmetric_ && b.needy == 0 && b.open != 0)
-            b = Choose(b, LowestVertex(b.open));
-        if (b.needy != 0) {
+        for (;;) {
+            if (symmetric_ && b.needy == 0) {
+                // On a symmetric matrix, with nothing needy, choosing the lowest open vertex always
+                // succeeds (every vertex it shuts out is its neighbour, so dominated), and so does
+                // the rest of that greedy completion; only the chosen and the open vertices change.
+                VertexMask chosen = b.chosen;
+                for (VertexMask open = b.open; open != 0;) {
+                    const int v = LowestVertex(open);
+                    chosen |= VertexBit(v);
+                    open &= ~(conflicts_[v] | VertexBit(v));
+                }
+                witness = chosen;
+                return true;
+            }
+            if (b.needy == 0)
+                break;
             // A needy vertex nobody can dominate any more ends the branch; one with a single
-            // possible dominator forces it. Only otherwise is the branching vertex the one with
-            // the fewest possible dominators.
-            int best = 0;
+            // possible dominator forces it, and every such choice is made in the same pass (any
+            // completion holds them all). Only when none is forced does the branch split, on the
+            // needy vertex with the fewest possible dominators.
+            bool forced = false;
             for (VertexMask rest = b.needy; rest != 0; rest &= rest - 1) {
                 const int u = LowestVertex(rest);
+                // A choice made earlier in this pass may have dominated it already.
+                if (!HasVertex(b.needy, u))
+                    continue;
                 const VertexMask candidates = dominators_[u] & b.open;
                 if (candidates == 0)
                     return false;
-                if (best == 0 && (candidates & (candidates - 1)) == 0)
-                    best = u;
+                if ((candidates & (candidates - 1)) == 0) {
+                    b = Choose(b, LowestVertex(candidates));
+                    forced = true;
+                }
             }
-            if (best == 0) {
-                int bestTotal = kMaxVertices + 1;
-                for (VertexMask rest = b.needy; rest != 0; rest &= rest - 1) {
-                    const int u = LowestVertex(rest);
-                    const int total = VertexTotal(dominators_[u] & b.open);
-                    if (total < bestTotal) {
-                        best = u;
-                        bestTotal = total;
-                    }
+            if (forced)
+                continue;
+            int best = 0;
+            int bestTotal = kMaxVertices + 1;
+            for (VertexMask rest = b.needy; rest != 0; rest &= rest - 1) {
+                const int u = LowestVertex(rest);
+                const int total = VertexTotal(dominators_[u] & b.open);
+                if (total < bestTotal) {
+                    best = u;
+                    bestTotal = total;
                 }
             }
             // Either the first candidate is chosen, or it stays unchosen and a later one is tried.
@@ -226,8 +248,11 @@ private:
         CSet support;
         support.Reset();
         support.Count = static_cast<std::uint8_t>(n_);
-        for (VertexMask rest = chosen; rest != 0; rest &= rest - 1)
-            support.Items[LowestVertex(rest)] = 0;
+        // A word at a time: a support is written for each of up to 65535 sets.
+        const std::uint64_t words[2] = { static_cast<std::uint64_t>(chosen), static_cast<std::uint64_t>(chosen >> 64) };
+        for (std::size_t w = 0; w < 2; ++w)
+            for (std::uint64_t rest = words[w]; rest != 0; rest &= rest - 1)
+                support.Items[64 * w + static_cast<std::size_t>(std::countr_zero(rest))] = 0;
         task_.Supports.push_back(support);
         ++task_.SupportCount;
         Tell([&] { return observer_->Found(task_.Supports.back(), task_.SupportCount); });
@@ -278,6 +303,21 @@ bool CSecondTask::IsMaximalIndependent(const ChosenFlags& chosen) const
     return true;
 }
 
+namespace {
+
+// How many maximal independent sets a symmetric matrix on n vertices can have at most (3^(n/3),
+// with a 4 or a 2 for the vertices left over), up to the cap: room for the list reserved at once,
+// so that it never moves while it grows. Only a hint: other matrices may need more.
+std::size_t SupportRoom(int n)
+{
+    std::size_t room = n % 3 == 1 && n > 1 ? 4 : n % 3 == 2 ? 2 : 1;
+    for (int left = n - (n % 3 == 1 && n > 1 ? 4 : n % 3); left >= 3 && room < CSecondTask::MaxSupports; left -= 3)
+        room *= 3;
+    return std::min<std::size_t>(room, CSecondTask::MaxSupports);
+}
+
+} // namespace
+
 void CSecondTask::Solve()
 {
     Supports.clear();
@@ -287,6 +327,8 @@ void CSecondTask::Solve()
     // With no vertex there is no non-empty subset to try, so the list stays empty.
     const int n = Graph.VertexCount();
     if (n > 0) {
+        Supports.reserve(SupportRoom(n));
+        AdviseLargeBuffer(Supports.data(), Supports.capacity() * sizeof(CSet));
         if (Observer != nullptr)
             SupportSearch<true>(Graph, n, *this).Run();
         else

@@ -42,13 +42,14 @@ constexpr int VertexTotal(VertexMask mask)
     return BitTotal(static_cast<std::uint64_t>(mask)) + BitTotal(static_cast<std::uint64_t>(mask >> 64));
 }
 
-// Vertices 1..n.
+// Vertices 1..n, as many as the mask holds.
 constexpr VertexMask FirstVertices(int n)
 {
-    VertexMask all = 0;
-    for (int v = 1; v <= n; ++v)
-        all |= VertexBit(v);
-    return all;
+    if (n <= 0)
+        return 0;
+    if (n >= 127)
+        return ~VertexMask { 1 };
+    return (VertexBit(n + 1) - 1) & ~VertexMask { 1 };
 }
 
 } // namespace kv

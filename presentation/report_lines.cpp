@@ -1,7 +1,13 @@
 #include "presentation/report_lines.h"
 
+#include "platform/large_buffer.h"
+
 #include <charconv>
 #include <ostream>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace kv {
 
@@ -62,6 +68,7 @@ void ReportBuilder::Reserve(std::size_t bytes, std::size_t lines)
 {
     data_->text.reserve(data_->text.size() + bytes);
     data_->starts.reserve(data_->starts.size() + lines);
+    AdviseLargeBuffer(data_->text.data() + data_->text.size(), data_->text.capacity() - data_->text.size());
 }
 
 void ReportBuilder::Line(std::string_view text)
@@ -84,8 +91,29 @@ void ReportBuilder::NumberLine(const std::uint8_t* values, int count)
     // At most three digits and a blank a value, and the line end.
     text.resize(start + 4 * std::size_t(count) + 1);
     char* out = text.data() + start;
-    for (int i = 0; i < count; ++i) {
-        out = std::to_chars(out, out + 3, unsigned(values[i])).ptr;
+    int i = 0;
+#ifdef __SSE2__
+    // Sixteen single-digit values at a time, each followed by its blank.
+    const __m128i nine = _mm_set1_epi8(9);
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i blank = _mm_set1_epi8(' ');
+    for (; i + 16 <= count; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(block, nine), nine)) != 0xFFFF)
+            break;
+        const __m128i digits = _mm_add_epi8(block, zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(digits, blank));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(digits, blank));
+        out += 32;
+    }
+#endif
+    for (; i < count; ++i) {
+        // Nearly every value is a 0 or a 1 of a support or a cell of a small weight.
+        const unsigned value = values[i];
+        if (value < 10)
+            *out++ = static_cast<char>('0' + value);
+        else
+            out = std::to_chars(out, out + 3, value).ptr;
         *out++ = ' ';
     }
     *out++ = '\n';

@@ -122,9 +122,10 @@ public:
     Step Make(std::size_t k) const override { return Build(records_[k], Part::Whole); }
     std::string Text(std::size_t k) const override { return Build(records_[k], Part::Text).text; }
     Step Brief(std::size_t k) const override { return Build(records_[k], Part::Brief); }
+    Step Unmarked(std::size_t k) const override { return Build(records_[k], Part::Unmarked); }
 
 private:
-    enum class Part { Brief, Text, Whole };
+    enum class Part { Brief, Text, Unmarked, Whole };
 
     // The step of `record`, as much of it as `part` asks for. Every step shows the
     // partial solution as it stands, x1..xk: every vertex below the lowest undecided one is
@@ -148,9 +149,11 @@ private:
             return step;
         }
         const bool whole = part == Part::Whole;
+        const bool table = whole || part == Part::Unmarked;
         const std::string partial = PartialText(record.chosen, record.decided, kShownValues);
-        if (whole) {
+        if (whole)
             step.marks.settledVertices = detail.chosen;
+        if (table) {
             step.state.headers = TableRow(Tr("SecondTaskSteps", "State"), Tr("SecondTaskSteps", "Value"));
             step.state.rows.push_back(TableRow("<x1, ..., xk>", partial));
             step.state.rows.push_back(
@@ -187,8 +190,9 @@ private:
             break;
         case SecondStepKind::Found: {
             const std::string number = std::to_string(record.index);
-            if (whole) {
+            if (whole)
                 step.marks.foundVertices = detail.support;
+            if (table) {
                 step.state.rows.push_back(TableRow(
                     Format(Tr("SecondTaskSteps", "Support %1"), { number }), VertexSetText(detail.support, kWhole)));
             }
@@ -200,7 +204,7 @@ private:
         }
         case SecondStepKind::Done:
             step.text = DoneText(record.index);
-            if (whole)
+            if (table)
                 step.state.rows.push_back(
                     TableRow(std::string(Tr("SecondTaskSteps", "Supports found")), std::to_string(record.index)));
             break;
@@ -218,7 +222,7 @@ private:
         std::string stranding;
         if (record.onlyChoice) {
             // Why leaving v out strands a vertex is asked of the set chosen before v was taken.
-            const StrandedVertex stranded = strands_.Find(MaskVertices(record.chosen & ~VertexBit(v)), v);
+            const StrandedVertex stranded = strands_.Find(record.chosen & ~VertexBit(v), v);
             const bool itself = stranded.Vertex == v && stranded.Forced.empty();
             why = stranded.Vertex == 0 ? TakeReason::Forced
                 : itself               ? TakeReason::StrandsItself
@@ -333,6 +337,7 @@ public:
         if (Full())
             return false;
         decisions_.push_back({ v, true });
+        chosen_ |= VertexBit(v);
         StepRecord record = Record(SecondStepKind::Take, onlyChoice ? 4 : 3, v);
         record.vertex = static_cast<std::uint8_t>(v);
         record.onlyChoice = onlyChoice;
@@ -344,8 +349,11 @@ public:
     {
         if (Full())
             return false;
-        while (!decisions_.empty() && decisions_.back().first >= v)
+        while (!decisions_.empty() && decisions_.back().first >= v) {
+            if (decisions_.back().second)
+                chosen_ &= ~VertexBit(decisions_.back().first);
             decisions_.pop_back();
+        }
         StepRecord record = Record(SecondStepKind::Back, 6, v - 1);
         record.vertex = static_cast<std::uint8_t>(v);
         record.canTake = canTake;
@@ -382,6 +390,7 @@ public:
                 decided = records_.back().decided;
             } else {
                 decisions_.clear();
+                chosen_ = 0;
             }
             StepRecord done = Record(SecondStepKind::Done, capped_ ? 8 : 7, decided);
             done.index = found_;
@@ -408,9 +417,7 @@ private:
         record.kind = kind;
         record.line = static_cast<std::uint8_t>(line);
         record.decided = static_cast<std::uint8_t>(k);
-        for (const auto& [v, isTaken] : decisions_)
-            if (isTaken)
-                record.chosen |= VertexBit(v);
+        record.chosen = chosen_;
         return record;
     }
 
@@ -420,6 +427,8 @@ private:
     bool capped_ = false;
     // The decisions on the way down, in ascending vertex order: (vertex, taken).
     std::vector<std::pair<int, bool>> decisions_;
+    // The vertices taken among them.
+    VertexMask chosen_ = 0;
     int found_ = 0;
 };
 

@@ -172,6 +172,8 @@ public:
     virtual std::string Text(std::size_t k) const { return Make(k).text; }
     // The step's kind, line and detail alone, without its text, table and marks.
     virtual Step Brief(std::size_t k) const { return Make(k); }
+    // The step without its marks.
+    virtual Step Unmarked(std::size_t k) const { return Make(k); }
 };
 
 // The steps of a recording: held whole (Tasks 1, 3 and 4, and lists built by hand), or made from a
@@ -241,6 +243,9 @@ public:
     // Step k's kind, line and detail, its text, table and marks perhaps left empty: what a reader
     // that looks for steps of a kind asks for.
     Step Brief(std::size_t k) const { return maker_ ? maker_->Brief(k) : steps_[k]; }
+    // Step k with its text, table and detail, its marks perhaps left empty: what a reader that
+    // writes no picture asks for.
+    Step Unmarked(std::size_t k) const { return maker_ ? maker_->Unmarked(k) : steps_[k]; }
     // Step k, kept once made so that the reference stays valid as long as the list's maker: what
     // the windows and the practice use for the steps they show.
     const Step& operator[](std::size_t k) const;

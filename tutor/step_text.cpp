@@ -1,11 +1,10 @@
 #include "tutor/step_text.h"
 
 #include "platform/catalogue.h"
+#include "platform/decimal.h"
 #include "tutor/answer_text.h"
 
 #include <algorithm>
-#include <bit>
-#include <charconv>
 
 namespace kv {
 
@@ -26,7 +25,7 @@ void AppendVertices(std::string& text, const std::vector<int>& vertices, std::si
                 *out++ = ',';
                 *out++ = ' ';
             }
-            out = std::to_chars(out, out + 11, vertices[k]).ptr;
+            out = PutDecimal(out, vertices[k]);
         }
         text.append(buffer, out);
     }
@@ -128,11 +127,11 @@ std::string CountText(std::size_t count, const std::string& singular)
 
 std::vector<int> MaskVertices(VertexMask mask)
 {
-    std::vector<int> vertices;
-    vertices.reserve(std::size_t(
-        std::popcount(static_cast<std::uint64_t>(mask)) + std::popcount(static_cast<std::uint64_t>(mask >> 64))));
-    for (; mask != 0; mask &= mask - 1)
-        vertices.push_back(LowestVertex(mask));
+    std::vector<int> vertices(static_cast<std::size_t>(VertexTotal(mask)));
+    for (int& v : vertices) {
+        v = LowestVertex(mask);
+        mask &= mask - 1;
+    }
     return vertices;
 }
 

@@ -24,11 +24,17 @@ StrandFinder::StrandFinder(const WeightMatrix& matrix, int count)
 
 StrandedVertex StrandFinder::Find(const std::vector<int>& chosen, int v) const
 {
-    const VertexMask all = FirstVertices(count_);
     VertexMask in = 0;
     for (const int c : chosen)
         if (c >= 1 && c <= count_)
             in |= VertexBit(c);
+    return Find(in, v);
+}
+
+StrandedVertex StrandFinder::Find(VertexMask chosen, int v) const
+{
+    const VertexMask all = FirstVertices(count_);
+    VertexMask in = chosen & all;
     VertexMask dominated = 0;
     for (VertexMask rest = in; rest != 0; rest &= rest - 1)
         dominated |= near_[LowestVertex(rest)];

@@ -31,6 +31,7 @@ public:
     // With `chosen` taken and vertices 1..v decided: a vertex that is not chosen needs a chosen
     // neighbour, and only a later vertex with no loop and no chosen neighbour can still be taken.
     StrandedVertex Find(const std::vector<int>& chosen, int v) const;
+    StrandedVertex Find(VertexMask chosen, int v) const;
 
 private:
     int count_ = 0;

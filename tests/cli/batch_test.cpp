@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 namespace kv::test {
 namespace {
@@ -49,6 +50,28 @@ TEST(CliBatch, AFullStandardOutputIsAnErrorNotASuccess)
     TempFolder folder;
     folder.Write("g.txt", "2\n0 7\n7 0\n");
     const auto result = RunShell("cd '" + folder.Path() + "' && \"$CLI\" --task 1 g.txt --status > /dev/full");
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err, "Disk full.\n");
+}
+
+// The steps document is written a piece at a time as it is made: a write that fails part of the
+// way is an error too, named once.
+TEST(CliBatch, AFullStandardOutputStopsTheStepsDocument)
+{
+    TempFolder folder;
+    // A cycle of 16 vertices: a document of some 180 kB, several pieces.
+    std::string graph = "16\n";
+    for (int i = 0; i < 16; ++i) {
+        for (int j = 0; j < 16; ++j)
+            graph += (j == (i + 1) % 16 || i == (j + 1) % 16) ? "1 " : "0 ";
+        graph += "\n";
+    }
+    folder.Write("cycle.txt", graph);
+    const auto written
+        = RunShell("cd '" + folder.Path() + "' && \"$CLI\" --task 2 cycle.txt --no-run --steps - --json | wc -c");
+    EXPECT_GT(std::stoul(written.Out), 1u << 17);
+    const auto result
+        = RunShell("cd '" + folder.Path() + "' && \"$CLI\" --task 2 cycle.txt --no-run --steps - --json > /dev/full");
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_EQ(result.Err, "Disk full.\n");
 }

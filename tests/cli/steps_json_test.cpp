@@ -2,6 +2,8 @@
 // character: each must be byte for byte what Qt's compact writer makes of the same values.
 #include "cli/teaching_json.h"
 
+#include "tutor/second_task_steps.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace kv {
 namespace {
@@ -60,6 +64,56 @@ TEST(StepsJson, TextsAndVerticesAreWrittenAsQtWritesThem)
             EXPECT_EQ(written["text"].toString().toStdString(), c.text);
         }
     }
+}
+
+// The plain texts are put whole after a check sixteen and then eight bytes at a time: a character
+// to escape is found wherever it falls, in a block or in the bytes left over.
+TEST(StepsJson, ACharacterToEscapeIsFoundAnywhereInALongText)
+{
+    const std::string special[]
+        = { "\"", "\\", "\n", std::string("\x01"), std::string("\x1f"), std::string("\x7f"), "Ж", std::string("\xff") };
+    for (const std::string& c : special)
+        for (const std::size_t at : { 0u, 7u, 8u, 15u, 16u, 23u, 24u, 31u, 32u, 39u, 40u, 46u }) {
+            std::string text(at, 'a');
+            text.append(c);
+            text.append(46 - at, 'a');
+            SCOPED_TRACE("byte " + std::to_string(static_cast<unsigned char>(c[0])) + " at " + std::to_string(at));
+            SolutionSteps steps;
+            steps.task = 4;
+            steps.outline = { text };
+            const std::string bytes = StepsAsJson(steps);
+            const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(bytes));
+            ASSERT_FALSE(document.isNull()) << bytes;
+            EXPECT_EQ(document.toJson(QJsonDocument::Compact).toStdString() + "\n", bytes);
+        }
+}
+
+// A document of many steps is handed on in pieces of a bounded size, which together are the
+// document, so it is never held whole.
+TEST(StepsJson, ALongDocumentIsHandedOnInPieces)
+{
+    // 16 disjoint edges and 68 isolated vertices: 65536 supports, so the recording is capped.
+    CStandartGraph graph;
+    graph.Clear();
+    graph.Count = 100;
+    for (int v = 1; v < 32; v += 2)
+        graph.Matrix[v][v + 1] = graph.Matrix[v + 1][v] = 1;
+    const SolutionSteps steps = RecordSecondTaskSteps(graph);
+    ASSERT_TRUE(steps.capped);
+    std::string joined;
+    std::size_t pieces = 0;
+    std::size_t largest = 0;
+    WriteStepsAsJson(steps, [&](std::string_view piece) {
+        EXPECT_FALSE(piece.empty());
+        joined.append(piece);
+        largest = std::max(largest, piece.size());
+        ++pieces;
+    });
+    const std::string whole = StepsAsJson(steps);
+    EXPECT_EQ(joined, whole);
+    EXPECT_GT(whole.size(), std::size_t(10) << 20);
+    EXPECT_GT(pieces, 100u);
+    EXPECT_LE(largest, std::size_t(1) << 20);
 }
 
 } // namespace

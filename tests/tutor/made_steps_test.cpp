@@ -31,6 +31,10 @@ void ExpectSameSteps(const CStandartGraph& graph, const std::string& name)
         EXPECT_EQ(brief.kind, whole.kind) << name << ", step " << k + 1;
         EXPECT_EQ(brief.line, whole.line) << name << ", step " << k + 1;
         EXPECT_EQ(brief.detail, whole.detail) << name << ", step " << k + 1;
+        Step unmarked = made.steps.Unmarked(k);
+        EXPECT_EQ(unmarked.marks, StepMarks {}) << name << ", step " << k + 1;
+        unmarked.marks = whole.marks;
+        EXPECT_EQ(unmarked, whole) << name << ", step " << k + 1;
         ++k;
     }
     EXPECT_EQ(k, eager.steps.size()) << name;
