@@ -248,6 +248,14 @@ Exercise MakeExercise(CProject& project, int task, const ExerciseOptions& option
         count.Text = Tr("QuestionBank",
             "A support of a graph is a set of vertices that meets every edge; it is minimal when no vertex can be left "
             "out of it. How many minimal supports does this graph have?");
+        for (int v = 1; v <= general.VertexCount(); ++v)
+            if (general.Matrix[v][v] != 0) {
+                count.Text += ' ';
+                count.Text += Tr("QuestionBank",
+                    "A number other than 0 on the diagonal of the matrix, in row and column v, is a loop at vertex v: "
+                    "an edge that only vertex v meets, so v is in every support.");
+                break;
+            }
         count.Number = project.SecondTask.SupportCount;
         exercise.Questions.push_back(count);
         break;

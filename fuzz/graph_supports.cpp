@@ -21,6 +21,8 @@ void CheckIsMinimalSupport(const CStandartGraph& graph, const CSet& support)
 {
     const int n = graph.Count;
     for (int i = 1; i <= n; ++i) {
+        // A loop is an edge only its own vertex touches, and it keeps that vertex needed.
+        KV_FUZZ_CHECK(graph.Matrix[i][i] == 0 || support.Items[i] != 0);
         bool needed = support.Items[i] == 0 || graph.Matrix[i][i] != 0;
         for (int j = 1; j <= n; ++j) {
             if (i == j || graph.Matrix[i][j] == 0)

@@ -36,12 +36,11 @@ public:
                 dominators_[i] |= VertexBit(j);
                 dominatedBy_[j] |= VertexBit(i);
             }
-        for (int v = 1; v <= n; ++v) {
-            if (graph.Matrix[v][v] != 0)
-                root_.needy |= VertexBit(v);
-            else
+        // A looped vertex is neither open nor needy: its loop is an edge only it covers, so it is
+        // in every support and never chosen, and it needs no chosen neighbour.
+        for (int v = 1; v <= n; ++v)
+            if (graph.Matrix[v][v] == 0)
                 root_.open |= VertexBit(v);
-        }
         symmetric_ = conflicts_ == dominators_;
         // Without an observer nobody hears of the decisions, so those that every set shares are
         // made once here rather than again below each branching vertex; the search then costs the
@@ -292,7 +291,8 @@ bool CSecondTask::IsMaximalIndependent(const ChosenFlags& chosen) const
             if (chosen[i] != 0 && chosen[j] != 0 && Graph.Matrix[i][j] != 0)
                 return false;
     for (int i = 1; i <= n; ++i) {
-        if (chosen[i] != 0)
+        // An unchosen looped vertex is in the support for its own loop, so it needs no neighbour.
+        if (chosen[i] != 0 || Graph.Matrix[i][i] != 0)
             continue;
         bool found = false;
         for (int j = 1; j <= n && !found; ++j)

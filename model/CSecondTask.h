@@ -44,8 +44,9 @@ private:
     using ChosenFlags = std::array<std::uint8_t, kMaxVertices + 1>;
 
     // The acceptance test that defines the list: the chosen vertices 1..Graph.Count are
-    // independent (a chosen vertex with a loop fails) and every unchosen vertex, looped or not,
-    // has a chosen neighbour. The search in Solve lists exactly the sets this accepts.
+    // independent (a chosen vertex with a loop fails) and every unchosen vertex without a loop has
+    // a chosen neighbour; a looped vertex's loop is covered by itself alone, so it is in every
+    // support and needs no neighbour. The search in Solve lists exactly the sets this accepts.
     bool IsMaximalIndependent(const ChosenFlags& chosen) const;
 };
 

@@ -95,22 +95,6 @@
         <translation>Каждую из вершин %1 можно убрать из опоры %2: у каждого ребра при любой из них второй конец лежит в опоре.</translation>
     </message>
     <message>
-        <source>Vertex %1 has a loop and no edge to a vertex outside the support on line %3 %2; a minimal support, as the task lists them, is what the vertices outside a maximal independent set leave, so each of its vertices has an edge to one outside it.</source>
-        <translation>У вершины %1 есть петля и нет ребра к вершине вне опоры %2 в строке %3; минимальная опора, как их перечисляет задача, — это вершины вне некоторого максимального независимого множества, поэтому каждая её вершина соединена ребром с вершиной вне опоры.</translation>
-    </message>
-    <message>
-        <source>Vertices %1 have a loop and no edge to a vertex outside the support on line %3 %2; a minimal support, as the task lists them, is what the vertices outside a maximal independent set leave, so each of its vertices has an edge to one outside it.</source>
-        <translation>У вершин %1 есть петли и нет рёбер к вершинам вне опоры %2 в строке %3; минимальная опора, как их перечисляет задача, — это вершины вне некоторого максимального независимого множества, поэтому каждая её вершина соединена ребром с вершиной вне опоры.</translation>
-    </message>
-    <message>
-        <source>Vertex %1 has a loop and no edge to a vertex outside the support %2; a minimal support, as the task lists them, is what the vertices outside a maximal independent set leave, so each of its vertices has an edge to one outside it.</source>
-        <translation>У вершины %1 есть петля и нет ребра к вершине вне опоры %2; минимальная опора, как их перечисляет задача, — это вершины вне некоторого максимального независимого множества, поэтому каждая её вершина соединена ребром с вершиной вне опоры.</translation>
-    </message>
-    <message>
-        <source>Vertices %1 have a loop and no edge to a vertex outside the support %2; a minimal support, as the task lists them, is what the vertices outside a maximal independent set leave, so each of its vertices has an edge to one outside it.</source>
-        <translation>У вершин %1 есть петли и нет рёбер к вершинам вне опоры %2; минимальная опора, как их перечисляет задача, — это вершины вне некоторого максимального независимого множества, поэтому каждая её вершина соединена ребром с вершиной вне опоры.</translation>
-    </message>
-    <message>
         <source>&apos;-&apos; has no place in a support: list its vertices, as in 1 3</source>
         <translation>знаку «-» не место в опоре: перечислите её вершины, например 1 3</translation>
     </message>
@@ -317,6 +301,22 @@
     <message>
         <source>The graph has no joint: removing any one vertex leaves no more components than before.</source>
         <translation>В графе нет точек сочленения: после удаления любой одной вершины компонент связности не становится больше.</translation>
+    </message>
+    <message>
+        <source>The support on line %3 leaves the loop at vertex %1 uncovered: only its own vertex covers a loop, and %1 is not in %2.</source>
+        <translation>Опора в строке %3 не покрывает петлю при вершине %1: петлю покрывает только её собственная вершина, а вершины %1 нет в %2.</translation>
+    </message>
+    <message>
+        <source>The support on line %3 leaves the loops at vertices %1 uncovered: only its own vertex covers a loop, and none of %1 is in %2.</source>
+        <translation>Опора в строке %3 не покрывает петли при вершинах %1: петлю покрывает только её собственная вершина, а ни одной из вершин %1 нет в %2.</translation>
+    </message>
+    <message>
+        <source>The support leaves the loop at vertex %1 uncovered: only its own vertex covers a loop, and %1 is not in %2.</source>
+        <translation>Опора не покрывает петлю при вершине %1: петлю покрывает только её собственная вершина, а вершины %1 нет в %2.</translation>
+    </message>
+    <message>
+        <source>The support leaves the loops at vertices %1 uncovered: only its own vertex covers a loop, and none of %1 is in %2.</source>
+        <translation>Опора не покрывает петли при вершинах %1: петлю покрывает только её собственная вершина, а ни одной из вершин %1 нет в %2.</translation>
     </message>
 </context>
 <context>
@@ -2741,10 +2741,6 @@ Save them?</source>
         <translation>Ребро %1 не покрыто: ни %2, ни %3 нет в вашем множестве.</translation>
     </message>
     <message>
-        <source>Vertex %1 has a loop, and no edge joins it to a vertex outside your set; the vertices outside a minimal support form a maximal independent set, which every vertex of the support has a neighbour in.</source>
-        <translation>У вершины %1 есть петля, и ни одно ребро не соединяет её с вершиной вне вашего множества; вершины вне минимальной опоры образуют максимальное независимое множество, и у каждой вершины опоры есть в нём сосед.</translation>
-    </message>
-    <message>
         <source>Vertex %1 could be dropped: every edge at it has its other end in your set.</source>
         <translation>Вершину %1 можно убрать: второй конец каждого её ребра лежит в вашем множестве.</translation>
     </message>
@@ -2819,6 +2815,14 @@ Save them?</source>
     <message>
         <source>Without vertex %1 the graph has %2, not more than the whole graph&apos;s %3, so vertex %1 is not a joint.</source>
         <translation>Без вершины %1 в графе %2 — не больше, чем во всём графе (%3), поэтому вершина %1 — не точка сочленения.</translation>
+    </message>
+    <message>
+        <source>Vertex %2 has a loop, which only it covers: it is in every support, so the search passes over it, never taking it and never asking it for a chosen neighbour. The search goes back to vertex %1.</source>
+        <translation>У вершины %2 есть петля, которую покрывает только она сама: эта вершина входит в каждую опору, поэтому перебор её пропускает — никогда не берёт и не требует для неё выбранного соседа. Перебор возвращается к вершине %1.</translation>
+    </message>
+    <message>
+        <source>Vertex %2 has a loop, which only it covers: it is in every support, so the search passes over it, never taking it and never asking it for a chosen neighbour. Vertex %1 is decided next.</source>
+        <translation>У вершины %2 есть петля, которую покрывает только она сама: эта вершина входит в каждую опору, поэтому перебор её пропускает — никогда не берёт и не требует для неё выбранного соседа. Следующее решение — о вершине %1.</translation>
     </message>
 </context>
 <context>
@@ -2961,6 +2965,10 @@ Save them?</source>
     <message>
         <source>Korvane exercises for task %1</source>
         <translation>Упражнения Korvane к задаче %1</translation>
+    </message>
+    <message>
+        <source>A number other than 0 on the diagonal of the matrix, in row and column v, is a loop at vertex v: an edge that only vertex v meets, so v is in every support.</source>
+        <translation>Отличное от 0 число на диагонали матрицы, в строке и столбце v, — это петля при вершине v: ребро, которое покрывает только сама вершина v, поэтому v входит в каждую опору.</translation>
     </message>
 </context>
 <context>
@@ -3228,6 +3236,22 @@ Save them?</source>
     <message>
         <source>Supports found</source>
         <translation>Найдено опор</translation>
+    </message>
+    <message>
+        <source>Decide the vertices in order 1, 2, ..., n, growing the partial solution &lt;x1, ..., xk&gt;; pass over each vertex with a loop: only it covers its loop, so it is in every support, never taken and never in need of a chosen neighbour.</source>
+        <translation>Рассматриваем вершины по порядку 1, 2, ..., n, наращивая частичное решение &lt;x1, ..., xk&gt;; каждую вершину с петлёй пропускаем: её петлю покрывает только она сама, поэтому она входит в каждую опору, её никогда не берём и выбранный сосед ей не нужен.</translation>
+    </message>
+    <message>
+        <source>Every vertex has a loop, which only it covers: each is passed over, never taken and never in need of a chosen neighbour, so there is nothing to decide and the one minimal support is every vertex.</source>
+        <translation>У каждой вершины есть петля, которую покрывает только она сама: каждую вершину пропускаем, никогда не берём, и выбранный сосед ей не нужен, поэтому решать нечего, а единственная минимальная опора — все вершины.</translation>
+    </message>
+    <message>
+        <source>Vertex %1 has a loop, which only it covers: it is passed over, never taken and never in need of a chosen neighbour, and it is in every minimal support.</source>
+        <translation>У вершины %1 есть петля, которую покрывает только она сама: вершину пропускаем, никогда не берём, выбранный сосед ей не нужен, и она входит в каждую минимальную опору.</translation>
+    </message>
+    <message>
+        <source>Vertices %1 have a loop, which only each covers: they are passed over, never taken and never in need of a chosen neighbour, and they are in every minimal support.</source>
+        <translation>У вершин %1 есть петли, и петлю каждой покрывает только она сама: эти вершины пропускаем, никогда не берём, выбранный сосед им не нужен, и они входят в каждую минимальную опору.</translation>
     </message>
 </context>
 <context>

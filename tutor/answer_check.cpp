@@ -387,7 +387,15 @@ void AddSupportFaults(const SupportGraph& g, VertexMask support, int line, std::
     const bool onLine = line != 0;
     const std::string set = SetName(support);
     const std::string lineNumber = std::to_string(line);
-    const std::vector<Edge> uncovered = g.Uncovered(support);
+    std::vector<Edge> uncovered = g.Uncovered(support);
+    // Loops are named apart: "neither end" says nothing of an edge with one end.
+    std::vector<int> loops;
+    std::erase_if(uncovered, [&](const Edge& e) {
+        if (e.first != e.second)
+            return false;
+        loops.push_back(e.first);
+        return true;
+    });
     if (!uncovered.empty()) {
         const bool one = uncovered.size() == 1;
         const std::string_view pattern = onLine
@@ -400,8 +408,28 @@ void AddSupportFaults(const SupportGraph& g, VertexMask support, int line, std::
         faults.push_back(AnswerFault { VerdictKind::UncoveredEdge, {}, uncovered,
             Format(pattern, { EdgeNames(uncovered), set, lineNumber }), line });
     }
-    const VertexMask enclosed = g.Enclosed(support);
-    const VertexMask droppable = enclosed & ~g.Looped;
+    if (!loops.empty()) {
+        const bool one = loops.size() == 1;
+        const std::string_view pattern = onLine
+            ? (one ? Tr("AnswerCheck",
+                   "The support on line %3 leaves the loop at vertex %1 uncovered: only its own vertex covers a "
+                   "loop, and %1 is not in %2.")
+                   : Tr("AnswerCheck",
+                       "The support on line %3 leaves the loops at vertices %1 uncovered: only its own vertex covers "
+                       "a loop, and none of %1 is in %2."))
+            : (one ? Tr("AnswerCheck",
+                   "The support leaves the loop at vertex %1 uncovered: only its own vertex covers a loop, and %1 "
+                   "is not in %2.")
+                   : Tr("AnswerCheck",
+                       "The support leaves the loops at vertices %1 uncovered: only its own vertex covers a loop, and "
+                       "none of %1 is in %2."));
+        std::vector<Edge> edges;
+        for (const int v : loops)
+            edges.emplace_back(v, v);
+        faults.push_back(AnswerFault { VerdictKind::UncoveredEdge, {}, std::move(edges),
+            Format(pattern, { VertexNames(loops), set, lineNumber }), line });
+    }
+    const VertexMask droppable = g.Enclosed(support);
     if (droppable != 0) {
         const std::vector<int> vertices = MaskVertices(droppable);
         std::string text;
@@ -437,30 +465,6 @@ void AddSupportFaults(const SupportGraph& g, VertexMask support, int line, std::
             text = Format(pattern, { VertexNames(vertices), set, lineNumber });
         }
         faults.push_back(AnswerFault { VerdictKind::NotMinimal, vertices, {}, text, line });
-    }
-    const VertexMask stuck = enclosed & g.Looped;
-    if (stuck != 0) {
-        const std::vector<int> vertices = MaskVertices(stuck);
-        const bool one = vertices.size() == 1;
-        const std::string_view pattern = onLine
-            ? (one ? Tr("AnswerCheck",
-                   "Vertex %1 has a loop and no edge to a vertex outside the support on line %3 %2; a minimal "
-                   "support, as the task lists them, is what the vertices outside a maximal independent set "
-                   "leave, so each of its vertices has an edge to one outside it.")
-                   : Tr("AnswerCheck",
-                       "Vertices %1 have a loop and no edge to a vertex outside the support on line %3 %2; a minimal "
-                       "support, as the task lists them, is what the vertices outside a maximal independent set "
-                       "leave, so each of its vertices has an edge to one outside it."))
-            : (one ? Tr("AnswerCheck",
-                   "Vertex %1 has a loop and no edge to a vertex outside the support %2; a minimal support, as "
-                   "the task lists them, is what the vertices outside a maximal independent set leave, so each "
-                   "of its vertices has an edge to one outside it.")
-                   : Tr("AnswerCheck",
-                       "Vertices %1 have a loop and no edge to a vertex outside the support %2; a minimal support, as "
-                       "the task lists them, is what the vertices outside a maximal independent set leave, so each "
-                       "of its vertices has an edge to one outside it."));
-        faults.push_back(AnswerFault {
-            VerdictKind::NotMinimal, vertices, {}, Format(pattern, { VertexNames(vertices), set, lineNumber }), line });
     }
 }
 

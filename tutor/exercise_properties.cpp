@@ -172,7 +172,8 @@ private:
                 open[u] = !(chosen_[c] && Weight(m_, u, c) != 0);
         }
         for (int w = 1; w <= n_; ++w) {
-            if (w == v || chosen_[w] || open[w])
+            // A looped vertex is in every support and needs no chosen neighbour.
+            if (w == v || chosen_[w] || open[w] || m_[w][w] != 0)
                 continue;
             bool reached = false;
             for (int u = 1; u <= n_ && !reached; ++u)
@@ -333,9 +334,12 @@ int FewestVertices(int task, const std::vector<std::string>& codes)
             return 4;
         return codes.empty() ? 1 : 3;
     case 2:
+        // A looped vertex stands apart from the search: the others must show the property alone.
         if (has("several-sizes"))
             return has("loop") ? 4 : 3;
-        return has("forced-take") ? 2 : 1;
+        if (has("forced-take"))
+            return has("loop") ? 3 : 2;
+        return 1;
     case 3:
         return has("long-path") ? 3 : has("greedy-short") || has("several-paths") ? 2 : 1;
     default: {

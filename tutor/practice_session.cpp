@@ -556,7 +556,21 @@ MoveVerdict PracticeSession::JudgeDecision(const PracticeMove& move) const
     const auto& d = std::get<SecondTaskStep>(step.detail);
     const int v = d.vertex;
     const std::string vertex = std::to_string(v);
-    if (move.Vertices[0] != v)
+    const int named = move.Vertices[0];
+    if (named != v && named >= 1 && named <= count_ && matrix_[named][named] != 0)
+        return Marked(Wrong(VerdictKind::WrongVertex,
+                          Format(step.kind == SecondStepKind::Back
+                                  ? Tr("PracticeSession",
+                                      "Vertex %2 has a loop, which only it covers: it is in every support, so the "
+                                      "search passes over it, never taking it and never asking it for a chosen "
+                                      "neighbour. The search goes back to vertex %1.")
+                                  : Tr("PracticeSession",
+                                      "Vertex %2 has a loop, which only it covers: it is in every support, so the "
+                                      "search passes over it, never taking it and never asking it for a chosen "
+                                      "neighbour. Vertex %1 is decided next."),
+                              { vertex, std::to_string(named) })),
+            { v });
+    if (named != v)
         return Marked(Wrong(VerdictKind::WrongVertex,
                           Format(step.kind == SecondStepKind::Back
                                   ? Tr("PracticeSession", "The search goes back to vertex %1, not to vertex %2.")
@@ -642,19 +656,10 @@ MoveVerdict PracticeSession::JudgeSupport(const PracticeMove& move) const
                            { EdgeText(u, w), a, std::to_string(w) })),
             {}, { { u, w } });
     }
-    // A support is what lies outside a maximal independent set, so each of its vertices has a
-    // neighbour outside it; without one, a vertex could join the independent set.
+    // A vertex of the support without a loop and without a neighbour outside it could be dropped.
     if (const VertexMask enclosed = rules.Enclosed(support); enclosed != 0) {
         const int s = LowestVertex(enclosed);
         const std::string vertex = std::to_string(s);
-        if (HasVertex(rules.Looped, s))
-            return Marked(Wrong(VerdictKind::NoOutsideNeighbour,
-                              Format(Tr("PracticeSession",
-                                         "Vertex %1 has a loop, and no edge joins it to a vertex outside your set; the "
-                                         "vertices outside a minimal support form a maximal independent set, which "
-                                         "every vertex of the support has a neighbour in."),
-                                  { vertex })),
-                { s });
         return Marked(
             Wrong(VerdictKind::NotMinimal,
                 Format(rules.Near[s] != 0 ? Tr("PracticeSession",
@@ -793,7 +798,21 @@ MoveVerdict PracticeSession::JudgeJoint(const PracticeMove& move) const
     const auto& d = std::get<FourthTaskStep>(step.detail);
     const int v = d.vertex;
     const std::string vertex = std::to_string(v);
-    if (move.Vertices[0] != v)
+    const int named = move.Vertices[0];
+    if (named != v && named >= 1 && named <= count_ && matrix_[named][named] != 0)
+        return Marked(Wrong(VerdictKind::WrongVertex,
+                          Format(step.kind == SecondStepKind::Back
+                                  ? Tr("PracticeSession",
+                                      "Vertex %2 has a loop, which only it covers: it is in every support, so the "
+                                      "search passes over it, never taking it and never asking it for a chosen "
+                                      "neighbour. The search goes back to vertex %1.")
+                                  : Tr("PracticeSession",
+                                      "Vertex %2 has a loop, which only it covers: it is in every support, so the "
+                                      "search passes over it, never taking it and never asking it for a chosen "
+                                      "neighbour. Vertex %1 is decided next."),
+                              { vertex, std::to_string(named) })),
+            { v });
+    if (named != v)
         return Marked(Wrong(VerdictKind::WrongVertex,
                           Format(Tr("PracticeSession", "Vertex %1 is removed next, not vertex %2."),
                               { vertex, std::to_string(move.Vertices[0]) })),

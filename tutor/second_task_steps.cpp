@@ -35,12 +35,30 @@ constexpr const char* kOutline[] = {
     KV_TR_NOOP("SecondTaskSteps", "When no choice is left to go back to, every minimal support has been found."),
 };
 
-std::vector<std::string> Outline()
+// The first line of the outline on a graph with a loop, which says how loops are decided.
+constexpr const char* kLoopedFirstLine = KV_TR_NOOP("SecondTaskSteps",
+    "Decide the vertices in order 1, 2, ..., n, growing the partial solution <x1, ..., xk>; pass over each vertex "
+    "with a loop: only it covers its loop, so it is in every support, never taken and never in need of a chosen "
+    "neighbour.");
+
+std::vector<std::string> Outline(bool looped)
 {
     std::vector<std::string> lines;
     for (const char* line : kOutline)
         lines.emplace_back(Tr("SecondTaskSteps", line));
+    if (looped)
+        lines.front() = Tr("SecondTaskSteps", kLoopedFirstLine);
     return lines;
+}
+
+// The vertices of `graph` with a loop.
+VertexMask LoopedVertices(const CStandartGraph& graph, int n)
+{
+    VertexMask looped = 0;
+    for (int v = 1; v <= n; ++v)
+        if (graph.Matrix[v][v] != 0)
+            looped |= VertexBit(v);
+    return looped;
 }
 
 std::string CappedLine()
@@ -113,6 +131,7 @@ public:
         : matrix_(graph.Matrix)
         , n_(n)
         , capped_(capped)
+        , looped_(LoopedVertices(graph, n))
         , strands_(graph.Matrix, n)
         , records_(std::move(records))
     {
@@ -229,10 +248,11 @@ private:
                                        : TakeReason::StrandsAnother;
             stranding = StrandedText(stranded, v);
         }
-        // The neighbours after v are shut out by taking it; those before it are decided already.
+        // The neighbours after v are shut out by taking it; those before it are decided already,
+        // and looped ones are never taken anyway.
         std::vector<int> shut;
         for (int u = v + 1; u <= n_; ++u)
-            if (matrix_[v][u] != 0 || matrix_[u][v] != 0) {
+            if ((matrix_[v][u] != 0 || matrix_[u][v] != 0) && !HasVertex(looped_, u)) {
                 shut.push_back(u);
                 if (whole)
                     step.marks.lookedEdges.push_back({ v, u });
@@ -249,6 +269,30 @@ private:
     }
 
     std::string StartText() const
+    {
+        if (looped_ == 0)
+            return PlainStartText();
+        const std::vector<int> looped = MaskVertices(looped_);
+        std::vector<std::string> names;
+        for (const int v : looped)
+            names.push_back(std::to_string(v));
+        if (looped.size() == static_cast<std::size_t>(n_))
+            return std::string(Tr("SecondTaskSteps",
+                "Every vertex has a loop, which only it covers: each is passed over, never taken and never in need of "
+                "a chosen neighbour, so there is nothing to decide and the one minimal support is every vertex."));
+        const std::string loops
+            = Format(looped.size() == 1 ? Tr("SecondTaskSteps",
+                         "Vertex %1 has a loop, which only it covers: it is passed over, never taken and never in "
+                         "need of a chosen neighbour, and it is in every minimal support.")
+                                        : Tr("SecondTaskSteps",
+                                            "Vertices %1 have a loop, which only each covers: they are passed over, "
+                                            "never taken and never in need of a chosen neighbour, and they are in "
+                                            "every minimal support."),
+                { AndListText(names, kShownValues) });
+        return Concat({ PlainStartText(), " ", loops });
+    }
+
+    std::string PlainStartText() const
     {
         if (n_ == 0)
             return std::string(
@@ -305,6 +349,7 @@ private:
     WeightMatrix matrix_;
     int n_;
     bool capped_;
+    VertexMask looped_;
     StrandFinder strands_;
     std::vector<StepRecord> records_;
 };
@@ -379,7 +424,7 @@ public:
     {
         SolutionSteps result;
         result.task = 2;
-        result.outline = Outline();
+        result.outline = Outline(LoopedVertices(graph_, n_) != 0);
         result.capped = capped_;
         if (n_ != 0) {
             // A search stopped at the step limit is shown where it stands, with the line that says

@@ -43,7 +43,8 @@ StrandedVertex StrandFinder::Find(VertexMask chosen, int v) const
     // Vertices that must be taken are taken, lowest needing vertex first, until one is stranded.
     StrandedVertex result;
     for (;;) {
-        const VertexMask needy = all & ~in & ~dominated & ~open;
+        // A looped vertex is in every support and so needs no chosen neighbour.
+        const VertexMask needy = all & ~in & ~dominated & ~open & ~looped_;
         int single = 0;
         int candidate = 0;
         for (VertexMask rest = needy; rest != 0; rest &= rest - 1) {

@@ -28,8 +28,9 @@ class StrandFinder {
 public:
     StrandFinder(const WeightMatrix& matrix, int count);
 
-    // With `chosen` taken and vertices 1..v decided: a vertex that is not chosen needs a chosen
-    // neighbour, and only a later vertex with no loop and no chosen neighbour can still be taken.
+    // With `chosen` taken and vertices 1..v decided: a vertex that is not chosen and has no loop
+    // needs a chosen neighbour, and only a later vertex with no loop and no chosen neighbour can
+    // still be taken.
     StrandedVertex Find(const std::vector<int>& chosen, int v) const;
     StrandedVertex Find(VertexMask chosen, int v) const;
 

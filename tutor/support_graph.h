@@ -63,12 +63,12 @@ struct SupportGraph {
         return edges;
     }
 
-    // Vertices of the support with no neighbour outside it: the task lists a support only when
-    // each of its vertices has one, since its complement must be a maximal independent set.
+    // Vertices of the support that could be dropped from it: those without a loop and without a
+    // neighbour outside it. A looped vertex never can, since only it covers its loop.
     VertexMask Enclosed(VertexMask support) const
     {
         VertexMask enclosed = 0;
-        for (VertexMask rest = support; rest != 0; rest &= rest - 1) {
+        for (VertexMask rest = support & ~Looped; rest != 0; rest &= rest - 1) {
             const int v = LowestVertex(rest);
             if ((Near[v] & ~support) == 0)
                 enclosed |= VertexBit(v);

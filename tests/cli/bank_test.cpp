@@ -63,5 +63,31 @@ TEST(CliBank, ExercisesHaveThePropertiesAskedFor)
     EXPECT_NE(bank.Out.find("<pre>" + rows + "</pre>"), std::string::npos) << bank.Out.substr(0, 600);
 }
 
+TEST(CliBank, ALoopedGraphsQuestionSaysWhatTheDiagonalHoldsAndKeysEveryMinimalCover)
+{
+    // Seed 702 draws a graph with a loop at vertex 4 and 7 minimal supports, each holding 4.
+    const std::vector<std::string> looped { "--generate", "2", "--seed", "702", "--exercising",
+        "several-sizes,forced-take,loop" };
+    const std::string diagonal = "A number other than 0 on the diagonal of the matrix, in row and column v, is a "
+                                 "loop at vertex v: an edge that only vertex v meets, so v is in every support.";
+    for (const char* format : { "gift", "moodle-xml" }) {
+        SCOPED_TRACE(format);
+        std::vector<std::string> args = looped;
+        args.insert(args.end(), { "--bank", format });
+        const auto bank = RunCli(args);
+        ASSERT_EQ(bank.ExitStatus, 0) << bank.Err;
+        const bool gift = std::string(format) == "gift";
+        std::string expected = diagonal;
+        if (gift)
+            expected.replace(expected.find(':'), 1, "\\:");
+        EXPECT_NE(bank.Out.find(expected), std::string::npos) << bank.Out.substr(0, 600);
+        EXPECT_NE(bank.Out.find(gift ? "{#7" : "<text>7</text>"), std::string::npos) << bank.Out;
+
+        const auto plain = RunCli({ "--generate", "2", "--seed", "702", "--bank", format });
+        ASSERT_EQ(plain.ExitStatus, 0) << plain.Err;
+        EXPECT_EQ(plain.Out.find("diagonal"), std::string::npos);
+    }
+}
+
 } // namespace
 } // namespace kv::test

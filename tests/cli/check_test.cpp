@@ -58,6 +58,11 @@ TEST(CliCheck, EachTasksRightWrongAndUnreadableAnswersGiveTheirVerdictAndStatus)
         { "task 2, one support of two", "2", kPath3, "2\n", 3, "Wrong: 1 fault.", "missing", Ints({ 1, 3 }), {} },
         { "task 2, an edge left uncovered", "2", kPath3, "1 3\n2\n3\n", 3, "Wrong: 1 fault.", "uncovered-edge", {},
             { Ints({ 1, 2 }) } },
+        // A lone vertex with a loop: only it covers the loop, so {1} is the one minimal support.
+        { "task 2, a loop's vertex", "2", "1\n1\n", "1\n", 0, "Correct.", "", {}, {} },
+        { "task 2, nothing for a loop", "2", "1\n1\n", "", 3, "Wrong: 1 fault.", "missing", Ints({ 1 }), {} },
+        { "task 2, a loop left uncovered", "2", "3\n1 1 0\n1 0 1\n0 1 0\n", "1 2\n1 3\n2\n", 3, "Wrong: 1 fault.",
+            "uncovered-edge", {}, { Ints({ 1, 1 }) } },
         { "task 3, a largest matching", "3", kBipartite2x2, "1-4 2-3\n", 0, "Correct.", "", {}, {} },
         { "task 3, the greedy pair alone", "3", kBipartite2x2, "1-3\n", 3, "Wrong: 1 fault.", "not-largest",
             Ints({ 2, 3, 1, 4 }), { Ints({ 2, 3 }), Ints({ 1, 3 }), Ints({ 1, 4 }) } },

@@ -94,6 +94,39 @@ TEST(CliSolve, EachTaskWritesTheWindowsReportAndStatus)
     }
 }
 
+TEST(CliSolve, ALoopedVertexIsInEverySupportTheReportLists)
+{
+    const struct {
+        const char* label;
+        std::vector<std::string> input;
+        std::vector<std::string> supports;
+        std::string resultStatus;
+    } cases[] = {
+        { "a lone vertex with a loop", { "1 " }, { "1 " }, "Vertexes: 1; Edges: 0; Weight: 0; " },
+        // The graph of --generate 2 --seed 702 --exercising several-sizes,forced-take,loop: a loop
+        // at vertex 4, and 7 minimal supports, each holding 4.
+        { "seed 702's looped graph",
+            { "0 0 0 0 0 0 8 0 ", "0 0 8 0 4 0 6 0 ", "0 8 0 6 0 0 3 6 ", "0 0 6 5 9 0 2 0 ", "0 4 0 9 0 8 0 7 ",
+                "0 0 0 0 8 0 0 5 ", "8 6 3 2 0 0 0 0 ", "0 0 6 0 7 5 0 0 " },
+            { "1 1 1 1 1 1 0 0 ", "1 1 1 1 1 0 0 1 ", "1 1 1 1 0 1 0 1 ", "0 1 0 1 1 0 1 1 ", "0 1 0 1 0 1 1 1 ",
+                "0 0 1 1 1 1 1 0 ", "0 0 1 1 1 0 1 1 " },
+            "Vertexes: 6; Edges: 0; Weight: 0; " },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        const std::string graph
+            = folder.Write("graph.txt", std::to_string(c.input.size()) + "\n" + JoinLines(c.input, "\n"));
+        const auto printed = RunCli({ "--task", "2", graph, "--status" });
+        EXPECT_EQ(printed.ExitStatus, 0) << printed.Err;
+        EXPECT_EQ(printed.Out,
+            JoinLines(Concat(Concat(Header("2.1", "Find all minimal supports of graph"), c.input),
+                          Concat({ "5. Result:" }, c.supports)),
+                "\n")
+                + c.resultStatus + "\n");
+    }
+}
+
 TEST(CliSolve, NoRunKeepsTheInputAndAnEmptyResult)
 {
     for (const auto& c : Tasks()) {

@@ -1,4 +1,5 @@
 #include "model/CSecondTask.h"
+#include "tests/model/minimal_covers.h"
 #include "tests/model/subset_walk.h"
 
 #include <gtest/gtest.h>
@@ -84,12 +85,15 @@ TEST(SecondTask, ListsOfTheWorkedExamples)
         { "path 1-2-3: {1,3} from code 2, then {2} from code 5", 3, { { 1, 2 }, { 2, 3 } }, {}, { "101", "010" } },
         { "no edges: the empty support", 4, {}, {}, { "0000" } },
         { "one vertex", 1, {}, {}, { "0" } },
-        { "one vertex with a loop", 1, {}, { 1 }, {} },
+        { "one vertex with a loop: its loop needs it", 1, {}, { 1 }, { "1" } },
+        { "every vertex looped: the one support is every vertex", 3, { { 1, 2 } }, { 1, 2, 3 }, { "111" } },
         { "complete graph: missing n first, missing 1 last", 4,
             { { 1, 2 }, { 1, 3 }, { 1, 4 }, { 2, 3 }, { 2, 4 }, { 3, 4 } }, {}, { "1110", "1101", "1011", "0111" } },
-        { "looped vertex 1 beside an isolated vertex 2", 2, {}, { 1 }, {} },
+        { "looped vertex 1 beside an isolated vertex 2", 2, {}, { 1 }, { "10" } },
+        { "a looped vertex needs no chosen neighbour: either of 2 and 3 is chosen", 3, { { 1, 2 }, { 2, 3 } }, { 1 },
+            { "110", "101" } },
         { "a looped vertex is never chosen but can be dominated", 3, { { 1, 2 }, { 2, 3 } }, { 2 }, { "010" } },
-        { "a looped centre needs a chosen leaf", 3, { { 1, 2 }, { 1, 3 } }, { 1 }, { "100" } },
+        { "a looped centre leaves its leaves free, so both are chosen", 3, { { 1, 2 }, { 1, 3 } }, { 1 }, { "100" } },
         { "two disjoint edges", 4, { { 1, 2 }, { 3, 4 } }, {}, { "1010", "1001", "0110", "0101" } },
     };
     for (const auto& c : cases) {
@@ -175,6 +179,27 @@ TEST(SecondTask, AgreesWithTheSubsetWalkOnRandomGraphs)
     }
 }
 
+TEST(SecondTask, ListsExactlyTheMinimalCoversOfLoopedGraphsInSubsetWalkOrder)
+{
+    // A loop is an edge only its own vertex covers: the list is every inclusion-minimal cover,
+    // found by trying every subset, in the order of the walk that starts from the empty choice.
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        CSecondTask task;
+        task.Reset();
+        task.Graph = RandomLoopedGraph(seed);
+        task.Solve();
+        std::vector<std::string> covers;
+        for (const VertexMask cover : MinimalCoversByBruteForce(task.Graph)) {
+            std::string row;
+            for (int v = 1; v <= task.Graph.Count; ++v)
+                row += HasVertex(cover, v) ? '1' : '0';
+            covers.push_back(row);
+        }
+        ASSERT_EQ(Rows(task), covers) << "seed " << seed << ", n " << int { task.Graph.Count };
+        ASSERT_EQ(SubsetWalk(task), covers) << "seed " << seed;
+    }
+}
+
 // Listens to every step and ends nothing: with it the search decides each vertex where it stands.
 class EveryStep : public SecondTaskObserver {
 public:
@@ -187,7 +212,7 @@ public:
 TEST(SecondTask, DecisionsSharedByEverySetGiveTheSameListAsTheWatchedSearch)
 {
     // Without an observer the vertices whose decision every set shares (isolated ones, the only
-    // neighbour left to a vertex, what looped vertices force) are decided once at the start.
+    // neighbour left to a vertex, one whose neighbours all have a loop) are decided once at the start.
     // Graphs too large for the subset walk, sparse and looped so that many such vertices turn up
     // anywhere in the numbering, must still give the watched search's list in its order.
     for (unsigned seed = 1; seed <= 60; ++seed) {
@@ -293,26 +318,24 @@ TEST(SecondTask, TheListStopsAtTheCapWithTheNoticeOnlyWhenMoreSupportsExist)
     EXPECT_FALSE(capped.Capped);
 }
 
-TEST(SecondTask, ADeadEndBehindManyFreeChoicesIsSeenAtOnce)
+TEST(SecondTask, LoopsBehindManyFreeChoicesStrandNobody)
 {
-    // 47 disjoint edges give 2^47 ways to start, and every one dies at vertices 95..98: looped 97
-    // needs 95, looped 98 needs 96, and 95-96 is an edge. Found only by trying those starts, this
-    // test would never end.
+    // 47 disjoint edges give 2^47 ways to start, then 95-96 is an edge and looped 97 and 98 hang
+    // on 95 and 96. The loops put 97 and 98 in every support without asking either end of 95-96
+    // to be chosen, so the search goes on past the cap.
     Edges edges;
     for (int v = 1; v < 95; v += 2)
         edges.emplace_back(v, v + 1);
     edges.insert(edges.end(), { { 95, 96 }, { 95, 97 }, { 96, 98 } });
     CSecondTask task = TaskOn(98, edges, { 97, 98 });
     task.Run();
-    EXPECT_EQ(task.SupportCount, 0);
-    EXPECT_EQ(task.Current, 0);
-
-    // With 98 also reachable from 99, which is free to take, every start leads somewhere.
-    CSecondTask open = TaskOn(99, edges, { 97, 98 });
-    open.Graph.Matrix[98][99] = open.Graph.Matrix[99][98] = 1;
-    open.Run();
-    EXPECT_TRUE(open.Capped);
-    EXPECT_EQ(open.SupportCount, 65535);
+    EXPECT_TRUE(task.Capped);
+    ASSERT_EQ(task.SupportCount, 65535);
+    // The smallest code chooses the even vertex of each pair and then 96.
+    std::string first;
+    for (int pair = 1; pair <= 47; ++pair)
+        first += "10";
+    EXPECT_EQ(Row(task.Supports.front()), first + "1011");
 }
 
 } // namespace

@@ -275,11 +275,21 @@ TEST(SupportsAnswer, FaultsOfAnswersOnSmallGraphs)
             { { "not-minimal", { 1, 2 }, {} }, { "missing", { 1, 3 }, {} } } },
         { "no edge: the empty support", "2\n0 0\n0 0\n", "{}", false, {} },
         { "no edge: an isolated vertex can be dropped", "2\n0 0\n0 0\n", "2", true, { { "not-minimal", { 2 }, {} } } },
-        // The task lists no support here: vertex 1 has a loop and no other neighbour.
-        { "a loop: no support, so an empty list", "2\n1 0\n0 0\n", "", false, {} },
-        { "a loop: the support of its vertex", "2\n1 0\n0 0\n", "1", false, { { "not-minimal", { 1 }, {} } } },
+        // Only vertex 1 covers its loop, so {1} is the one minimal support, and 1 is never dropped.
+        { "a loop: an empty list misses its vertex", "2\n1 0\n0 0\n", "", false, { { "missing", { 1 }, {} } } },
+        { "a loop: the support of its vertex", "2\n1 0\n0 0\n", "1", false, {} },
+        { "a loop: its vertex alone", "2\n1 0\n0 0\n", "1", true, {} },
+        { "a loop: its vertex with an isolated one", "2\n1 0\n0 0\n", "1 2", true, { { "not-minimal", { 2 }, {} } } },
         { "a loop left uncovered", "3\n1 1 0\n1 0 1\n0 1 0\n", "2", true, { { "uncovered-edge", {}, { { 1, 1 } } } } },
-        { "a loop covered", "3\n1 1 0\n1 0 1\n0 1 0\n", "1 3", false, {} },
+        { "a loop and an edge left uncovered", "3\n1 1 0\n1 0 1\n0 1 0\n", "3", true,
+            { { "uncovered-edge", {}, { { 1, 2 } } }, { "uncovered-edge", {}, { { 1, 1 } } } } },
+        { "loops left uncovered", "3\n1 0 0\n0 1 0\n0 0 1\n", "{2}", true,
+            { { "uncovered-edge", {}, { { 1, 1 }, { 3, 3 } } } } },
+        // 1 needs no chosen neighbour: both {1, 2} and {1, 3} are minimal.
+        { "a looped end of a path: the whole list", "3\n1 1 0\n1 0 1\n0 1 0\n", "1 2\n1 3\n", false, {} },
+        { "a looped end of a path: the old list", "3\n1 1 0\n1 0 1\n0 1 0\n", "1 3", false,
+            { { "missing", { 1, 2 }, {} } } },
+        { "a looped vertex is never dropped", "2\n1 1\n1 1\n", "1 2", true, {} },
     };
     for (const auto& c : cases) {
         const CStandartGraph g = Standart(c.graph);

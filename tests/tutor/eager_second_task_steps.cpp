@@ -36,12 +36,45 @@ constexpr const char* kOutline[] = {
     KV_TR_NOOP("SecondTaskSteps", "When no choice is left to go back to, every minimal support has been found."),
 };
 
-std::vector<std::string> Outline()
+std::vector<std::string> Outline(const CStandartGraph& graph)
 {
     std::vector<std::string> lines;
     for (const char* line : kOutline)
         lines.emplace_back(Tr("SecondTaskSteps", line));
+    for (int v = 1; v <= graph.Count; ++v)
+        if (graph.Matrix[v][v] != 0) {
+            lines.front() = Tr("SecondTaskSteps",
+                "Decide the vertices in order 1, 2, ..., n, growing the partial solution <x1, ..., xk>; pass over "
+                "each vertex with a loop: only it covers its loop, so it is in every support, never taken and never "
+                "in need of a chosen neighbour.");
+            break;
+        }
     return lines;
+}
+
+// The start step's sentence on the graph's loops, empty without one; the whole start step when
+// every vertex has a loop.
+std::string LoopsText(const CStandartGraph& graph, int n)
+{
+    std::vector<std::string> looped;
+    for (int v = 1; v <= n; ++v)
+        if (graph.Matrix[v][v] != 0)
+            looped.push_back(std::to_string(v));
+    if (looped.empty())
+        return {};
+    if (looped.size() == static_cast<std::size_t>(n))
+        return std::string(Tr("SecondTaskSteps",
+            "Every vertex has a loop, which only it covers: each is passed over, never taken and never in need of a "
+            "chosen neighbour, so there is nothing to decide and the one minimal support is every vertex."));
+    return Format(looped.size() == 1 ? Tr("SecondTaskSteps",
+                      "Vertex %1 has a loop, which only it covers: it is passed over, never "
+                      "taken and never in need of a chosen neighbour, and it is in every "
+                      "minimal support.")
+                                     : Tr("SecondTaskSteps",
+                                         "Vertices %1 have a loop, which only each covers: they are passed over, "
+                                         "never taken and never in need of a chosen neighbour, and they are in "
+                                         "every minimal support."),
+        { AndListText(looped, kShownValues) });
 }
 
 std::string CappedLine()
@@ -138,6 +171,14 @@ public:
                                             "Start with the empty partial solution < >: vertices 1 to %1 are decided "
                                             "in order, each left out first and taken later."),
                 { std::to_string(n_) });
+        const std::string loops = LoopsText(graph, n_);
+        bool allLooped = n_ > 0;
+        for (int v = 1; v <= n_; ++v)
+            allLooped = allLooped && graph.Matrix[v][v] != 0;
+        if (allLooped)
+            start.text = loops;
+        else if (!loops.empty())
+            start.text += " " + loops;
         ReserveSteps();
         result_.steps.push_back(std::move(start));
     }
@@ -174,10 +215,11 @@ public:
         Detail(step).vertex = v;
         Detail(step).onlyChoice = onlyChoice;
         step.marks.actedVertices = { v };
-        // The neighbours after v are shut out by taking it; those before it are decided already.
+        // The neighbours after v are shut out by taking it; those before it are decided already,
+        // and looped ones are never taken.
         std::vector<int>& shut = step.marks.lookedVertices;
         for (int u = v + 1; u <= n_; ++u)
-            if (graph_.Matrix[v][u] != 0 || graph_.Matrix[u][v] != 0) {
+            if ((graph_.Matrix[v][u] != 0 || graph_.Matrix[u][v] != 0) && graph_.Matrix[u][u] == 0) {
                 shut.push_back(u);
                 step.marks.lookedEdges.push_back({ v, u });
             }
@@ -226,7 +268,7 @@ public:
     SolutionSteps Finish()
     {
         result_.task = 2;
-        result_.outline = Outline();
+        result_.outline = Outline(graph_);
         if (n_ == 0)
             return std::move(result_);
         // A search stopped at the step limit is shown where it stands, with the line that says it

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,8 +45,11 @@ const PropertiesCase kCases[] = {
     { "edge", 2, "2\n0 1\n1 0\n", { "forced-take" } },
     // Isolated vertices must be taken, but only for their own sake.
     { "isolated", 2, "2\n0 0\n0 0\n", {} },
-    // Vertex 1 has a loop and can never be taken, so 2 must be, for 1's sake.
-    { "looped", 2, "2\n1 1\n1 0\n", { "forced-take", "loop" } },
+    // Vertex 1 has a loop, so it is in every support and needs no chosen neighbour: 2 is taken
+    // for its own sake only.
+    { "looped", 2, "2\n1 1\n1 0\n", { "loop" } },
+    // With looped 1 beside them, 2 must be taken when 3 is left out, for 3's sake.
+    { "looped_beside_an_edge", 2, "3\n1 1 0\n1 0 1\n0 1 0\n", { "forced-take", "loop" } },
     // Greedy 1-4, 3-5; the one augmenting path, 2, 4, 1, 5, 3, 6, has 5 edges.
     { "long_path", 3, "3 3\n1 1 0\n1 0 0\n1 1 1\n", { "greedy-short", "long-path" } },
     // Greedy 1-4; then 2, 4, 1, 5 and 2, 4, 1, 6 both augment it.
@@ -65,6 +70,53 @@ TEST(ExerciseProperties, SmallGraphsHaveExactlyTheirs)
     // A graph of the other kind, or a code the task does not know, has nothing.
     EXPECT_FALSE(HasExerciseProperty(3, "long-path", GraphOf("3\n0 1 0\n1 0 1\n0 1 0\n")));
     EXPECT_FALSE(HasExerciseProperty(1, "loop", GraphOf("2\n1 1\n1 0\n")));
+}
+
+TEST(ExerciseProperties, TaskTwoSizesRefusedAreThoseNoGraphOfThatSizeHas)
+{
+    // Every graph of up to 4 vertices, loops included: the fewest vertices a set of Task 2
+    // properties is refused below is the size of the smallest graph that has them all.
+    const std::vector<std::string> codes { "several-sizes", "forced-take", "loop" };
+    std::vector<int> smallest(std::size_t { 1 } << codes.size(), 0);
+    for (int n = 1; n <= 4; ++n) {
+        std::vector<std::pair<int, int>> cells;
+        for (int i = 1; i <= n; ++i)
+            for (int j = i; j <= n; ++j)
+                cells.emplace_back(i, j);
+        for (std::uint32_t bits = 0; bits < (std::uint32_t { 1 } << cells.size()); ++bits) {
+            CStandartGraph graph;
+            graph.Clear();
+            graph.Count = static_cast<std::uint8_t>(n);
+            for (std::size_t k = 0; k < cells.size(); ++k)
+                if (((bits >> k) & 1) != 0)
+                    graph.Matrix[cells[k].first][cells[k].second] = graph.Matrix[cells[k].second][cells[k].first] = 1;
+            graph.UpdateTotals();
+            const std::vector<std::string> has = ExercisePropertiesOf(2, graph);
+            for (std::size_t asked = 0; asked < smallest.size(); ++asked) {
+                bool all = smallest[asked] == 0;
+                for (std::size_t c = 0; c < codes.size() && all; ++c)
+                    all = ((asked >> c) & 1) == 0 || std::find(has.begin(), has.end(), codes[c]) != has.end();
+                if (all)
+                    smallest[asked] = n;
+            }
+        }
+    }
+    for (std::size_t asked = 1; asked < smallest.size(); ++asked) {
+        std::vector<std::string> set;
+        for (std::size_t c = 0; c < codes.size(); ++c)
+            if (((asked >> c) & 1) != 0)
+                set.push_back(codes[c]);
+        SCOPED_TRACE(PropertyListText(set));
+        ASSERT_NE(smallest[asked], 0);
+        ExerciseOptions options;
+        options.Density = 0.5;
+        options.Vertices = smallest[asked];
+        EXPECT_EQ(ExercisePropertiesProblem(2, options, set), "");
+        options.Vertices = smallest[asked] - 1;
+        if (options.Vertices >= 1) {
+            EXPECT_NE(ExercisePropertiesProblem(2, options, set).find("needs at least"), std::string::npos);
+        }
+    }
 }
 
 TEST(ExerciseProperties, EachPropertyIsDrawnTheSameWayFromASeed)

@@ -164,20 +164,52 @@ TEST(PracticeSession, WholeSupportsScripted)
 
 TEST(PracticeSession, SupportsOfLoopsAndIsolatedVertices)
 {
-    // Vertex 1 has a loop and no other edge, so no set is maximal independent; vertex 2 is isolated.
-    PracticeSession none(2, GraphOf("2\n1 0\n0 0\n"), PracticeMode::Supports);
-    Play(none,
+    // Only vertex 1 covers its loop, so it is in every support; vertex 2 is isolated. The one
+    // minimal support is {1}.
+    PracticeSession looped(2, GraphOf("2\n1 0\n0 0\n"), PracticeMode::Supports);
+    Play(looped,
         {
-            { "{1}", "no-outside-neighbour", false,
-                "Vertex 1 has a loop, and no edge joins it to a vertex outside your set; the vertices outside a "
-                "minimal support form a maximal independent set, which every vertex of the support has a neighbour "
-                "in." },
+            { "{}", "uncovered-edge", false, "The loop at vertex 1 is left uncovered: 1 is not in your set." },
             { "{2}", "uncovered-edge", false, "The loop at vertex 1 is left uncovered: 1 is not in your set." },
+            { "{1, 2}", "not-minimal", false, "Vertex 2 could be dropped: no edge meets it." },
+            { "none", "support-left", false, "Not yet: minimal support 1 is still to come." },
+            { "{1}", "right", true },
             { "none", "right", true },
         });
     PracticeSession empty(2, GraphOf("2\n0 0\n0 0\n"), PracticeMode::Supports);
     Play(empty,
         { { "{2}", "not-minimal", false, "Vertex 2 could be dropped: no edge meets it." }, { "{}", "right", true } });
+
+    // A looped vertex, even one whose neighbours are all in the set, is never one to drop.
+    PracticeSession allLooped(2, GraphOf("2\n1 1\n1 1\n"), PracticeMode::Supports);
+    Play(allLooped,
+        {
+            { "{1}", "uncovered-edge", false, "The loop at vertex 2 is left uncovered: 2 is not in your set." },
+            { "{1, 2}", "right", true },
+            { "none", "right", true },
+        });
+}
+
+TEST(PracticeSession, TheDecisionsPassOverALoopedVertex)
+{
+    PracticeSession session(2, GraphOf("3\n1 1 0\n1 0 1\n0 1 0\n"));
+    EXPECT_EQ(session.Request().Prompt, "Vertex 2 is decided next: is it left out or taken?");
+    Play(session,
+        {
+            { "1 leave", "wrong-vertex", false,
+                "Vertex 1 has a loop, which only it covers: it is in every support, so the search passes over it, "
+                "never taking it and never asking it for a chosen neighbour. Vertex 2 is decided next." },
+            { "2 leave", "right", true },
+            { "3 leave", "cannot-leave", false,
+                "Vertex 3 cannot be left out: vertex 2 would stay out and would have no chosen neighbour, and none of "
+                "its neighbours can still be taken, so the set could never be maximal." },
+            { "3 take", "right", true },
+            { "1 take", "wrong-vertex", false,
+                "Vertex 1 has a loop, which only it covers: it is in every support, so the search passes over it, "
+                "never taking it and never asking it for a chosen neighbour. The search goes back to vertex 2." },
+            { "2 take", "right", true },
+        });
+    EXPECT_TRUE(session.Finished());
 }
 
 // Greedy 1-5 and 3-7; labelling augments along 2, 5, 1, 6, then 4, 7, 3, 8.

@@ -110,19 +110,87 @@ TEST(SecondTaskSteps, AForcedTakeNamesTheVertexLeftWithoutAChosenNeighbour)
         "be taken: <0, 0, 0, 0, 0, 1>, chosen {6}; its neighbours 7, 8 can no longer be taken.");
 }
 
-TEST(SecondTaskSteps, GraphsWithoutSupports)
+TEST(SecondTaskSteps, AGraphWithoutVerticesHasTheStartStepAlone)
 {
     const SolutionSteps none = RecordSecondTaskSteps(GraphOf("0\n"));
     ASSERT_EQ(none.steps.size(), 1u);
     EXPECT_EQ(StepKindText(none.steps[0].kind), "start");
     EXPECT_EQ(none.steps[0].text, "The graph has no vertex, so there is nothing to decide and no support.");
+}
 
-    // Vertex 1 has a loop, so it can be neither taken nor left out with a taken neighbour.
-    const SolutionSteps looped = RecordSecondTaskSteps(GraphOf("2\n1 0\n0 0\n"));
-    ASSERT_EQ(looped.steps.size(), 2u);
-    EXPECT_EQ(StepKindText(looped.steps[1].kind), "done");
-    EXPECT_EQ(looped.steps[1].text,
-        "No choice is left: no maximal independent set exists, so the graph has no minimal support.");
+// Only a looped vertex covers its loop: it is in every support, and the search passes over it,
+// neither taking it nor asking it for a chosen neighbour. The outline and the start step say so.
+TEST(SecondTaskSteps, LoopedVerticesArePassedOver)
+{
+    const struct {
+        const char* name;
+        const char* graph;
+        std::vector<std::string> texts;
+    } cases[] = {
+        { "looped 1 beside isolated 2", "2\n1 0\n0 0\n",
+            {
+                "Start with the empty partial solution < >: vertices 1 and 2 are decided in order, each left out first "
+                "and taken later. Vertex 1 has a loop, which only it covers: it is passed over, never taken and never "
+                "in need of a chosen neighbour, and it is in every minimal support.",
+                "Vertex 2 taken, since left out it would have no chosen neighbour, and none of its neighbours can "
+                "still be taken: <0, 1>, chosen {2}.",
+                "Every vertex is decided: {2} is a maximal independent set, so minimal support 1 is {1}.",
+                "No choice is left: the search found 1 maximal independent set, so the graph has 1 minimal support.",
+            } },
+        // Looped 1 needs neither 2 nor 3 taken, so each of them may be the one chosen.
+        { "looped 1 at the end of the path 1-2-3", "3\n1 1 0\n1 0 1\n0 1 0\n",
+            {
+                "Start with the empty partial solution < >: vertices 1 to 3 are decided in order, each left out first "
+                "and taken later. Vertex 1 has a loop, which only it covers: it is passed over, never taken and never "
+                "in need of a chosen neighbour, and it is in every minimal support.",
+                "Vertex 2 left out: <0, 0>, chosen {}.",
+                "Vertex 3 taken, since with it left out vertex 2 would stay out and would have no chosen neighbour, "
+                "and none of its neighbours can still be taken: <0, 0, 1>, chosen {3}.",
+                "Every vertex is decided: {3} is a maximal independent set, so minimal support 1 is {1, 2}.",
+                "Back to vertex 2 with <0>: every set with it left out has been found; next, take it.",
+                "Vertex 2 taken: <0, 1>, chosen {2}; its neighbour 3 can no longer be taken.",
+                "Every vertex is decided: {2} is a maximal independent set, so minimal support 2 is {1, 3}.",
+                "No choice is left: the search found 2 maximal independent sets, so the graph has 2 minimal supports.",
+            } },
+        { "loops at 1 and 3 of a triangle", "3\n1 1 1\n1 0 1\n1 1 1\n",
+            {
+                "Start with the empty partial solution < >: vertices 1 to 3 are decided in order, each left out first "
+                "and taken later. Vertices 1 and 3 have a loop, which only each covers: they are passed over, never "
+                "taken and never in need of a chosen neighbour, and they are in every minimal support.",
+                "Vertex 2 taken, since left out it would have no chosen neighbour, and none of its neighbours can "
+                "still be taken: <0, 1>, chosen {2}.",
+                "Every vertex is decided: {2} is a maximal independent set, so minimal support 1 is {1, 3}.",
+                "No choice is left: the search found 1 maximal independent set, so the graph has 1 minimal support.",
+            } },
+        { "every vertex looped", "2\n1 1\n1 1\n",
+            {
+                "Every vertex has a loop, which only it covers: each is passed over, never taken and never in need of "
+                "a chosen neighbour, so there is nothing to decide and the one minimal support is every vertex.",
+                "Every vertex is decided: {} is a maximal independent set, so minimal support 1 is {1, 2}.",
+                "No choice is left: the search found 1 maximal independent set, so the graph has 1 minimal support.",
+            } },
+    };
+    const std::string loopedFirstLine = "Decide the vertices in order 1, 2, ..., n, growing the partial solution "
+                                        "<x1, ..., xk>; pass over each vertex with a loop: only it covers its loop, "
+                                        "so it is in every support, never taken and never in need of a chosen "
+                                        "neighbour.";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CStandartGraph graph = GraphOf(c.graph);
+        const SolutionSteps s = RecordSecondTaskSteps(graph);
+        ASSERT_EQ(s.outline.size(), 7u);
+        EXPECT_EQ(s.outline[0], loopedFirstLine);
+        std::vector<std::string> texts;
+        for (const Step& step : s.steps) {
+            texts.push_back(step.text);
+            for (const int v : Search(step).chosen)
+                EXPECT_EQ(graph.Matrix[v][v], 0) << step.text;
+        }
+        EXPECT_EQ(texts, c.texts);
+    }
+    // Without a loop the outline keeps its plain first line.
+    EXPECT_EQ(RecordSecondTaskSteps(GraphOf("2\n0 1\n1 0\n")).outline[0],
+        "Decide the vertices in order 1, 2, ..., n, growing the partial solution <x1, ..., xk>.");
 }
 
 // The found steps are the report's list in its order, each the complement of the set the steps
