@@ -599,6 +599,7 @@ void CheckSupportList(
                                            nullptr, CountForm(unexplainedCount)),
             { GroupedCount(unexplainedCount), AndListText(unexplained, kNamedLines, unexplainedCount),
                 std::to_string(kExplainedFaults) }));
+    // A support written twice is still one support of the list, as an edge written twice is one edge.
     std::size_t repeated = 0;
     for (const SupportLine& support : supports.Sets) {
         if (support.Times < 2 || repeated++ >= kExplainedFaults)
@@ -606,12 +607,11 @@ void CheckSupportList(
         std::vector<std::string> lines;
         for (const int line : support.Lines)
             lines.push_back(std::to_string(line));
-        verdict.Faults.push_back(AnswerFault { VerdictKind::Duplicate, MaskVertices(support.Set), {},
-            Format(TrN("AnswerCheck",
-                       "The support %1 is listed %2 time, on lines %3.|The support %1 is listed %2 times, on lines %3.",
-                       nullptr, CountForm(support.Times)),
-                { SetName(support.Set), GroupedCount(support.Times), AndListText(lines, kNamedLines, support.Times) }),
-            support.Lines[1], { MaskVertices(support.Set) } });
+        verdict.Notes.push_back(Format(TrN("AnswerCheck",
+                                           "The support %1 is listed %2 time, on lines %3; it counts once.|The "
+                                           "support %1 is listed %2 times, on lines %3; it counts once.",
+                                           nullptr, CountForm(support.Times)),
+            { SetName(support.Set), GroupedCount(support.Times), AndListText(lines, kNamedLines, support.Times) }));
     }
     if (repeated > kExplainedFaults) {
         const std::size_t more = repeated - kExplainedFaults;
