@@ -1,10 +1,10 @@
 #include "tutor/misconceptions.h"
 
 #include "model/CSecondTask.h"
+#include "model/vertex_mask.h"
 #include "platform/catalogue.h"
 #include "tutor/answer_check.h"
 #include "tutor/answer_text.h"
-#include "model/vertex_mask.h"
 #include "tutor/first_task_steps.h"
 #include "tutor/fourth_task_steps.h"
 #include "tutor/third_task_steps.h"
@@ -366,9 +366,8 @@ std::vector<StepEdge> BackEdges(const std::vector<int>& path)
     return edges;
 }
 
-// Task 3: the greedy pass's matching, and that matching (or the one shown at step `from`) with every
-// augmenting path found from then until step `s` added to it whole, as a student who never flips a
-// path holds it.
+// Task 3: the greedy pass's matching, and that matching with every augmenting path found before
+// step `s` added to it whole, as a student who never flips a path holds it.
 std::vector<StepEdge> GreedyPairs(const SolutionSteps& steps)
 {
     if (steps.steps.empty() || steps.steps.front().kind != ThirdStepKind::Greedy)
@@ -376,11 +375,10 @@ std::vector<StepEdge> GreedyPairs(const SolutionSteps& steps)
     return Sorted(std::get<ThirdTaskStep>(steps.steps.front().detail).pairs);
 }
 
-std::vector<StepEdge> UnflippedPairs(const SolutionSteps& steps, std::size_t s, std::size_t from = 0)
+std::vector<StepEdge> UnflippedPairs(const SolutionSteps& steps, std::size_t s)
 {
-    std::vector<StepEdge> pairs = from == 0 ? GreedyPairs(steps)
-                                            : std::get<ThirdTaskStep>(steps.steps[from].detail).pairsBefore;
-    for (std::size_t k = from; k < s && k < steps.steps.size(); ++k)
+    std::vector<StepEdge> pairs = GreedyPairs(steps);
+    for (std::size_t k = 0; k < s && k < steps.steps.size(); ++k)
         if (steps.steps[k].kind == ThirdStepKind::Augment) {
             const std::vector<int>& path = std::get<ThirdTaskStep>(steps.steps[k].detail).path;
             for (std::size_t e = 0; e + 1 < path.size(); ++e)
@@ -533,12 +531,9 @@ bool Explains(Misconception what, const Evidence& evidence, std::size_t k)
         const auto within = [&back](const std::vector<StepEdge>& pairs) {
             return std::all_of(back.begin(), back.end(), [&](const StepEdge& e) { return Holds(pairs, e.i, e.j); });
         };
-        // A student who never flips holds the matching of some step, as it was shown, with every path
-        // found since added to it whole: from the greedy one on, or from the one shown after a correction.
-        bool unflipped = within(UnflippedPairs(steps, s));
-        for (std::size_t b = 1; b < s && !unflipped; ++b)
-            if (steps.steps[b].kind == ThirdStepKind::Augment || steps.steps[b].kind == ThirdStepKind::Maximal)
-                unflipped = within(UnflippedPairs(steps, s, b));
+        // A student who never flips keeps every pair shown since the greedy pass, so a belief tried
+        // again on the matching shown after a correction stays within those pairs too.
+        const bool unflipped = within(UnflippedPairs(steps, s));
         return !within(matching) && (what == Misconception::NotAlternating ? !unflipped : unflipped);
     }
     case Misconception::MaximalMatching:
@@ -740,8 +735,8 @@ std::optional<Misconception> AnswerMisconception(int task, const CBaseGraph& gra
         std::vector<bool> seen(static_cast<std::size_t>(n + 1) * static_cast<std::size_t>(n + 1), false);
         ForEachAnswerPair(answer, n, [&](int a, int b) {
             const StepEdge e = Ordered(a, b);
-            const std::size_t at = static_cast<std::size_t>(e.i) * static_cast<std::size_t>(n + 1)
-                + static_cast<std::size_t>(e.j);
+            const std::size_t at
+                = static_cast<std::size_t>(e.i) * static_cast<std::size_t>(n + 1) + static_cast<std::size_t>(e.j);
             if (!seen[at])
                 pairs.push_back(e);
             seen[at] = true;
@@ -751,10 +746,12 @@ std::optional<Misconception> AnswerMisconception(int task, const CBaseGraph& gra
             [](const Step& step) { return step.kind == ThirdStepKind::Augment; });
         if (!augmented)
             return std::nullopt;
-        const std::vector<StepEdge> own
-            = steps.steps.empty() ? std::vector<StepEdge> {} : Sorted(std::get<ThirdTaskStep>(steps.steps.back().detail).pairs);
+        const std::vector<StepEdge> own = steps.steps.empty()
+            ? std::vector<StepEdge> {}
+            : Sorted(std::get<ThirdTaskStep>(steps.steps.back().detail).pairs);
         return OnlyOne(task, [&](Misconception what) {
-            const auto gives = [&](const std::vector<StepEdge>& matching) { return matching != own && matching == pairs; };
+            const auto gives
+                = [&](const std::vector<StepEdge>& matching) { return matching != own && matching == pairs; };
             if (what == Misconception::PathNotFlipped)
                 return gives(UnflippedPairs(steps, steps.steps.size()));
             if (what == Misconception::MaximalMatching)
