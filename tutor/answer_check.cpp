@@ -567,7 +567,11 @@ struct SupportList {
 SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string>& notes)
 {
     SupportList list;
+    // Room for a whole list of the task's own length at once, not grown by copies.
+    const std::size_t lines = static_cast<std::size_t>(std::count(answer.begin(), answer.end(), '\n')) + 1;
+    list.Sets.reserve(std::min<std::size_t>(lines, std::size_t { 1 } << 16));
     MaskIndex index;
+    index.Reserve(std::min<std::size_t>(lines, std::size_t { 1 } << 16));
     std::array<std::uint64_t, kMaxVertices + 1> times {};
     std::vector<int> repeated;
     // Lines with a repeat left out of the notes.
@@ -580,9 +584,17 @@ SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string
             if (token.What == AnswerToken::Kind::Dash)
                 throw AnswerSyntaxError(token.Line, token.Column,
                     std::string(Tr("AnswerCheck", "'-' has no place in a support: list its vertices, as in 1 3")));
-            const int v = AnswerVertex(token, n);
-            if (++times[v] == 2)
-                repeated.push_back(v);
+            const int v = token.Value >= 1 && token.Value <= static_cast<std::uint32_t>(n)
+                ? static_cast<int>(token.Value)
+                : AnswerVertex(token, n);
+            // Only a vertex written again on its line is counted.
+            if (HasVertex(set, v)) {
+                if (times[v] == 0) {
+                    times[v] = 1;
+                    repeated.push_back(v);
+                }
+                ++times[v];
+            }
             set |= VertexBit(v);
         }
         bool left = false;
@@ -599,8 +611,8 @@ SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string
         }
         if (left)
             ++unnoted;
-        for (VertexMask rest = set; rest != 0; rest &= rest - 1)
-            times[LowestVertex(rest)] = 0;
+        for (const int v : repeated)
+            times[v] = 0;
         ++list.Lines;
         const auto [at, fresh] = index.Insert(set);
         if (fresh)
