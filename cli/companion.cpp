@@ -221,7 +221,14 @@ void Solve(const Arguments& args, CompanionOutput& output)
     if (!args.PracticeFile.empty())
         practice = PlayMoveFile(project, args);
 
-    if (args.Run) {
+    // A check prints its verdict alone, and has worked out the task's own answer already: the task
+    // is run only when a report file, a picture, a saved project or a view asks for its result.
+    const bool resultUnused = verdict && verdict->Verdict.Capped && !practice && args.ReportFile.empty()
+        && args.ImageFile.empty() && args.SaveProjectFile.empty() && args.View.View == ViewRequest::Kind::Default;
+    if (args.Run && resultUnused) {
+        if (*verdict->Verdict.Capped)
+            output.Notices += std::string(CappedNotice()) + "\n";
+    } else if (args.Run) {
         if (!project.Run())
             throw RuntimeError(std::string(NotLoadedMessage()));
         if (project.Capped())

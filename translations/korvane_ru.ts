@@ -123,14 +123,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>The support %1 is listed %2 time, on lines %3.|The support %1 is listed %2 times, on lines %3.</source>
-        <translation>
-            <numerusform>Опора %1 указана %2 раз, в строках %3.</numerusform>
-            <numerusform>Опора %1 указана %2 раза, в строках %3.</numerusform>
-            <numerusform>Опора %1 указана %2 раз, в строках %3.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1 more support is listed more than once too; the first %2 are named.|%1 more supports are listed more than once too; the first %2 are named.</source>
         <translation>
             <numerusform>Ещё %1 опора тоже указана больше одного раза; названы первые %2.</numerusform>
@@ -317,6 +309,14 @@
     <message>
         <source>The support leaves the loops at vertices %1 uncovered: only its own vertex covers a loop, and none of %1 is in %2.</source>
         <translation>Опора не покрывает петли при вершинах %1: петлю покрывает только её собственная вершина, а ни одной из вершин %1 нет в %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The support %1 is listed %2 time, on lines %3; it counts once.|The support %1 is listed %2 times, on lines %3; it counts once.</source>
+        <translation>
+            <numerusform>Опора %1 указана %2 раз, в строках %3; она засчитывается один раз.</numerusform>
+            <numerusform>Опора %1 указана %2 раза, в строках %3; она засчитывается один раз.</numerusform>
+            <numerusform>Опора %1 указана %2 раз, в строках %3; она засчитывается один раз.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
 namespace kv {
 
@@ -468,26 +467,98 @@ void AddSupportFaults(const SupportGraph& g, VertexMask support, int line, std::
     }
 }
 
-// One set of a Task 2 answer, however many lines it stands on.
-struct SupportLine {
-    VertexMask Set = 0;
-    // The lines it stands on: the first few of them, and how many in all.
-    std::vector<int> Lines;
-    std::uint64_t Times = 0;
-};
-
-// Lines named in a "listed N times" fault; the rest are counted.
+// Lines named in a "listed N times" note; the rest are counted.
 constexpr std::size_t kNamedLines = 8;
 // Notes on vertices written twice on one line; the rest are counted in one more note.
 constexpr std::size_t kRepeatNotes = 100;
 
-struct MaskHash {
-    std::size_t operator()(VertexMask mask) const
+// The first few lines a set stands on, held in place: a list of many sets costs no allocation
+// per set.
+class FirstLines {
+public:
+    void push_back(int line) { lines_[count_++] = line; }
+    std::size_t size() const { return count_; }
+    int front() const { return lines_[0]; }
+    int operator[](std::size_t k) const { return lines_[k]; }
+    const int* begin() const { return lines_.data(); }
+    const int* end() const { return lines_.data() + count_; }
+
+private:
+    std::array<int, kNamedLines> lines_ {};
+    std::size_t count_ = 0;
+};
+
+// One set of a Task 2 answer, however many lines it stands on.
+struct SupportLine {
+    VertexMask Set = 0;
+    // The lines it stands on: the first few of them, and how many in all.
+    FirstLines Lines;
+    std::uint64_t Times = 0;
+};
+
+// The place of each set in a list, found by the set: open addressing over indices into the list,
+// so that a list of any length costs no allocation per set.
+class MaskIndex {
+public:
+    // The place of `mask`, and whether it is new: then it takes the next place, size() - 1.
+    std::pair<std::size_t, bool> Insert(VertexMask mask)
     {
-        const auto low = static_cast<std::uint64_t>(mask);
-        const auto high = static_cast<std::uint64_t>(mask >> 64);
-        return std::hash<std::uint64_t> {}(low ^ (high * 0x9E3779B97F4A7C15ULL));
+        if ((keys_.size() + 1) * 2 > slots_.size())
+            Grow();
+        for (std::size_t at = Slot(mask);; at = (at + 1) & (slots_.size() - 1)) {
+            const std::uint32_t slot = slots_[at];
+            if (slot == 0) {
+                keys_.push_back(mask);
+                slots_[at] = static_cast<std::uint32_t>(keys_.size());
+                return { keys_.size() - 1, true };
+            }
+            if (keys_[slot - 1] == mask)
+                return { slot - 1, false };
+        }
     }
+    // The place of `mask`, or none.
+    std::optional<std::size_t> Find(VertexMask mask) const
+    {
+        if (slots_.empty())
+            return std::nullopt;
+        for (std::size_t at = Slot(mask);; at = (at + 1) & (slots_.size() - 1)) {
+            const std::uint32_t slot = slots_[at];
+            if (slot == 0)
+                return std::nullopt;
+            if (keys_[slot - 1] == mask)
+                return slot - 1;
+        }
+    }
+    void Reserve(std::size_t count)
+    {
+        keys_.reserve(count);
+        while (count * 2 > slots_.size())
+            Grow();
+    }
+
+private:
+    std::size_t Slot(VertexMask mask) const
+    {
+        std::uint64_t h
+            = static_cast<std::uint64_t>(mask) ^ (static_cast<std::uint64_t>(mask >> 64) * 0x9E3779B97F4A7C15ULL);
+        h ^= h >> 31;
+        h *= 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 29;
+        return static_cast<std::size_t>(h) & (slots_.size() - 1);
+    }
+    void Grow()
+    {
+        slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), 0);
+        for (std::size_t k = 0; k < keys_.size(); ++k) {
+            std::size_t at = Slot(keys_[k]);
+            while (slots_[at] != 0)
+                at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = static_cast<std::uint32_t>(k + 1);
+        }
+    }
+
+    std::vector<VertexMask> keys_;
+    std::vector<std::uint32_t> slots_;
 };
 
 // The answer's supports, each set once in the order of its first line, and how many lines the
@@ -500,7 +571,11 @@ struct SupportList {
 SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string>& notes)
 {
     SupportList list;
-    std::unordered_map<VertexMask, std::size_t, MaskHash> index;
+    // Room for a whole list of the task's own length at once, not grown by copies.
+    const std::size_t lines = static_cast<std::size_t>(std::count(answer.begin(), answer.end(), '\n')) + 1;
+    list.Sets.reserve(std::min<std::size_t>(lines, std::size_t { 1 } << 16));
+    MaskIndex index;
+    index.Reserve(std::min<std::size_t>(lines, std::size_t { 1 } << 16));
     std::array<std::uint64_t, kMaxVertices + 1> times {};
     std::vector<int> repeated;
     // Lines with a repeat left out of the notes.
@@ -513,9 +588,17 @@ SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string
             if (token.What == AnswerToken::Kind::Dash)
                 throw AnswerSyntaxError(token.Line, token.Column,
                     std::string(Tr("AnswerCheck", "'-' has no place in a support: list its vertices, as in 1 3")));
-            const int v = AnswerVertex(token, n);
-            if (++times[v] == 2)
-                repeated.push_back(v);
+            const int v = token.Value >= 1 && token.Value <= static_cast<std::uint32_t>(n)
+                ? static_cast<int>(token.Value)
+                : AnswerVertex(token, n);
+            // Only a vertex written again on its line is counted.
+            if (HasVertex(set, v)) {
+                if (times[v] == 0) {
+                    times[v] = 1;
+                    repeated.push_back(v);
+                }
+                ++times[v];
+            }
             set |= VertexBit(v);
         }
         bool left = false;
@@ -532,13 +615,13 @@ SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string
         }
         if (left)
             ++unnoted;
-        for (VertexMask rest = set; rest != 0; rest &= rest - 1)
-            times[LowestVertex(rest)] = 0;
+        for (const int v : repeated)
+            times[v] = 0;
         ++list.Lines;
-        const auto [at, fresh] = index.try_emplace(set, list.Sets.size());
+        const auto [at, fresh] = index.Insert(set);
         if (fresh)
             list.Sets.push_back(SupportLine { set, {}, 0 });
-        SupportLine& support = list.Sets[at->second];
+        SupportLine& support = list.Sets[at];
         if (support.Lines.size() < kNamedLines)
             support.Lines.push_back(tokens.Line());
         ++support.Times;
@@ -567,10 +650,10 @@ void CheckSupportList(
                 mask |= VertexBit(v);
         listed.push_back(mask);
     }
-    std::unordered_map<VertexMask, std::size_t, MaskHash> place;
-    place.reserve(listed.size());
-    for (std::size_t k = 0; k < listed.size(); ++k)
-        place.emplace(listed[k], k);
+    MaskIndex place;
+    place.Reserve(listed.size());
+    for (const VertexMask mask : listed)
+        place.Insert(mask);
 
     // Each set is checked at its first line, in the order the answer gives them.
     std::vector<bool> named(listed.size(), false);
@@ -579,10 +662,9 @@ void CheckSupportList(
     std::vector<std::string> unexplained;
     std::uint64_t unexplainedCount = 0;
     for (const SupportLine& support : supports.Sets) {
-        const auto found = place.find(support.Set);
-        if (found != place.end()) {
-            named[found->second] = true;
-            order.push_back(found->second);
+        if (const auto found = place.Find(support.Set)) {
+            named[*found] = true;
+            order.push_back(*found);
             continue;
         }
         if (g.IsMinimalSupport(support.Set))
@@ -603,6 +685,7 @@ void CheckSupportList(
                                            nullptr, CountForm(unexplainedCount)),
             { GroupedCount(unexplainedCount), AndListText(unexplained, kNamedLines, unexplainedCount),
                 std::to_string(kExplainedFaults) }));
+    // A support written twice is still one support of the list, as an edge written twice is one edge.
     std::size_t repeated = 0;
     for (const SupportLine& support : supports.Sets) {
         if (support.Times < 2 || repeated++ >= kExplainedFaults)
@@ -610,12 +693,11 @@ void CheckSupportList(
         std::vector<std::string> lines;
         for (const int line : support.Lines)
             lines.push_back(std::to_string(line));
-        verdict.Faults.push_back(AnswerFault { VerdictKind::Duplicate, MaskVertices(support.Set), {},
-            Format(TrN("AnswerCheck",
-                       "The support %1 is listed %2 time, on lines %3.|The support %1 is listed %2 times, on lines %3.",
-                       nullptr, CountForm(support.Times)),
-                { SetName(support.Set), GroupedCount(support.Times), AndListText(lines, kNamedLines, support.Times) }),
-            support.Lines[1], { MaskVertices(support.Set) } });
+        verdict.Notes.push_back(Format(TrN("AnswerCheck",
+                                           "The support %1 is listed %2 time, on lines %3; it counts once.|The "
+                                           "support %1 is listed %2 times, on lines %3; it counts once.",
+                                           nullptr, CountForm(support.Times)),
+            { SetName(support.Set), GroupedCount(support.Times), AndListText(lines, kNamedLines, support.Times) }));
     }
     if (repeated > kExplainedFaults) {
         const std::size_t more = repeated - kExplainedFaults;
@@ -658,6 +740,7 @@ void CheckSupportList(
         verdict.Faults.push_back(
             AnswerFault { VerdictKind::Missing, MaskVertices(listed[missing[0]]), {}, text, 0, std::move(sets) });
     }
+    verdict.Capped = task.Capped;
     if (task.Capped)
         verdict.Notes.emplace_back(Tr("AnswerCheck",
             "The graph has more than 65535 minimal supports; the answer is compared with the first 65535, as the task "
@@ -825,6 +908,7 @@ AnswerVerdict CheckTreeAnswer(const CStandartGraph& graph, std::string_view answ
         return *refused;
     AnswerVerdict verdict;
     verdict.Task = 1;
+    verdict.Capped = false;
     const int n = graph.VertexCount();
     std::vector<Edge> given;
     std::vector<WrongWeight> wrong;
@@ -975,7 +1059,7 @@ AnswerVerdict CheckOneSupportAnswer(const CStandartGraph& graph, std::string_vie
                     "one")));
         if (supports.Lines > 1) {
             // The second line is the first set's second, or the second set's first.
-            const std::vector<int>& first = supports.Sets[0].Lines;
+            const FirstLines& first = supports.Sets[0].Lines;
             const int second = supports.Sets.size() > 1 && (first.size() < 2 || supports.Sets[1].Lines[0] < first[1])
                 ? supports.Sets[1].Lines[0]
                 : first[1];
@@ -996,6 +1080,7 @@ AnswerVerdict CheckMatchingAnswer(const CSharedGraph& graph, std::string_view an
         return *refused;
     AnswerVerdict verdict;
     verdict.Task = 3;
+    verdict.Capped = false;
     const MatchingGraph g(graph);
     std::vector<Edge> pairs;
     PairTally tally(g.Count);
@@ -1119,6 +1204,7 @@ AnswerVerdict CheckJointsAnswer(const CStandartGraph& graph, std::string_view an
         return *refused;
     AnswerVerdict verdict;
     verdict.Task = 4;
+    verdict.Capped = false;
     const int n = graph.VertexCount();
     VertexMask given = 0;
     std::array<std::uint64_t, kMaxVertices + 1> times {};

@@ -5,6 +5,8 @@
 #include "platform/text_file.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace kv {
 
@@ -113,29 +115,75 @@ bool AnswerTokens::Separates(unsigned char c) const
     return c <= 32 || c == ',' || c == '{' || c == '}' || (letters_ && IsLetter(c));
 }
 
+namespace {
+
+// What each byte is to the reader, so that a line is scanned once, a byte at a time, by table.
+enum ByteClass : std::uint8_t {
+    kSeparator = 1,
+    kLetter = 2,
+    kBrace = 4,
+    kDash = 8,
+    kLineEnd = 16,
+    kComment = 32,
+    kDigit = 64,
+};
+
+constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
+    std::array<std::uint8_t, 256> classes {};
+    for (int c = 0; c <= 32; ++c)
+        classes[static_cast<std::size_t>(c)] = kSeparator;
+    for (const char c : { ',', '{', '}' })
+        classes[static_cast<unsigned char>(c)] = kSeparator;
+    classes['{'] |= kBrace;
+    classes['}'] |= kBrace;
+    classes['\n'] |= kLineEnd;
+    classes['\r'] |= kLineEnd;
+    classes['-'] = kDash;
+    classes['#'] = kComment;
+    for (int c = 'a'; c <= 'z'; ++c)
+        classes[static_cast<std::size_t>(c)] = kLetter;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        classes[static_cast<std::size_t>(c)] = kLetter;
+    for (int c = '0'; c <= '9'; ++c)
+        classes[static_cast<std::size_t>(c)] = kDigit;
+    return classes;
+}();
+
+std::uint8_t ClassOf(char c)
+{
+    return kByteClasses[static_cast<unsigned char>(c)];
+}
+
+} // namespace
+
 bool AnswerTokens::NextLine()
 {
-    while (next_ < text_.size()) {
+    const char* const data = text_.data();
+    const std::size_t size = text_.size();
+    const std::uint8_t separates = letters_ ? kSeparator | kLetter : kSeparator;
+    while (next_ < size) {
         ++number_;
-        std::size_t end = text_.find_first_of("\r\n", next_);
-        if (end == std::string_view::npos)
-            end = text_.size();
+        std::uint8_t seen = 0;
+        bool holds = false;
+        std::size_t end = next_;
+        for (; end < size; ++end) {
+            const std::uint8_t c = ClassOf(data[end]);
+            if ((c & (kLineEnd | kComment)) != 0)
+                break;
+            seen |= c;
+            holds = holds || (c & separates) == 0;
+        }
         line_ = text_.substr(next_, end - next_);
+        // A comment runs to the line's end.
+        while (end < size && (ClassOf(data[end]) & kLineEnd) == 0)
+            ++end;
         next_ = end;
-        if (next_ < text_.size())
-            next_ += text_[next_] == '\r' && next_ + 1 < text_.size() && text_[next_ + 1] == '\n' ? 2 : 1;
-        line_ = line_.substr(0, line_.find('#'));
+        if (next_ < size)
+            next_ += data[next_] == '\r' && next_ + 1 < size && data[next_ + 1] == '\n' ? 2 : 1;
         at_ = 0;
         column_ = 0;
-        braced_ = false;
-        dashed_ = false;
-        bool holds = false;
-        for (const char c : line_) {
-            const auto u = static_cast<unsigned char>(c);
-            braced_ = braced_ || u == '{' || u == '}';
-            dashed_ = dashed_ || u == '-';
-            holds = holds || !Separates(u);
-        }
+        braced_ = (seen & kBrace) != 0;
+        dashed_ = (seen & kDash) != 0;
         if (holds || braced_)
             return true;
     }
@@ -146,11 +194,13 @@ bool AnswerTokens::NextLine()
 
 bool AnswerTokens::Next(AnswerToken& token)
 {
+    const std::uint8_t separates = letters_ ? kSeparator | kLetter : kSeparator;
     while (at_ < line_.size()) {
         const auto c = static_cast<unsigned char>(line_[at_]);
-        if (StartsCharacter(line_, at_))
+        if (c < 0x80 || StartsCharacter(line_, at_))
             ++column_;
-        if (Separates(c)) {
+        const std::uint8_t kind = ClassOf(line_[at_]);
+        if ((kind & separates) != 0) {
             ++at_;
             continue;
         }
@@ -165,11 +215,13 @@ bool AnswerTokens::Next(AnswerToken& token)
         }
         std::size_t stop = at_;
         bool digits = true;
+        bool ascii = true;
         for (; stop < line_.size(); ++stop) {
-            const auto d = static_cast<unsigned char>(line_[stop]);
-            if (Separates(d) || d == '-')
+            const std::uint8_t d = ClassOf(line_[stop]);
+            if ((d & (separates | kDash)) != 0)
                 break;
-            digits = digits && d >= '0' && d <= '9';
+            digits = digits && d == kDigit;
+            ascii = ascii && static_cast<unsigned char>(line_[stop]) < 0x80;
         }
         const std::string_view run = line_.substr(at_, stop - at_);
         if (!digits)
@@ -181,9 +233,13 @@ bool AnswerTokens::Next(AnswerToken& token)
         token.What = AnswerToken::Kind::Number;
         token.Value = value;
         token.Text = run.substr(0, 20);
-        for (std::size_t m = at_ + 1; m < stop; ++m)
-            if (StartsCharacter(line_, m))
-                ++column_;
+        if (ascii) {
+            column_ += static_cast<int>(stop - at_ - 1);
+        } else {
+            for (std::size_t m = at_ + 1; m < stop; ++m)
+                if (StartsCharacter(line_, m))
+                    ++column_;
+        }
         at_ = stop;
         return true;
     }

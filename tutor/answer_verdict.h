@@ -2,6 +2,7 @@
 
 #include "tutor/kinds.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +42,9 @@ struct AnswerVerdict {
     std::vector<AnswerFault> Faults;
     // Remarks that do not make the answer wrong (another optimal answer, a different order, ...).
     std::vector<std::string> Notes;
+    // Whether the task's own answer stops at its cap (Task 2's first 65535 supports), as the check
+    // found while comparing; unset when the check did not work the task's answer out.
+    std::optional<bool> Capped;
 
     bool IsCorrect() const { return Readable && Faults.empty(); }
 };

@@ -1,9 +1,11 @@
 #include "tutor/misconceptions.h"
 
 #include "model/CSecondTask.h"
+#include "model/vertex_mask.h"
 #include "platform/catalogue.h"
 #include "tutor/answer_check.h"
 #include "tutor/answer_text.h"
+#include "tutor/first_task_steps.h"
 #include "tutor/fourth_task_steps.h"
 #include "tutor/third_task_steps.h"
 
@@ -197,6 +199,64 @@ TreeSoFar TreeBefore(const SolutionSteps& steps, std::size_t s, int n)
             tree.Edges.push_back({ e.i, e.j });
         }
     return tree;
+}
+
+// The tree as the student who holds on to their own moves has it before played move k: the tree
+// shown, step by step as it was shown, and every edge the student named that leaves it, each in
+// the order it came.
+TreeSoFar OwnTree(const PracticeSession& session, std::size_t k)
+{
+    const SolutionSteps& steps = session.Steps();
+    const WeightMatrix& m = session.Matrix();
+    const int n = session.VertexCount();
+    TreeSoFar tree;
+    if (n < 1)
+        return tree;
+    tree.In[1] = true;
+    tree.Order.push_back(1);
+    const auto grow = [&tree](int a, int b) {
+        if (tree.In[a] == tree.In[b])
+            return;
+        const int v = tree.In[a] ? b : a;
+        tree.In[v] = true;
+        tree.Order.push_back(v);
+        tree.Edges.push_back(Ordered(a, b));
+    };
+    std::size_t shown = 0;
+    const auto showUntil = [&](std::size_t step) {
+        for (; shown < step && shown < steps.steps.size(); ++shown)
+            if (steps.steps[shown].kind == FirstStepKind::Add) {
+                const WeightedEdge& e = std::get<FirstTaskStep>(steps.steps[shown].detail).edge;
+                grow(e.i, e.j);
+            }
+    };
+    const std::vector<PlayedMove>& played = session.Played();
+    for (std::size_t j = 0; j < k && j < played.size(); ++j) {
+        showUntil(played[j].Step);
+        const PracticeMove& move = played[j].Move;
+        if (move.What == PracticeMove::Kind::Edge && move.Vertices.size() == 2) {
+            const int a = move.Vertices[0];
+            const int b = move.Vertices[1];
+            if (a >= 1 && b >= 1 && a <= n && b <= n && a != b && Weight(m, a, b) != 0)
+                grow(a, b);
+        }
+    }
+    showUntil(k < played.size() ? played[k].Step : steps.steps.size());
+    return tree;
+}
+
+// The lightest edge leaving `tree`, ties taken in column order: the least (weight, j, i) of the
+// pairs i < j that Prim's method scans.
+std::optional<StepEdge> ColumnPick(const WeightMatrix& m, int n, const VertexFlags& in)
+{
+    std::optional<WeightedEdge> pick;
+    for (int j = 1; j <= n; ++j)
+        for (int i = 1; i < j; ++i)
+            if (m[i][j] != 0 && in[i] != in[j] && (!pick || m[i][j] < pick->weight))
+                pick = WeightedEdge { i, j, m[i][j] };
+    if (!pick)
+        return std::nullopt;
+    return StepEdge { pick->i, pick->j };
 }
 
 // The move's edge, named lower vertex first; none for a move that names no edge of vertices 1..n.
@@ -405,32 +465,35 @@ bool Explains(Misconception what, const Evidence& evidence, std::size_t k)
         return false;
     const Step& step = steps.steps[s];
     switch (what) {
+    // Told that a move is wrong, a student sees the tree as it is and most often tries the belief
+    // again on it; another goes on from the tree the own moves would have made. Either is the belief.
     case Misconception::KruskalOrder: {
-        // The student's forest: the tree so far and every edge the student named before.
-        Forest forest;
-        for (const StepEdge& e : TreeBefore(steps, s, n).Edges)
-            forest.Join(e.i, e.j);
+        // The forest shown, and the student's own: the same with every edge the student named before.
+        Forest shown;
+        Forest own;
+        for (const StepEdge& e : TreeBefore(steps, s, n).Edges) {
+            shown.Join(e.i, e.j);
+            own.Join(e.i, e.j);
+        }
         for (std::size_t before = 0; before < k; ++before)
             if (const auto e = MoveEdge(session.Played()[before].Move, n); e && Weight(m, e->i, e->j) != 0)
-                forest.Join(e->i, e->j);
-        return IsPredicted(played.Move, n, KruskalNext(evidence.Edges, forest));
+                own.Join(e->i, e->j);
+        return IsPredicted(played.Move, n, KruskalNext(evidence.Edges, shown))
+            || IsPredicted(played.Move, n, KruskalNext(evidence.Edges, own));
     }
     case Misconception::NearestNeighbour: {
-        const TreeSoFar tree = TreeBefore(steps, s, n);
-        return IsPredicted(played.Move, n, NearestNext(m, n, tree.Order, tree.In));
+        const TreeSoFar shown = TreeBefore(steps, s, n);
+        const TreeSoFar own = OwnTree(session, k);
+        return IsPredicted(played.Move, n, NearestNext(m, n, shown.Order, shown.In))
+            || IsPredicted(played.Move, n, NearestNext(m, n, own.Order, own.In));
     }
     case Misconception::ColumnTies: {
-        if (step.kind == FirstStepKind::Stuck)
-            return played.Move.What == PracticeMove::Kind::NoneLeft;
-        if (step.kind != FirstStepKind::Add)
+        if (step.kind != FirstStepKind::Stuck && step.kind != FirstStepKind::Add)
             return false;
-        const auto& scanned = std::get<FirstTaskStep>(step.detail).scanned;
-        std::optional<WeightedEdge> pick;
-        for (const WeightedEdge& e : scanned)
-            if (!pick || e.weight < pick->weight
-                || (e.weight == pick->weight && (e.j != pick->j ? e.j < pick->j : e.i < pick->i)))
-                pick = e;
-        return pick && MoveEdge(played.Move, n) == StepEdge { pick->i, pick->j };
+        const TreeSoFar shown = TreeBefore(steps, s, n);
+        const TreeSoFar own = OwnTree(session, k);
+        return IsPredicted(played.Move, n, ColumnPick(m, n, shown.In))
+            || IsPredicted(played.Move, n, ColumnPick(m, n, own.In));
     }
     case Misconception::MinimumSupports:
     case Misconception::FirstSupportOnly:
@@ -464,13 +527,14 @@ bool Explains(Misconception what, const Evidence& evidence, std::size_t k)
         const auto path = FreePath(played.Move, m, n, session.FirstPart(), matching);
         if (!path)
             return false;
-        const std::vector<StepEdge> unflipped = UnflippedPairs(steps, s);
         const auto back = BackEdges(*path);
-        const bool offMatching
-            = std::any_of(back.begin(), back.end(), [&](const StepEdge& e) { return !Holds(matching, e.i, e.j); });
-        const bool offUnflipped
-            = std::any_of(back.begin(), back.end(), [&](const StepEdge& e) { return !Holds(unflipped, e.i, e.j); });
-        return offMatching && (what == Misconception::NotAlternating ? offUnflipped : !offUnflipped);
+        const auto within = [&back](const std::vector<StepEdge>& pairs) {
+            return std::all_of(back.begin(), back.end(), [&](const StepEdge& e) { return Holds(pairs, e.i, e.j); });
+        };
+        // A student who never flips keeps every pair shown since the greedy pass, so a belief tried
+        // again on the matching shown after a correction stays within those pairs too.
+        const bool unflipped = within(UnflippedPairs(steps, s));
+        return !within(matching) && (what == Misconception::NotAlternating ? !unflipped : unflipped);
     }
     case Misconception::MaximalMatching:
         return played.Move.What == PracticeMove::Kind::NoneLeft
@@ -567,12 +631,53 @@ template <typename Follows> std::optional<Misconception> OnlyOne(int task, Follo
     return found;
 }
 
-std::vector<std::vector<int>> AnswerSets(std::string_view answer, int n)
+// Which of `supports` the answer's lines name; none when a line names a set outside the list, which
+// no misconception's answer holds. Read a line at a time: an answer of any length is never held whole.
+std::optional<std::vector<bool>> NamedSupports(
+    std::string_view answer, int n, const std::vector<std::vector<int>>& supports)
 {
-    std::vector<std::vector<int>> sets;
-    for (const AnswerLine& line : SplitAnswer(answer))
-        sets.push_back(SortedSet(ReadAnswerVertices(line, n, "a dash does not belong in this answer")));
-    return sets;
+    std::vector<std::pair<VertexMask, std::size_t>> index;
+    index.reserve(supports.size());
+    for (std::size_t k = 0; k < supports.size(); ++k) {
+        VertexMask mask = 0;
+        for (const int v : supports[k])
+            mask |= VertexBit(v);
+        index.emplace_back(mask, k);
+    }
+    std::sort(index.begin(), index.end());
+    std::vector<bool> named(supports.size(), false);
+    AnswerTokens tokens(answer);
+    while (tokens.NextLine()) {
+        VertexMask set = 0;
+        for (AnswerToken token; tokens.Next(token);) {
+            if (token.What == AnswerToken::Kind::Dash)
+                return std::nullopt;
+            set |= VertexBit(AnswerVertex(token, n));
+        }
+        const auto at = std::lower_bound(index.begin(), index.end(), std::pair<VertexMask, std::size_t> { set, 0 });
+        if (at == index.end() || at->first != set)
+            return std::nullopt;
+        named[at->second] = true;
+    }
+    return named;
+}
+
+// The vertices a Task 4 answer names, in order and once; none when it holds a dash.
+std::optional<std::vector<int>> AnswerVertices(std::string_view answer, int n)
+{
+    VertexFlags named {};
+    AnswerTokens tokens(answer);
+    while (tokens.NextLine())
+        for (AnswerToken token; tokens.Next(token);) {
+            if (token.What == AnswerToken::Kind::Dash)
+                return std::nullopt;
+            named[static_cast<std::size_t>(AnswerVertex(token, n))] = true;
+        }
+    std::vector<int> vertices;
+    for (int v = 1; v <= n; ++v)
+        if (named[static_cast<std::size_t>(v)])
+            vertices.push_back(v);
+    return vertices;
 }
 
 std::optional<Misconception> AnswerMisconception(int task, const CBaseGraph& graph, std::string_view answer)
@@ -586,11 +691,14 @@ std::optional<Misconception> AnswerMisconception(int task, const CBaseGraph& gra
         for (const auto& [a, b] : ReadTreeAnswer(general, answer))
             edges.push_back(Ordered(a, b));
         edges = Sorted(std::move(edges));
+        const SolutionSteps steps = RecordFirstTaskSteps(general);
+        const std::vector<StepEdge> own = Sorted(TreeBefore(steps, steps.steps.size(), n).Edges);
         return OnlyOne(task, [&](Misconception what) {
+            const auto gives = [&](const std::vector<StepEdge>& tree) { return tree != own && tree == edges; };
             if (what == Misconception::KruskalOrder)
-                return Sorted(KruskalEdges(general)) == edges;
+                return gives(Sorted(KruskalEdges(general)));
             if (what == Misconception::NearestNeighbour)
-                return Sorted(NearestNeighbourTree(general)) == edges;
+                return gives(Sorted(NearestNeighbourTree(general)));
             // Ties taken by column still give a minimum spanning tree, which is no wrong answer.
             return false;
         });
@@ -611,45 +719,59 @@ std::optional<Misconception> AnswerMisconception(int task, const CBaseGraph& gra
                     members.push_back(v);
             supports.push_back(std::move(members));
         }
-        std::vector<std::vector<int>> sets = AnswerSets(answer, n);
-        std::sort(sets.begin(), sets.end());
-        sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
+        const std::optional<std::vector<bool>> named = NamedSupports(answer, n, supports);
+        if (!named)
+            return std::nullopt;
+        // A belief that counts every support gives the method's own list, and so no wrong answer.
         return OnlyOne(task, [&](Misconception what) {
-            const auto counted = CountedSupports(what, supports, m, n);
-            std::vector<std::vector<int>> expected;
-            for (std::size_t k = 0; k < supports.size(); ++k)
-                if (counted[k])
-                    expected.push_back(supports[k]);
-            std::sort(expected.begin(), expected.end());
-            return expected == sets;
+            const std::vector<bool> counted = CountedSupports(what, supports, m, n);
+            return counted == *named && std::find(counted.begin(), counted.end(), false) != counted.end();
         });
     }
     case 3: {
         const auto& shared = dynamic_cast<const CSharedGraph&>(graph);
         const SolutionSteps steps = RecordThirdTaskSteps(shared);
         std::vector<StepEdge> pairs;
-        for (const auto& [a, b] : ReadAnswerPairs(SplitAnswer(answer), n))
-            pairs.push_back(Ordered(a, b));
+        std::vector<bool> seen(static_cast<std::size_t>(n + 1) * static_cast<std::size_t>(n + 1), false);
+        ForEachAnswerPair(answer, n, [&](int a, int b) {
+            const StepEdge e = Ordered(a, b);
+            const std::size_t at
+                = static_cast<std::size_t>(e.i) * static_cast<std::size_t>(n + 1) + static_cast<std::size_t>(e.j);
+            if (!seen[at])
+                pairs.push_back(e);
+            seen[at] = true;
+        });
         pairs = Sorted(std::move(pairs));
         const bool augmented = std::any_of(steps.steps.begin(), steps.steps.end(),
             [](const Step& step) { return step.kind == ThirdStepKind::Augment; });
         if (!augmented)
             return std::nullopt;
+        const std::vector<StepEdge> own = steps.steps.empty()
+            ? std::vector<StepEdge> {}
+            : Sorted(std::get<ThirdTaskStep>(steps.steps.back().detail).pairs);
         return OnlyOne(task, [&](Misconception what) {
+            const auto gives
+                = [&](const std::vector<StepEdge>& matching) { return matching != own && matching == pairs; };
             if (what == Misconception::PathNotFlipped)
-                return UnflippedPairs(steps, steps.steps.size()) == pairs;
+                return gives(UnflippedPairs(steps, steps.steps.size()));
             if (what == Misconception::MaximalMatching)
-                return GreedyPairs(steps) == pairs;
+                return gives(GreedyPairs(steps));
             // Paths that do not alternate lead nowhere in particular, so no one answer stands for them.
             return false;
         });
     }
     case 4: {
         const SolutionSteps steps = RecordFourthTaskSteps(dynamic_cast<const CStandartGraph&>(graph));
-        std::vector<int> joints;
-        for (const auto& set : AnswerSets(answer, n))
-            joints.insert(joints.end(), set.begin(), set.end());
-        joints = SortedSet(std::move(joints));
+        const std::optional<std::vector<int>> joints = AnswerVertices(answer, n);
+        if (!joints)
+            return std::nullopt;
+        std::vector<int> own;
+        for (const Step& step : steps.steps)
+            if (step.kind == FourthStepKind::Remove) {
+                const auto& d = std::get<FourthTaskStep>(step.detail);
+                if (d.joint)
+                    own.push_back(d.vertex);
+            }
         return OnlyOne(task, [&](Misconception what) {
             std::vector<int> called;
             for (const Step& step : steps.steps)
@@ -658,7 +780,7 @@ std::optional<Misconception> AnswerMisconception(int task, const CBaseGraph& gra
                     if (CallsJoint(what, m, n, d.vertex, d.components.size()))
                         called.push_back(d.vertex);
                 }
-            return called == joints;
+            return called != own && called == *joints;
         });
     }
     default:

@@ -200,6 +200,34 @@ TEST(CliCheck, TheVerdictTakesStandardOutputWhileTheSavesStillHappen)
     EXPECT_EQ(reopened.Out, result.Out);
 }
 
+// A check works the task's own answer out itself; the cap's notice still comes once, whether the
+// answer was read, could not be read or was one support alone.
+TEST(CliCheck, ACheckOnACappedGraphGivesTheCapsNoticeOnce)
+{
+    TempFolder folder;
+    std::string text = "33\n";
+    for (int i = 0; i < 33; ++i) {
+        for (int j = 0; j < 33; ++j)
+            text += i != j && i / 3 == j / 3 ? "1 " : "0 ";
+        text += "\n";
+    }
+    const std::string graph = folder.Write("g.txt", text);
+    const std::string notice = "Only the first 65535 minimal supports are listed.\n";
+    for (const std::vector<std::string>& extra : { std::vector<std::string> {}, { "--json" }, { "--check-support" } })
+        for (const char* answer : { "1 2\n", "1 x\n" }) {
+            SCOPED_TRACE(std::string(answer) + (extra.empty() ? "" : extra.front()));
+            std::vector<std::string> args { "--task", "2", graph, "--check", folder.Write("a.txt", answer) };
+            args.insert(args.end(), extra.begin(), extra.end());
+            const auto result = RunCli(args);
+            EXPECT_EQ(result.ExitStatus, 3);
+            EXPECT_EQ(result.Err, notice);
+        }
+    const auto below = RunCli({ "--task", "2", folder.Write("k3.txt", "3\n0 1 1\n1 0 1\n1 1 0\n"), "--check",
+        folder.Write("b.txt", "1 2\n") });
+    EXPECT_EQ(below.ExitStatus, 3);
+    EXPECT_EQ(below.Err, "");
+}
+
 TEST(CliCheck, AnAnswerOrProjectThatCannotBeReadIsARunTimeError)
 {
     TempFolder folder;

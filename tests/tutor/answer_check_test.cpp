@@ -270,7 +270,8 @@ TEST(SupportsAnswer, FaultsOfAnswersOnSmallGraphs)
         { "the whole list", kTrianglePendant, "1 2 4\n1 3\n2 3\n", false, {} },
         { "a list one short", kTrianglePendant, "1 2 4\n1 3\n", false, { { "missing", { 2, 3 }, {} } } },
         { "an empty list", kTrianglePendant, "# none\n", false, { { "missing", { 1, 2, 4 }, {} } } },
-        { "a support twice", kTrianglePendant, "1 2 4\n1 3\n2 3\n3 1\n", false, { { "duplicate", { 1, 3 }, {} } } },
+        // Written twice, a support is still one support of the list: a note, not a fault.
+        { "a support twice", kTrianglePendant, "1 2 4\n1 3\n2 3\n3 1\n", false, {} },
         { "a wrong support in the list", kTrianglePendant, "1 2 4\n1 2 3\n2 3\n", false,
             { { "not-minimal", { 1, 2 }, {} }, { "missing", { 1, 3 }, {} } } },
         { "no edge: the empty support", "2\n0 0\n0 0\n", "{}", false, {} },
@@ -317,9 +318,9 @@ TEST(SupportsAnswer, ListFaultsNameTheirLinesAndOrderIsANote)
 {
     const CStandartGraph g = Standart(kTrianglePendant);
     const AnswerVerdict twice = CheckSupportsAnswer(g, "1 2 4\n1 3\n\n2 3\n3 1\n");
-    ASSERT_EQ(twice.Faults.size(), 1U);
-    EXPECT_EQ(twice.Faults[0].Text, "The support {1, 3} is listed 2 times, on lines 2 and 5.");
-    EXPECT_EQ(twice.Faults[0].Line, 5);
+    EXPECT_TRUE(twice.IsCorrect()) << Describe(twice);
+    EXPECT_EQ(twice.Notes,
+        std::vector<std::string>({ "The support {1, 3} is listed 2 times, on lines 2 and 5; it counts once." }));
 
     const AnswerVerdict wrong = CheckSupportsAnswer(g, "1 2 4\n1 2 3\n2 3\n");
     EXPECT_EQ(wrong.Faults[0].Line, 2);
@@ -417,21 +418,19 @@ TEST(AnswerNotes, ARepeatedThingIsSaidOnceWithItsCount)
         std::vector<std::string>({ "Vertex 1 is written 3 times on line 1; it counts once.",
             "Vertex 3 is written 2 times on line 1; it counts once." }));
 
-    // A support on many lines is one fault that names its first lines, and the notes on vertices
+    // A support on many lines is one note that names its first lines, and the notes on vertices
     // written twice stop at a hundred, the rest counted.
     std::string list = "1 2 4\n";
     for (int k = 0; k < 150; ++k)
         list += "1 3 3\n";
     const AnswerVerdict many = CheckSupportsAnswer(g, list + "2 3\n");
-    ASSERT_EQ(many.Faults.size(), 1u) << Describe(many);
-    EXPECT_EQ(VerdictKindText(many.Faults[0].Kind), "duplicate");
-    EXPECT_EQ(many.Faults[0].Line, 3);
-    EXPECT_EQ(
-        many.Faults[0].Text, "The support {1, 3} is listed 150 times, on lines 2, 3, 4, 5, 6, 7, 8, 9 and 142 more.");
-    ASSERT_EQ(many.Notes.size(), 101u) << Describe(many);
+    EXPECT_TRUE(many.IsCorrect()) << Describe(many);
+    ASSERT_EQ(many.Notes.size(), 102u) << Describe(many);
     EXPECT_EQ(many.Notes[99], "Vertex 3 is written 2 times on line 101; it counts once.");
     EXPECT_EQ(
         many.Notes[100], "Vertices are written more than once on 50 more lines too; each counts once on its line.");
+    EXPECT_EQ(many.Notes[101],
+        "The support {1, 3} is listed 150 times, on lines 2, 3, 4, 5, 6, 7, 8, 9 and 142 more; it counts once.");
 }
 
 TEST(AnswerNotes, ThousandsOfFaultsAreExplainedForTheFirstHundred)
@@ -477,13 +476,15 @@ TEST(AnswerNotes, ThousandsOfFaultsAreExplainedForTheFirstHundred)
     }
     const AnswerVerdict supports = CheckSupportsAnswer(isolated, sets);
     std::size_t notMinimal = 0;
-    std::size_t duplicate = 0;
-    for (const AnswerFault& fault : supports.Faults) {
+    for (const AnswerFault& fault : supports.Faults)
         notMinimal += VerdictKindText(fault.Kind) == "not-minimal";
-        duplicate += VerdictKindText(fault.Kind) == "duplicate";
-    }
     EXPECT_EQ(notMinimal, 100u);
-    EXPECT_EQ(duplicate, 100u);
+    // Sets written twice are notes, not faults.
+    EXPECT_TRUE(std::none_of(supports.Faults.begin(), supports.Faults.end(),
+        [](const AnswerFault& fault) { return VerdictKindText(fault.Kind) == "duplicate"; }));
+    EXPECT_EQ(std::count_if(supports.Notes.begin(), supports.Notes.end(),
+                  [](const std::string& note) { return note.find("; it counts once.") != std::string::npos; }),
+        100);
     EXPECT_TRUE(HasNoteWith(supports,
         "The supports on 155 more lines, 201, 203, 205, 207, 209, 211, 213, 215 and 147 "
         "more, are no minimal supports either; the first 100 are explained."))

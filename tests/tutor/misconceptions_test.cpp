@@ -115,6 +115,62 @@ TEST(PracticePattern, EachMisconceptionIsToldAndNothingElse)
     }
 }
 
+// Told a move is wrong, a student sees the tree or matching as it stands and most often tries the
+// belief again on it, with right steps between.
+// 1-2 (1), 1-3 (2), 1-4 (3), 2-3 (5), 3-4 (6): from the vertex added last, 2-3 and then 3-4.
+const char* const kNearestTwice = "4\n0 1 2 3\n1 0 5 0\n2 5 0 6\n3 0 6 0\n";
+// kColumnTie with 1-6 (2): passes 3 and 4 both tie 2-3 with an edge first in row order.
+const char* const kColumnTwice = "6\n0 1 0 2 0 2\n1 0 2 0 1 0\n0 2 0 0 0 0\n2 0 0 0 3 0\n0 1 0 3 0 0\n2 0 0 0 0 0\n";
+// Supports {1, 2, 4, 5}, {1, 3, 4, 5}, {1, 3, 5, 6}, {2, 4, 7}, {3, 4, 7}, {3, 5, 6, 7}: the third and
+// the last leave out vertex 4, the one of degree 3.
+const char* const kTwoWithoutTheBusiest
+    = "7\n0 0 0 0 0 0 1\n0 0 1 0 0 0 0\n0 1 0 1 0 0 0\n0 0 1 0 1 1 0\n0 0 0 1 0 0 1\n0 0 0 1 0 0 0\n"
+      "1 0 0 0 1 0 0\n";
+// Two copies of kNonAlternating and of kFlipped side by side: two augmenting paths each.
+const char* const kNonAlternatingTwice
+    = "6 6\n1 1 0 0 0 0\n1 0 0 0 0 0\n1 1 1 0 0 0\n0 0 0 1 1 0\n0 0 0 1 0 0\n0 0 0 1 1 1\n";
+const char* const kFlippedTwice = "6 6\n1 1 1 0 0 0\n1 0 0 0 0 0\n1 0 0 0 0 0\n0 0 0 1 1 1\n0 0 0 1 0 0\n0 0 0 1 0 0\n";
+
+const MovesCase kRepeatedCases[] = {
+    { "kruskal", 1, "4\n0 5 0 0\n5 0 4 0\n0 4 0 1\n0 0 1 0\n", PracticeMode::Steps, "3-4\n1-2\n3-4\n2-3\n3-4\n",
+        "kruskal-order" },
+    { "kruskal_heavy_edge", 1, kKruskalPath, PracticeMode::Steps, "3-4\n1-2\n3-4\n2-3\n3-4\n", "kruskal-order" },
+    { "nearest", 1, kNearestTwice, PracticeMode::Steps, "1-2\n2-3\n1-3\n3-4\n1-4\n", "nearest-neighbour" },
+    // Not corrected yet, the student goes on from the own tree: 3-4 from vertex 3, which 2-3 brought in.
+    { "nearest_own_tree", 1, kNearestTwice, PracticeMode::Steps, "1-2\n2-3\n3-4\n1-3\n", "nearest-neighbour" },
+    { "column", 1, kColumnTwice, PracticeMode::Steps, "1-2\n2-5\n2-3\n2-3\n2-3\n", "column-ties" },
+    { "minimum", 2, kThreeSupports, PracticeMode::Supports, "{1, 5}\n{1, 2, 3}\n{1, 5}\nnone\n{2, 3, 4}\nnone\n",
+        "minimum-supports" },
+    { "first_only", 2, kThreeSupports, PracticeMode::Supports, "{1, 2, 3}\nnone\n{1, 5}\nnone\n{2, 3, 4}\nnone\n",
+        "first-support-only" },
+    { "highest_degree", 2, kTwoWithoutTheBusiest, PracticeMode::Supports,
+        "{1, 2, 4, 5}\n{1, 3, 4, 5}\n{2, 4, 7}\n{1, 3, 5, 6}\n{2, 4, 7}\n{3, 4, 7}\nnone\n{3, 5, 6, 7}\nnone\n",
+        "highest-degree-support" },
+    { "not_alternating", 3, kNonAlternatingTwice, PracticeMode::Steps,
+        "2 7 3 9\n2 7 1 8 3 9\n5 10 6 12\n5 10 4 11 6 12\nnone\n", "not-alternating" },
+    { "not_flipped", 3, kFlippedTwice, PracticeMode::Steps, "2 7 1 8\n3 7 1 9\n5 10 4 11\n6 10 4 12\nnone\n",
+        "path-not-flipped" },
+    { "maximal", 3, kNonAlternatingTwice, PracticeMode::Steps, "none\n2 7 1 8 3 9\nnone\n5 10 4 11 6 12\nnone\n",
+        "maximal-matching" },
+    { "degree_two", 4, kTriangleTail, PracticeMode::Steps, "1 joint\n1 not\n2 joint\n2 not\n3 joint\n4 not\n",
+        "degree-two-joint" },
+    { "leaf_neighbour", 4, kPath5, PracticeMode::Steps, "1 not\n2 joint\n3 not\n3 joint\n4 joint\n5 not\n",
+        "leaf-neighbour-joint" },
+    { "whole_graph", 4, kEdgeAndTriangle, PracticeMode::Steps, "1 joint\n1 not\n2 joint\n2 not\n3 joint\n3 not\n",
+        "whole-graph-components" },
+};
+
+TEST(PracticePattern, ABeliefTriedAgainAfterEachCorrectionIsTold)
+{
+    for (const MovesCase& c : kRepeatedCases) {
+        SCOPED_TRACE(c.name);
+        const auto graph = Input(c.task, c.graph);
+        PracticeSession session(c.task, *graph, c.mode);
+        PlayMoves(session, c.moves);
+        EXPECT_EQ(CodeOf(PracticePattern(session)), c.pattern);
+    }
+}
+
 TEST(PracticePattern, TheSentenceNamesTheMovesItExplains)
 {
     PracticeSession session(1, GraphOf(kKruskalPath));
@@ -169,6 +225,9 @@ TEST(PracticePattern, MovesPastTheLogsEndLeaveThePatternUnsaid)
     EXPECT_FALSE(PracticePattern(session));
 }
 
+// K4 less the edge 1-4: the supports {1, 2, 4}, {1, 3, 4} and {2, 3}.
+const char* const kEveryOneBusy = "4\n0 1 1 0\n1 0 1 1\n1 1 0 1\n0 1 1 0\n";
+
 struct AnswerCase {
     const char* name;
     int task;
@@ -190,6 +249,11 @@ const AnswerCase kAnswerCases[] = {
     { "smallest_and_empty", 2, kThreeSupports, "{1, 5}\n{}\n", "none" },
     { "highest_degree", 2, kThreeSupports, "1 2 3\n1 5\n", "highest-degree-support" },
     { "all_supports", 2, kThreeSupports, "1 2 3\n1 5\n2 3 4\n", "none" },
+    // Every support of K4 less 1-4 holds vertex 2 or 3, of the highest degree: the list written with
+    // a line twice is right, and no belief is said.
+    { "whole_list_a_line_twice", 2, kEveryOneBusy, "1 2 4\n2 3\n1 3 4\n2 3\n", "none" },
+    { "a_line_outside_the_list", 2, kThreeSupports, "{1, 5}\n{1}\n", "none" },
+    { "dash", 2, kThreeSupports, "1-5\n", "none" },
     { "unflipped", 3, kFlipped, "1-4 1-5 2-4", "path-not-flipped" },
     { "greedy", 3, kFlipped, "1-4", "maximal-matching" },
     { "other_small", 3, kFlipped, "1-5", "none" },
@@ -214,6 +278,12 @@ TEST(AnswerPattern, AWrongAnswerThatOneMisconceptionGivesIsTold)
     EXPECT_EQ(pattern->Text.substr(0, 35), "Your answer follows the last added ");
     // A graph of the wrong kind is no answer to read.
     EXPECT_FALSE(AnswerPattern(3, triangle, "1-2", CheckAnswer(1, triangle, "1-2")));
+    // A belief whose answer is the method's own explains no wrong answer, whatever made it wrong.
+    const CStandartGraph busy = GraphOf(kEveryOneBusy);
+    AnswerVerdict wrong = CheckAnswer(2, busy, "1 2 4\n2 3\n1 3 4\n");
+    ASSERT_TRUE(wrong.IsCorrect());
+    wrong.Faults.push_back(AnswerFault {});
+    EXPECT_FALSE(AnswerPattern(2, busy, "1 2 4\n2 3\n1 3 4\n", wrong));
 }
 
 // Seeded students: graphs drawn to have the property that exposes a misconception, and a student
