@@ -490,9 +490,7 @@ Language CommandLineLanguage(const std::vector<std::string>& args)
 Arguments ParseArguments(const std::vector<std::string>& args, const std::string& defaultName)
 {
     // --summarize reads many files and takes none of the project's options.
-    const auto files = std::find(args.begin(), args.end(), "--");
-    if (std::find(args.begin(), files, "--summarize") != files && std::find(args.begin(), files, "--help") == files
-        && std::find(args.begin(), files, "--version") == files)
+    if (IsSummarizeCommand(args))
         return ParseSummarizeArguments(args);
 
     Arguments parsed;
