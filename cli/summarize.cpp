@@ -662,7 +662,8 @@ std::vector<std::string> FilesNamed(const std::vector<std::string>& names, std::
             std::error_code status;
             const std::filesystem::file_status target = std::filesystem::status(it->path(), status);
             if (status)
-                broken.push_back({ it->path().string(), MessageForErrno(status.value(), it->path().string()) });
+                broken.push_back(
+                    { it->path().string(), WithFullStop(MessageForErrno(status.value(), it->path().string())) });
             else if (std::filesystem::is_regular_file(target))
                 inside.push_back(it->path().string());
         }
