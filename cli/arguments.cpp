@@ -375,6 +375,9 @@ const OptionEntry kOptions[] = {
         } },
     // Read apart (ParseSummarizeArguments), since it takes none of the other options.
     { { "--summarize", "FILE...|DIR", nullptr, CliPart::Summarize }, nullptr },
+    { { "--by", "task|pattern", nullptr, CliPart::Summarize }, nullptr },
+    { { "--verify", nullptr, nullptr, CliPart::Summarize }, nullptr },
+    { { "--bom", nullptr, nullptr, CliPart::Summarize }, nullptr },
 };
 
 constexpr std::size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
