@@ -375,6 +375,9 @@ const OptionEntry kOptions[] = {
         } },
     // Read apart (ParseSummarizeArguments), since it takes none of the other options.
     { { "--summarize", "FILE...|DIR", nullptr, CliPart::Summarize }, nullptr },
+    { { "--by", "task|pattern", nullptr, CliPart::Summarize }, nullptr },
+    { { "--verify", nullptr, nullptr, CliPart::Summarize }, nullptr },
+    { { "--bom", nullptr, nullptr, CliPart::Summarize }, nullptr },
 };
 
 constexpr std::size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
@@ -490,9 +493,7 @@ Language CommandLineLanguage(const std::vector<std::string>& args)
 Arguments ParseArguments(const std::vector<std::string>& args, const std::string& defaultName)
 {
     // --summarize reads many files and takes none of the project's options.
-    const auto files = std::find(args.begin(), args.end(), "--");
-    if (std::find(args.begin(), files, "--summarize") != files && std::find(args.begin(), files, "--help") == files
-        && std::find(args.begin(), files, "--version") == files)
+    if (IsSummarizeCommand(args))
         return ParseSummarizeArguments(args);
 
     Arguments parsed;
@@ -675,12 +676,20 @@ has "kind": "cannot-read", and the line where reading stopped "kind": "not-read"
 )");
     text += OptionLines(CliPart::Exercise);
     text += "\n";
-    text += Tr("CliHelp", R"(korvane-cli --summarize FILE...|DIR [--json]
+    text += Tr("CliHelp", R"(korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]
                         summarise saved practice sessions and --check/--practice --json documents
                         (a folder: the files in it) as CSV, one row per student, task, exercise and
                         kind: student,task,exercise,kind,attempts,right_first_time,steps,shown,
-                        finished,fraction,pattern,date; --json for one JSON document. Unreadable
-                        files are named on standard error; exit 1 only when none could be read.
+                        finished,fraction,pattern,date; --json for one JSON document (with the
+                        means and the misconceptions). Unreadable files are named on standard
+                        error; exit 1 only when none could be read. A document given twice counts
+                        once. --by task: the mean per task and kind; --by pattern: the students
+                        per misconception, in any attempt. --verify plays each session's moves
+                        again and checks each answer again, on the graph the document keeps, and
+                        adds a column "verified": yes or the first reason not (graph, exercise,
+                        moves, score, finished, pattern; no-graph, no-exercise, no-answer for
+                        documents that keep too little). No file proves its student, date or
+                        seed. --bom begins the CSV with the UTF-8 mark spreadsheets need.
 )");
     text += "\n";
     text += Tr(

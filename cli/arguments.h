@@ -85,6 +85,12 @@ struct Arguments {
 
     // --summarize FILE...|DIR: the saved sessions and checked answers to summarise.
     std::vector<std::string> SummarizeFiles;
+    // --by task|pattern: the table of means per task and kind, or of students per misconception,
+    // in place of the rows; --verify: each document played or checked again; --bom: the CSV begins
+    // with the UTF-8 mark.
+    std::string SummarizeBy;
+    bool SummarizeVerify = false;
+    bool SummarizeBom = false;
 };
 
 // Where a file argument of "-" stands for standard input or output.

@@ -93,6 +93,8 @@ std::string ReadStudentFile(const std::string& file)
 struct CheckOutcome {
     AnswerVerdict Verdict;
     std::optional<FoundPattern> Pattern;
+    // The answer as read, which the JSON document keeps.
+    std::string Answer;
 };
 
 CheckOutcome CheckAnswerFile(const CProject& project, const Arguments& args)
@@ -102,12 +104,17 @@ CheckOutcome CheckAnswerFile(const CProject& project, const Arguments& args)
         throw RuntimeError(std::string(NotLoadedMessage()));
     if (args.CheckOneSupport && !HasSupports(project.TaskNumber))
         throw UsageError(CheckSupportProblem(project.TaskNumber));
-    const std::string answer = ReadStudentFile(args.CheckFile);
+    std::string answer = ReadStudentFile(args.CheckFile);
     // One support alone is no list, so it shows nothing of which supports the student counts.
-    if (args.CheckOneSupport)
-        return { CheckOneSupportAnswer(static_cast<const CStandartGraph&>(*graph), answer), std::nullopt };
-    CheckOutcome outcome { CheckAnswer(project.TaskNumber, *graph, answer), std::nullopt };
-    outcome.Pattern = AnswerPattern(project.TaskNumber, *graph, answer, outcome.Verdict);
+    CheckOutcome outcome;
+    if (args.CheckOneSupport) {
+        outcome.Verdict = CheckOneSupportAnswer(static_cast<const CStandartGraph&>(*graph), answer);
+    } else {
+        outcome.Verdict = CheckAnswer(project.TaskNumber, *graph, answer);
+        outcome.Pattern = AnswerPattern(project.TaskNumber, *graph, answer, outcome.Verdict);
+    }
+    if (args.Json)
+        outcome.Answer = std::move(answer);
     return outcome;
 }
 
@@ -261,7 +268,9 @@ void Solve(const Arguments& args, CompanionOutput& output)
     }
     if (verdict) {
         if (args.Json) {
-            output.Out = VerdictAsJson(verdict->Verdict, verdict->Pattern, GraphHash(*project.InputGraph()));
+            const CBaseGraph& graph = *project.InputGraph();
+            output.Out = VerdictAsJson(verdict->Verdict, verdict->Pattern, GraphHash(graph),
+                { verdict->Answer, graph.ToText(), args.CheckOneSupport });
         } else {
             for (const std::string& line : VerdictLines(verdict->Verdict))
                 output.Out += line + "\n";
@@ -272,9 +281,9 @@ void Solve(const Arguments& args, CompanionOutput& output)
         return;
     }
     if (practice) {
-        output.Out = args.Json
-            ? PracticeAsJson(practice->Session, practice->Records, practice->Pattern, GraphHash(*project.InputGraph()))
-            : PracticeText(*practice);
+        output.Out = args.Json ? PracticeAsJson(practice->Session, practice->Records, practice->Pattern,
+                         GraphHash(*project.InputGraph()), project.InputGraph()->ToText())
+                               : PracticeText(*practice);
         output.Status = PracticeExitStatus(practice->Session, practice->Records);
         return;
     }

@@ -70,9 +70,9 @@ bool WriteStepsDocument(std::FILE* stream, const kv::SolutionSteps& steps)
     return false;
 }
 
-int UsageFailure(const std::string& problem)
+int UsageFailure(const std::string& problem, std::string_view usage = kv::UsageHint())
 {
-    const std::string hint(kv::UsageHint());
+    const std::string hint(usage);
     std::fprintf(stderr, "korvane-cli: %s\n%s\n", problem.c_str(), hint.c_str());
     return kUsageError;
 }
@@ -173,9 +173,9 @@ int SummarizeDocuments(const kv::Arguments& args)
         return RunTimeFailure(std::string(kv::OutOfMemoryMessage()));
     }
     std::fputs(output.Notices.c_str(), stderr);
-    if (output.Status != 0)
-        return output.Status;
-    return WriteAll(stdout, output.Out) ? 0 : kRunTimeError;
+    if (!WriteAll(stdout, output.Out))
+        return kRunTimeError;
+    return output.Status;
 }
 
 } // namespace
@@ -190,7 +190,7 @@ int main(int argc, char** argv)
     try {
         parsed = kv::ParseArguments(args, kv::InitialProjectName());
     } catch (const kv::UsageError& error) {
-        return UsageFailure(error.what());
+        return UsageFailure(error.what(), kv::IsSummarizeCommand(args) ? kv::SummarizeUsageHint() : kv::UsageHint());
     }
     switch (parsed.What) {
     case kv::Arguments::Action::Help:

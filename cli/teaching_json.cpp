@@ -463,6 +463,64 @@ void WriteStep(JsonWriter& writer, const Step& step, const FourthTaskStep& detai
     writer.EndObject();
 }
 
+// The answer's text as a JSON string after `into`: bytes that are not UTF-8 become U+FFFD, as in
+// every other text of the documents. Written a character at a time, never through a second copy:
+// an answer may be megabytes long.
+void AppendAnswerString(std::string& into, std::string_view text)
+{
+    into += '"';
+    rapidjson::MemoryStream in(text.data(), text.size());
+    DiscardOut discard;
+    while (in.Tell() < text.size()) {
+        const std::size_t at = in.Tell();
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x20 && c < 0x80) {
+            if (c == '"' || c == '\\')
+                into += '\\';
+            into += static_cast<char>(c);
+            in.Take();
+            continue;
+        }
+        if (c < 0x20) {
+            static constexpr char kShort[] = "btn\0fr";
+            if (c >= '\b' && c <= '\r' && c != 0x0b) {
+                into += '\\';
+                into += kShort[c - '\b'];
+            } else {
+                into += "\\u00";
+                into += "0123456789abcdef"[c >> 4];
+                into += "0123456789abcdef"[c & 0xf];
+            }
+            in.Take();
+            continue;
+        }
+        if (rapidjson::UTF8<>::Validate(in, discard)) {
+            into.append(text.substr(at, in.Tell() - at));
+        } else {
+            into += "\uFFFD";
+            // Past the byte that broke the sequence, at least one.
+            while (in.Tell() <= at)
+                in.Take();
+        }
+    }
+    into += '"';
+}
+
+// The document with "answer" as its first key, its keys staying in the order of their names.
+std::string WithAnswer(const std::string& document, std::string_view answer)
+{
+    std::string bytes;
+    bytes.reserve(document.size() + std::min(answer.size(), kKeptAnswerBytes) + 16);
+    bytes += "{\"answer\":";
+    if (answer.size() > kKeptAnswerBytes)
+        bytes += "null";
+    else
+        AppendAnswerString(bytes, answer);
+    bytes += ',';
+    bytes.append(document, 1);
+    return bytes;
+}
+
 } // namespace
 
 void WriteStepsAsJson(const SolutionSteps& steps, const JsonPieces& put)
@@ -504,8 +562,8 @@ std::string StepsAsJson(const SolutionSteps& steps)
     return bytes;
 }
 
-std::string VerdictAsJson(
-    const AnswerVerdict& verdict, const std::optional<FoundPattern>& pattern, const std::string& graphHash)
+std::string VerdictAsJson(const AnswerVerdict& verdict, const std::optional<FoundPattern>& pattern,
+    const std::string& graphHash, const CheckedAnswer& kept)
 {
     const VerdictDocument fields = ToDocument(verdict);
     QJsonArray faults;
@@ -525,11 +583,15 @@ std::string VerdictAsJson(
     document["faults"] = faults;
     document["notes"] = Strings(fields.Notes);
     document["pattern"] = PatternValue(pattern);
-    return Bytes(document);
+    if (kept.Graph.empty())
+        return Bytes(document);
+    document["graph"] = Text(kept.Graph);
+    document["one_support"] = kept.OneSupport;
+    return WithAnswer(Bytes(document), kept.Answer);
 }
 
 std::string PracticeAsJson(const PracticeSession& session, const std::vector<MoveRecord>& records,
-    const std::optional<FoundPattern>& pattern, const std::string& graphHash)
+    const std::optional<FoundPattern>& pattern, const std::string& graphHash, const std::string& graphText)
 {
     QJsonArray moves;
     for (const MoveRecord& record : records)
@@ -551,6 +613,8 @@ std::string PracticeAsJson(const PracticeSession& session, const std::vector<Mov
     document["next"] = session.Finished() ? QJsonValue(QJsonValue::Null) : QJsonValue(Text(session.Request().Prompt));
     document["moves"] = moves;
     document["pattern"] = PatternValue(pattern);
+    if (!graphText.empty())
+        document["graph"] = Text(graphText);
     return Bytes(document);
 }
 

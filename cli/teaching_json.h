@@ -27,14 +27,26 @@ void WriteStepsAsJson(const SolutionSteps& steps, const JsonPieces& put);
 // "faults": [{"kind", "vertices", "edges", "text"}], "notes", "pattern"}; an answer that cannot be
 // read is one fault of kind "cannot-read". "pattern" is {"code", "text"} of the misconception the
 // answer follows, or null; `graphHash` names the graph the answer is checked against.
-std::string VerdictAsJson(
-    const AnswerVerdict& verdict, const std::optional<FoundPattern>& pattern, const std::string& graphHash);
+// What a checked answer's document keeps so that the check can be made again: the answer's text
+// (when it is at most kKeptAnswerBytes), the graph file's text, and whether one support was checked.
+struct CheckedAnswer {
+    std::string_view Answer;
+    std::string Graph;
+    bool OneSupport = false;
+};
+inline constexpr std::size_t kKeptAnswerBytes = std::size_t { 16 } << 20;
+
+// With `kept`'s graph, the document also has "answer" (the text, or null when it is longer than
+// kKeptAnswerBytes), "graph" and "one_support".
+std::string VerdictAsJson(const AnswerVerdict& verdict, const std::optional<FoundPattern>& pattern,
+    const std::string& graphHash, const CheckedAnswer& kept = {});
 
 // The moves of a practice session as one JSON document: {"schema", "task", "mode", "score",
 // "right_first_time", "total_steps", "finished", "fraction", "graph_hash", "next", "moves": [{"line",
 // "move", "correct", "kind", "text", "taken"}]}, "taken" null where the step was not taken and
 // "next" null once the walk is finished, then "pattern" as for a verdict.
+// With `graphText`, "graph" too: the input graph file's text, on which the moves can be played again.
 std::string PracticeAsJson(const PracticeSession& session, const std::vector<MoveRecord>& records,
-    const std::optional<FoundPattern>& pattern, const std::string& graphHash);
+    const std::optional<FoundPattern>& pattern, const std::string& graphHash, const std::string& graphText = {});
 
 } // namespace kv

@@ -2,6 +2,7 @@
 
 #include "platform/catalogue.h"
 #include "platform/errors.h"
+#include "project/task_descriptor.h"
 #include "tutor/misconceptions.h"
 
 #include <QJsonArray>
@@ -12,6 +13,7 @@
 #include <charconv>
 #include <ctime>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
 
 namespace kv {
@@ -154,6 +156,15 @@ std::string SavedSessionJson(const SavedSession& session)
     document["graph_hash"] = Text(session.Hash);
     // A seed is any 64-bit value, more than a JSON number keeps exactly.
     document["seed"] = session.Seed ? QJsonValue(QString::number(*session.Seed)) : QJsonValue(QJsonValue::Null);
+    if (session.Exercise) {
+        const ExerciseOptions& options = session.Exercise->Options;
+        QJsonArray properties;
+        for (const std::string& code : session.Exercise->Properties)
+            properties.append(Text(code));
+        document["exercise"] = QJsonObject { { "vertices", options.Vertices }, { "first_part", options.FirstPart },
+            { "second_part", options.SecondPart }, { "density", options.Density },
+            { "weights", QJsonArray { options.MinWeight, options.MaxWeight } }, { "properties", properties } };
+    }
     document["date"] = Text(session.Date);
     document["student"] = Text(session.Student);
     return QJsonDocument(document).toJson(QJsonDocument::Compact).toStdString() + "\n";
@@ -209,9 +220,45 @@ SavedSession ReadSavedSession(const std::string& bytes)
             Unreadable(Tr("SavedSession", "\"seed\" is not a whole number"));
         session.Seed = value;
     }
+    const QJsonValue exercise = object.value("exercise");
+    if (exercise.isObject()) {
+        const QJsonObject fields = exercise.toObject();
+        SessionExercise drawn;
+        drawn.Options.Vertices = Count(fields, "vertices");
+        drawn.Options.FirstPart = Count(fields, "first_part");
+        drawn.Options.SecondPart = Count(fields, "second_part");
+        if (!fields.value("density").isDouble())
+            Unreadable(Tr("SavedSession", "\"exercise\" is not what New exercise... drew the graph from"));
+        drawn.Options.Density = fields.value("density").toDouble();
+        const QJsonArray weights = fields.value("weights").toArray();
+        if (weights.size() != 2 || !fields.value("properties").isArray())
+            Unreadable(Tr("SavedSession", "\"exercise\" is not what New exercise... drew the graph from"));
+        const QJsonObject bounds { { "min", weights[0] }, { "max", weights[1] } };
+        drawn.Options.MinWeight = Count(bounds, "min");
+        drawn.Options.MaxWeight = Count(bounds, "max");
+        for (const QJsonValue& code : fields.value("properties").toArray()) {
+            if (!code.isString())
+                Unreadable(Tr("SavedSession", "\"exercise\" is not what New exercise... drew the graph from"));
+            drawn.Properties.push_back(code.toString().toStdString());
+        }
+        drawn.Options.Seed = session.Seed.value_or(0);
+        session.Exercise = std::move(drawn);
+    } else if (!exercise.isUndefined() && !exercise.isNull()) {
+        Unreadable(Tr("SavedSession", "\"exercise\" is not what New exercise... drew the graph from"));
+    }
     session.Date = String(object, "date", true);
     session.Student = String(object, "student", true);
     return session;
+}
+
+std::unique_ptr<CBaseGraph> ReadSessionGraph(int task, const std::string& text)
+{
+    const TaskDescriptor* descriptor = DescriptorOf(task);
+    if (!descriptor)
+        throw std::invalid_argument("no such task");
+    const std::unique_ptr<CBaseGraph> read = descriptor->NewGraph();
+    read->LoadFromText(text);
+    return descriptor->InputFrom(*read);
 }
 
 std::string SessionDate(std::int64_t secondsSinceEpoch)

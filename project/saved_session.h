@@ -1,10 +1,12 @@
 #pragma once
 
 #include "model/CBaseGraph.h"
+#include "tutor/exercise.h"
 #include "tutor/practice_run.h"
 #include "tutor/practice_session.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,13 @@ std::string GraphHash(const CBaseGraph& graph);
 // steps of the whole walk, so that an unfinished walk earns only what it did. A walk with no step
 // to answer has nothing to get wrong and scores 1.
 double PracticeFraction(const PracticeScore& score);
+
+// What New exercise... drew a session's graph from, so that the graph can be drawn again: the
+// generator's options (their seed is the session's) and the properties asked for.
+struct SessionExercise {
+    ExerciseOptions Options;
+    std::vector<std::string> Properties;
+};
 
 // A practice session as the Steps window saves it: what `--practice --json` writes of the moves,
 // with the graph's bytes, the seed of the exercise it came from, the date and the student.
@@ -47,6 +56,9 @@ struct SavedSession {
     std::string Graph;
     std::string Hash;
     std::optional<std::uint64_t> Seed;
+    // With the seed, since the seed alone does not make the graph; none in sessions saved before
+    // it was kept.
+    std::optional<SessionExercise> Exercise;
     // ISO 8601 in UTC, "2026-12-25T10:08:42Z".
     std::string Date;
     std::string Student;
@@ -58,12 +70,18 @@ SavedSession MakeSavedSession(
 
 // One JSON document on one line: {"schema", "task", "mode", "score", "right_first_time",
 // "total_steps", "shown", "finished", "fraction", "next", "moves", "pattern" ({"code", "text"}, or
-// null), "graph", "graph_hash", "seed" (a decimal string, or null), "date", "student"}.
+// null), "graph", "graph_hash", "seed" (a decimal string, or null), "exercise" (only with one:
+// {"vertices", "first_part", "second_part", "density", "weights": [A, B], "properties"}), "date",
+// "student"}.
 std::string SavedSessionJson(const SavedSession& session);
 
 // Reads a saved session, or the document of `--practice --json` (then without graph, seed, date
 // and student). Throws RuntimeError saying what is missing or wrong.
 SavedSession ReadSavedSession(const std::string& bytes);
+
+// The graph a session keeps as its text, read as task 1..4 reads its input file: made symmetric,
+// its totals counted. Throws the graph reader's errors.
+std::unique_ptr<CBaseGraph> ReadSessionGraph(int task, const std::string& text);
 
 // The date as SavedSession keeps it, for seconds since 1970 in UTC.
 std::string SessionDate(std::int64_t secondsSinceEpoch);

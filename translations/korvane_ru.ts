@@ -1005,20 +1005,37 @@ has &quot;kind&quot;: &quot;cannot-read&quot;, and the line where reading stoppe
 </translation>
     </message>
     <message>
-        <source>korvane-cli --summarize FILE...|DIR [--json]
+        <source>korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]
                         summarise saved practice sessions and --check/--practice --json documents
                         (a folder: the files in it) as CSV, one row per student, task, exercise and
                         kind: student,task,exercise,kind,attempts,right_first_time,steps,shown,
-                        finished,fraction,pattern,date; --json for one JSON document. Unreadable
-                        files are named on standard error; exit 1 only when none could be read.
+                        finished,fraction,pattern,date; --json for one JSON document (with the
+                        means and the misconceptions). Unreadable files are named on standard
+                        error; exit 1 only when none could be read. A document given twice counts
+                        once. --by task: the mean per task and kind; --by pattern: the students
+                        per misconception, in any attempt. --verify plays each session&apos;s moves
+                        again and checks each answer again, on the graph the document keeps, and
+                        adds a column &quot;verified&quot;: yes or the first reason not (graph, exercise,
+                        moves, score, finished, pattern; no-graph, no-exercise, no-answer for
+                        documents that keep too little). No file proves its student, date or
+                        seed. --bom begins the CSV with the UTF-8 mark spreadsheets need.
 </source>
-        <translation>korvane-cli --summarize FILE...|DIR [--json]
+        <translation>korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]
                         свести сохранённые сеансы практики и документы --check/--practice --json
                         (папка — файлы в ней) в CSV, по строке на студента, задачу, упражнение и
                         вид: student,task,exercise,kind,attempts,right_first_time,steps,shown,
-                        finished,fraction,pattern,date; --json — один документ JSON. Непрочитанные
-                        файлы называются в стандартном потоке ошибок; код 1 — только если не
-                        удалось прочитать ни одного.
+                        finished,fraction,pattern,date; --json — один документ JSON (со средними
+                        и заблуждениями). Непрочитанные файлы называются в стандартном потоке
+                        ошибок; код 1 — только если не удалось прочитать ни одного. Документ,
+                        данный дважды, считается один раз. --by task — среднее по задаче и виду;
+                        --by pattern — число студентов с каждым заблуждением в любой попытке.
+                        --verify заново проигрывает ходы каждого сеанса и заново проверяет каждый
+                        ответ на графе, который хранит документ, и добавляет столбец
+                        &quot;verified&quot;: yes или первая причина расхождения (graph, exercise, moves,
+                        score, finished, pattern; no-graph, no-exercise, no-answer — для
+                        документов, хранящих слишком мало). Ни один файл не доказывает своего
+                        студента, дату или зерно. --bom начинает CSV с метки UTF-8, нужной
+                        электронным таблицам.
 </translation>
     </message>
     <message>
@@ -3086,6 +3103,10 @@ Save them?</source>
         <source>&quot;seed&quot; is not a whole number</source>
         <translation>&quot;seed&quot; — не целое число</translation>
     </message>
+    <message>
+        <source>&quot;exercise&quot; is not what New exercise... drew the graph from</source>
+        <translation>&quot;exercise&quot; — не то, из чего «Новое упражнение...» построило граф</translation>
+    </message>
 </context>
 <context>
     <name>SecondTaskSteps</name>
@@ -3744,6 +3765,22 @@ Save the session?</source>
             <numerusform>Не удалось прочитать %1 из %n файлов.</numerusform>
             <numerusform>Не удалось прочитать %1 из %n файлов.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--by takes task or pattern, not &apos;%1&apos;</source>
+        <translation>--by принимает task или pattern, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 goes with the CSV table, not with --json</source>
+        <translation>%1 относится к таблице CSV, а не к --json</translation>
+    </message>
+    <message>
+        <source>usage: korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]; see korvane-cli --help</source>
+        <translation>вызов: korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]; подробнее: korvane-cli --help</translation>
+    </message>
+    <message>
+        <source>%1: the same document as %2; counted once.</source>
+        <translation>%1: тот же документ, что и %2; учтён один раз.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,10 @@
 #include "platform/text_file.h"
 #include "tutor/answer_text.h"
 
+#include <algorithm>
+#include <charconv>
+#include <system_error>
+
 namespace kv {
 
 std::vector<MoveRecord> PlayMoves(PracticeSession& session, std::string_view moves)
@@ -45,6 +49,13 @@ std::vector<MoveRecord> PlayMoves(PracticeSession& session, std::string_view mov
             break;
         }
         record.Move = QuotedInput(MoveLineText(line));
+        // A move kept cut short or escaped would not read back as the move played: it is kept as
+        // the move read, so that the session can be played again from its records.
+        if (read.What == ReadMove::Result::Move) {
+            const ReadMove again = ReadPracticeMove(session.Task(), session.VertexCount(), record.Move);
+            if (again.What != ReadMove::Result::Move || !(again.Move == read.Move))
+                record.Move = MoveText(session.Task(), read.Move);
+        }
         if (read.What == ReadMove::Result::Unreadable) {
             record.Kind = VerdictKind::CannotRead;
             record.Text = Format(Tr("PracticeRun", "column %1: %2"), { std::to_string(read.Column), read.Reason });
@@ -61,6 +72,59 @@ std::vector<MoveRecord> PlayMoves(PracticeSession& session, std::string_view mov
         records.push_back(std::move(record));
     }
     return records;
+}
+
+std::size_t ReplayMoves(PracticeSession& session, const std::vector<MoveRecord>& records)
+{
+    const auto agrees = [&session](const MoveRecord& record, const MoveVerdict& verdict, const PracticeMove& answer) {
+        const std::optional<std::string> taken
+            = verdict.Taken ? std::optional<std::string>(MoveText(session.Task(), answer)) : std::nullopt;
+        return verdict.IsCorrect() == record.Correct && verdict.Kind == record.Kind && taken == record.Taken;
+    };
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const MoveRecord& record = records[k];
+        switch (record.Kind) {
+        case VerdictKind::CannotRead:
+            if (ReadPracticeMove(session.Task(), session.VertexCount(), record.Move).What
+                    != ReadMove::Result::Unreadable
+                || record.Correct)
+                return k;
+            continue;
+        case VerdictKind::NotRead:
+            if (k + 1 != records.size())
+                return k;
+            continue;
+        case VerdictKind::Undo:
+            if (!session.Undo())
+                return k;
+            continue;
+        case VerdictKind::Restart:
+            session.Restart();
+            continue;
+        case VerdictKind::Worked: {
+            const std::string_view count
+                = std::string_view(record.Move).substr(std::min(record.Move.size(), std::size_t(7)));
+            std::size_t steps = 0;
+            const auto [at, error] = std::from_chars(count.data(), count.data() + count.size(), steps);
+            if (record.Move.rfind("worked ", 0) != 0 || error != std::errc {} || at != count.data() + count.size())
+                return k;
+            session.WorkExample(steps);
+            continue;
+        }
+        default:
+            break;
+        }
+        const PracticeMove answer = session.Answer();
+        if (record.Move == "show") {
+            if (!agrees(record, session.Show(), answer))
+                return k;
+            continue;
+        }
+        const ReadMove read = ReadPracticeMove(session.Task(), session.VertexCount(), record.Move);
+        if (read.What != ReadMove::Result::Move || !agrees(record, session.Play(read.Move), answer))
+            return k;
+    }
+    return records.size();
 }
 
 std::string MoveRecordLine(const MoveRecord& record)

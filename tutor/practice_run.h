@@ -37,6 +37,14 @@ inline constexpr std::size_t kMostJudgedMoves = 100000;
 // 60 characters, control characters escaped.
 std::vector<MoveRecord> PlayMoves(PracticeSession& session, std::string_view moves);
 
+// Plays the kept records of a session's moves (those of PlayMoves, or of the window's practice:
+// moves, "show", "undo", "restart", "worked N") again on `session`, fresh on the session's graph,
+// and checks each against its record: a move is judged as the record says (right or not, its
+// kind, the step taken), a line kept as unreadable cannot be read, and the line where reading
+// stopped is the last. Returns the index of the first record the replay does not bear out, or
+// records.size() when every one agrees.
+std::size_t ReplayMoves(PracticeSession& session, const std::vector<MoveRecord>& records);
+
 // One line per move: "Line 3, 2-5: wrong (not-crossing). <text>", "Line 1, 1-2: correct. <text>",
 // "Line 2, 2-5: correct (tie). <text>", "Line 4: cannot read the move: column C: <reason>",
 // "Line 100003: not read: <text>".

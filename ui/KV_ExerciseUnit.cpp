@@ -315,7 +315,7 @@ void TExerciseForm::OkButtonClick()
     graph->LoadFromText(GenerateExercising(task, options, properties).Text);
     Project->StartProject("Exercise " + std::to_string(seed), std::uint8_t(task), *graph);
     if (const CBaseGraph* input = Project->InputGraph())
-        NoteExerciseSeed(seed, GraphHash(*input));
+        NoteExercise(SessionExercise { options, properties }, GraphHash(*input));
     // A student who keeps going gets fewer steps worked each time; a pause starts again at all.
     WorkedInARow = WorkedCheck->isChecked() ? WorkedInARow + 1 : 0;
     accept();

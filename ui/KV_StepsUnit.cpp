@@ -76,6 +76,7 @@ QString SessionFilter()
 struct ExerciseSeed {
     std::uint64_t Seed = 0;
     std::string GraphHash;
+    std::optional<SessionExercise> Drawn;
 };
 std::optional<ExerciseSeed> lastExercise;
 
@@ -1292,8 +1293,10 @@ bool TStepsForm::SaveSessionButtonClick()
         return false;
     const CBaseGraph& graph = subject_.Shared ? static_cast<const CBaseGraph&>(shared_) : graph_;
     SavedSession session = MakeSavedSession(practice_->Session(), practice_->Moves(), graph);
-    if (lastExercise && lastExercise->GraphHash == session.Hash)
+    if (lastExercise && lastExercise->GraphHash == session.Hash) {
         session.Seed = lastExercise->Seed;
+        session.Exercise = lastExercise->Drawn;
+    }
     session.Date = SessionDate(QDateTime::currentSecsSinceEpoch());
     session.Student = *student;
     WriteFileAtomically(file->toStdString(), SavedSessionJson(session));
@@ -1361,7 +1364,12 @@ void TStepsForm::OpenSession(const std::string& path)
 
 void NoteExerciseSeed(std::uint64_t seed, const std::string& graphHash)
 {
-    lastExercise = ExerciseSeed { seed, graphHash };
+    lastExercise = ExerciseSeed { seed, graphHash, std::nullopt };
+}
+
+void NoteExercise(const SessionExercise& drawn, const std::string& graphHash)
+{
+    lastExercise = ExerciseSeed { drawn.Options.Seed, graphHash, drawn };
 }
 
 void ShowSteps()

@@ -310,6 +310,9 @@ void ShowStepsWorked(int exercise);
 // An exercise made with `seed` was started on the graph of hash `graphHash`: a session practised
 // on that graph names the seed.
 void NoteExerciseSeed(std::uint64_t seed, const std::string& graphHash);
+// The same, with what the exercise was drawn from (its options carry the seed), which the session
+// then keeps so that its graph can be drawn again.
+void NoteExercise(const SessionExercise& drawn, const std::string& graphHash);
 // Destroys the Steps window, if it was made.
 void DestroySteps();
 

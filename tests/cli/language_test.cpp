@@ -46,8 +46,6 @@ TEST(CliLanguage, UsageErrorsSpeakRussianWhereverLangStands)
         { "no such step", { "--lang", "ru", "--task", "1", graph, "--step", "99", "--image", "a.bmp" },
             "шага 99 нет: шаги пронумерованы от 1 до 4" },
         { "--lang twice", { "--lang", "ru", "--lang", "de", "--task", "1", graph }, "параметр --lang указан дважды" },
-        { "summarize", { "--summarize", "--lang", "ru" },
-            "для --summarize нужны файлы или папка, которые надо свести" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -56,6 +54,13 @@ TEST(CliLanguage, UsageErrorsSpeakRussianWhereverLangStands)
         EXPECT_EQ(result.Out, "");
         EXPECT_EQ(result.Err, "korvane-cli: " + c.problem + "\n" + kRussianHint);
     }
+    // A summary's error hints at the summary's own command line.
+    const ProcessResult summary = RunCli({ "--summarize", "--lang", "ru" });
+    EXPECT_EQ(summary.ExitStatus, 2);
+    EXPECT_EQ(summary.Err,
+        "korvane-cli: для --summarize нужны файлы или папка, которые надо свести\n"
+        "вызов: korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]; подробнее: "
+        "korvane-cli --help\n");
     // A code it does not know leaves the locale's language, English here.
     const ProcessResult unknown = RunCli({ "--lang", "de", "--task", "1", graph });
     EXPECT_EQ(unknown.ExitStatus, 2);

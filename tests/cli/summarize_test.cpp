@@ -13,6 +13,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 namespace kv::test {
 namespace {
@@ -20,6 +22,8 @@ namespace {
 const std::string kTriangle = "3\n0 2 5\n2 0 1\n5 1 0\n";
 const std::string kPath3 = "3\n0 1 0\n1 0 1\n0 1 0\n";
 const std::string kBipartite2x2 = "2 2\n1 1\n1 0\n";
+const std::string kCsvHeader
+    = "student,task,exercise,kind,attempts,right_first_time,steps,shown,finished,fraction,pattern,date";
 
 // 2026-09-21T14:13:20Z, the date of every document that carries none of its own.
 constexpr long kFileTime = 1790000000;
@@ -242,6 +246,334 @@ TEST(CliSummarize, ANameThatASpreadsheetWouldTakeAsAFormulaStaysText)
     EXPECT_EQ(result.ExitStatus, 0) << result.Err;
     EXPECT_NE(result.Out.find("\r\n'@ann,1,"), std::string::npos) << result.Out;
     EXPECT_NE(result.Out.find("\r\n\"'=HYPERLINK(\"\"http://x\"\",\"\"eve\"\")\",1,"), std::string::npos) << result.Out;
+}
+
+// A document korvane-cli writes with --json for `input` (its lines joined with LF) on the graph
+// file `graph` of the folder, read back as an object to be edited.
+QJsonObject CompanionDocument(const TempFolder& work, const std::vector<std::string>& args, const std::string& input)
+{
+    work.Write("input.txt", input);
+    std::string command = "cd '" + work.Path() + "' && \"$CLI\"";
+    for (const std::string& arg : args)
+        command += " '" + arg + "'";
+    const ProcessResult result = RunShell(command + " --no-run --json < input.txt");
+    EXPECT_NE(result.ExitStatus, 1) << result.Err;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(result.Out)).object();
+}
+
+std::string Bytes(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n";
+}
+
+// The CSV's rows after the header, as student -> the row's last field.
+std::map<std::string, std::string> LastFields(const std::string& csv)
+{
+    std::map<std::string, std::string> fields;
+    std::size_t start = csv.find("\r\n") + 2;
+    while (start < csv.size()) {
+        const std::size_t end = csv.find("\r\n", start);
+        const std::string line = csv.substr(start, end - start);
+        fields[line.substr(0, line.find(','))] = line.substr(line.rfind(',') + 1);
+        start = end + 2;
+    }
+    return fields;
+}
+
+TEST(CliSummarizeVerify, ATamperedScoreMovesGraphOrAnswerIsFlaggedWithItsFirstReason)
+{
+    TempFolder work;
+    work.Write("triangle.txt", kTriangle);
+    // A star of 30 vertices: its second support, 2..30, is a move longer than a quoted line.
+    std::string star = "30\n";
+    for (int i = 1; i <= 30; ++i) {
+        for (int j = 1; j <= 30; ++j)
+            star += (i != j && (i == 1 || j == 1)) ? "1 " : "0 ";
+        star += "\n";
+    }
+    work.Write("star.txt", star);
+    std::string wide = "{1}\n{";
+    for (int v = 2; v <= 30; ++v)
+        wide += std::to_string(v) + (v < 30 ? ", " : "}\n");
+    const QJsonObject practice
+        = CompanionDocument(work, { "--task", "1", "triangle.txt", "--practice", "-" }, "1-3\n1-2\n2-3\n");
+    const QJsonObject supports = CompanionDocument(
+        work, { "--task", "2", "star.txt", "--practice", "-", "--practice-supports" }, wide + "none\n");
+    const QJsonObject wrong = CompanionDocument(work, { "--task", "1", "triangle.txt", "--check", "-" }, "1-3\n");
+    const QJsonObject right = CompanionDocument(work, { "--task", "1", "triangle.txt", "--check", "-" }, "1-2 2-3\n");
+    ASSERT_EQ(practice["right_first_time"].toInt(), 1);
+    ASSERT_TRUE(supports["finished"].toBool());
+    ASSERT_GT(supports["moves"].toArray()[1].toObject()["move"].toString().size(), 60);
+
+    using Edit = std::function<void(QJsonObject&)>;
+    const auto setMove = [](QJsonObject& d, const char* key, const QJsonValue& value) {
+        QJsonArray moves = d["moves"].toArray();
+        QJsonObject first = moves[0].toObject();
+        first[key] = value;
+        moves[0] = first;
+        d["moves"] = moves;
+    };
+    const struct {
+        std::string student;
+        const QJsonObject* from;
+        Edit edit;
+        std::string verified;
+    } cases[] = {
+        { "as-played", &practice, [](QJsonObject&) {}, "yes" },
+        { "long-support", &supports, [](QJsonObject&) {}, "yes" },
+        { "score-raised", &practice, [](QJsonObject& d) { d["right_first_time"] = 2; }, "score" },
+        { "move-mended", &practice, [&](QJsonObject& d) { setMove(d, "move", "1-2"); }, "moves" },
+        { "move-marked-right", &practice,
+            [&](QJsonObject& d) {
+                setMove(d, "correct", true);
+                d["right_first_time"] = 2;
+            },
+            "moves" },
+        { "unfinished", &practice, [](QJsonObject& d) { d["finished"] = false; }, "finished" },
+        { "pattern-named", &practice,
+            [](QJsonObject& d) {
+                d["pattern"] = QJsonObject { { "code", "kruskal-order" }, { "text", "x" } };
+            },
+            "pattern" },
+        { "graph-edited", &practice,
+            [](QJsonObject& d) { d["graph"] = d["graph"].toString().replace("0 2 5", "0 2 6"); }, "graph" },
+        { "hash-edited", &practice, [](QJsonObject& d) { d["graph_hash"] = "0123456789abcdef"; }, "graph" },
+        { "no-graph-kept", &practice, [](QJsonObject& d) { d.remove("graph"); }, "no-graph" },
+        { "checked-right", &right, [](QJsonObject&) {}, "yes" },
+        { "checked-wrong", &wrong, [](QJsonObject&) {}, "yes" },
+        { "check-raised", &wrong,
+            [](QJsonObject& d) {
+                d["correct"] = true;
+                d["fraction"] = 1;
+                d["faults"] = QJsonArray {};
+            },
+            "score" },
+        { "answer-swapped", &right, [](QJsonObject& d) { d["answer"] = "1-3\n"; }, "score" },
+        { "no-answer-kept", &right, [](QJsonObject& d) { d.remove("answer"); }, "no-answer" },
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        QJsonObject document = *c.from;
+        c.edit(document);
+        document["student"] = QString::fromStdString(c.student);
+        folder.Write(c.student + ".json", Bytes(document));
+    }
+    const ProcessResult result = RunCli({ "--summarize", "--verify", folder.Path() });
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_EQ(result.Out.substr(0, result.Out.find("\r\n")), kCsvHeader + ",verified");
+    const std::map<std::string, std::string> verified = LastFields(result.Out);
+    for (const auto& c : cases)
+        EXPECT_EQ(verified.count(c.student) ? verified.at(c.student) : "(no row)", c.verified) << c.student;
+
+    // Without --verify the table is as it always was.
+    const ProcessResult plain = RunCli({ "--summarize", folder.Path() });
+    EXPECT_EQ(plain.Out.substr(0, plain.Out.find("\r\n")), kCsvHeader);
+}
+
+TEST(CliSummarizeVerify, ASeededSessionsGraphIsDrawnAgainFromItsSeedAndOptions)
+{
+    TempFolder work;
+    const ProcessResult drawn
+        = RunCli({ "--generate", "1", "--seed", "5", "--vertices", "5", "--output", work.File("exercise.txt") });
+    ASSERT_EQ(drawn.ExitStatus, 0) << drawn.Err;
+    QJsonObject session = CompanionDocument(work, { "--task", "1", "exercise.txt", "--practice", "-" }, "1-2\n");
+    session["seed"] = "5";
+    session["shown"] = 0;
+    session["student"] = "Gina";
+    session["date"] = "2026-12-21T09:00:00Z";
+    const QJsonObject options { { "vertices", 5 }, { "first_part", 4 }, { "second_part", 4 }, { "density", 0.4 },
+        { "weights", QJsonArray { 1, 9 } }, { "properties", QJsonArray {} } };
+    const struct {
+        std::string name;
+        std::function<void(QJsonObject&)> edit;
+        std::string verified;
+    } cases[] = {
+        { "drawn", [&](QJsonObject& d) { d["exercise"] = options; }, "yes" },
+        { "other-seed",
+            [&](QJsonObject& d) {
+                d["exercise"] = options;
+                d["seed"] = "6";
+            },
+            "exercise" },
+        { "other-size",
+            [&](QJsonObject& d) {
+                QJsonObject bigger = options;
+                bigger["vertices"] = 6;
+                d["exercise"] = bigger;
+            },
+            "exercise" },
+        // A session saved before the options were kept names its seed, which nothing bears out.
+        { "seed-alone", [](QJsonObject&) {}, "no-exercise" },
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        QJsonObject document = session;
+        c.edit(document);
+        document["student"] = QString::fromStdString(c.name);
+        folder.Write(c.name + ".json", Bytes(document));
+    }
+    const ProcessResult result = RunCli({ "--summarize", "--verify", folder.Path() });
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    const std::map<std::string, std::string> verified = LastFields(result.Out);
+    for (const auto& c : cases)
+        EXPECT_EQ(verified.count(c.name) ? verified.at(c.name) : "(no row)", c.verified) << c.name;
+}
+
+TEST(CliSummarize, TheSameDocumentTwiceCountsOnceAndBrokenLinksAreNamed)
+{
+    TempFolder work;
+    const std::string anna = Session("Anna", 1, "steps", 2, 2, 0, true, "7", "2026-12-21T09:00:00Z");
+    const std::string a = work.File("a");
+    const std::string b = work.File("b");
+    std::filesystem::create_directories(a);
+    std::filesystem::create_directories(b);
+    work.Write("a/anna.json", anna);
+    // The same bytes elsewhere, under another name: Anna's document still.
+    work.Write("b/anna_copy.json", anna);
+    // The same bytes with no name of their own are two students' documents.
+    const std::string unnamed = Session("", 1, "steps", 1, 2, 0, true, "7", "2026-12-21T09:00:00Z");
+    work.Write("a/boris.json", unnamed);
+    work.Write("a/carl.json", unnamed);
+    std::filesystem::create_symlink(a + "/nowhere.json", a + "/dangling.json");
+    std::filesystem::create_symlink(a + "/loop.json", a + "/loop.json");
+    std::filesystem::create_symlink(a + "/anna.json", a + "/link_to_anna.json");
+
+    const ProcessResult result = RunCli({ "--summarize", a, a, a + "/anna.json", b, "--json" });
+    EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+    const QJsonObject document = QJsonDocument::fromJson(QByteArray::fromStdString(result.Out)).object();
+    EXPECT_EQ(document["read"].toInt(), 3) << result.Out;
+    const QJsonArray rows = document["rows"].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0]["student"].toString(), "Anna");
+    EXPECT_EQ(rows[0]["attempts"].toInt(), 1);
+    EXPECT_EQ(rows[1]["student"].toString(), "boris");
+    EXPECT_EQ(rows[2]["student"].toString(), "carl");
+    const QJsonArray unreadable = document["unreadable"].toArray();
+    ASSERT_EQ(unreadable.size(), 4) << result.Err;
+    EXPECT_EQ(unreadable[0]["file"].toString().toStdString(), a + "/dangling.json");
+    EXPECT_EQ(unreadable[0]["reason"].toString(), "File not found.");
+    EXPECT_EQ(unreadable[1]["file"].toString().toStdString(), a + "/loop.json");
+    EXPECT_NE(result.Err.find(b + "/anna_copy.json: the same document as " + a + "/anna.json; counted once.\n"),
+        std::string::npos)
+        << result.Err;
+    EXPECT_NE(result.Err.find("4 of 7 files could not be read.\n"), std::string::npos) << result.Err;
+}
+
+TEST(CliSummarize, NamesThatAreNotUtf8AndControlCharactersAreWrittenVisibly)
+{
+    TempFolder folder;
+    const std::string document = Session("", 1, "steps", 2, 2, 0, true, "7", "2026-12-21T09:00:00Z");
+    folder.Write("\xff.json", document);
+    folder.Write("\xfe.json", document);
+    // Escaped in JSON, a NUL, an ESC and a line break are the student's name; raw, no JSON.
+    std::string escaped = Session("x", 1, "steps", 2, 2, 0, true, "7", "2026-12-21T09:00:00Z");
+    escaped.replace(escaped.find("\"student\":\"x\""), 13, "\"student\":\"a\\u0000b\\u001b[2Jc\\nd\"");
+    folder.Write("escaped.json", escaped);
+    const struct {
+        std::string name;
+        std::string from, to;
+    } raw[] = {
+        { "raw_nul.json", "\"x\"", std::string("\"a\0b\"", 5) },
+        { "raw_esc.json", "\"x\"", "\"a\x1b[2Jb\"" },
+        { "raw_line.json", "\"x\"", "\"a\nb\"" },
+        { "nul_after.json", "}\n", std::string("}\0garbage", 9) },
+    };
+    for (const auto& r : raw) {
+        std::string bytes = Session("x", 1, "steps", 2, 2, 0, true, "7", "2026-12-21T09:00:00Z");
+        bytes.replace(bytes.rfind(r.from), r.from.size(), r.to);
+        folder.Write(r.name, bytes);
+    }
+
+    const ProcessResult result = RunCli({ "--summarize", folder.Path() });
+    EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_NE(result.Out.find("\r\n\\xfe,1,"), std::string::npos) << result.Out;
+    EXPECT_NE(result.Out.find("\r\n\\xff,1,"), std::string::npos) << result.Out;
+    EXPECT_NE(result.Out.find("\r\na\\x00b\\x1b[2Jc\\nd,1,"), std::string::npos) << result.Out;
+    EXPECT_TRUE(QString::fromUtf8(result.Out).toUtf8().toStdString() == result.Out) << "not UTF-8";
+    EXPECT_EQ(result.Out.find('\0'), std::string::npos);
+    EXPECT_EQ(result.Out.find('\x1b'), std::string::npos);
+    for (const auto& r : raw)
+        EXPECT_NE(result.Err.find(folder.File(r.name)
+                      + ": Not a saved session or a --check --json document: it is not a JSON object.\n"),
+            std::string::npos)
+            << r.name << "\n"
+            << result.Err;
+    EXPECT_NE(result.Err.find("4 of 7 files could not be read."), std::string::npos) << result.Err;
+}
+
+TEST(CliSummarize, ByTaskAndByPatternSumUpTheClassAndTheMarkIsWrittenOnRequest)
+{
+    TempFolder work;
+    work.Write("triangle.txt", kTriangle);
+    TempFolder folder;
+    // Fred follows Kruskal's order on his first attempt only; his best attempt names no pattern.
+    const std::vector<std::string> practice = { "--task", "1", "triangle.txt", "--practice", "-" };
+    const auto write = [&](const std::string& name, const std::string& student, const std::vector<std::string>& args,
+                           const std::string& input) {
+        QJsonObject document = CompanionDocument(work, args, input);
+        document["student"] = QString::fromStdString(student);
+        folder.Write(name, Bytes(document));
+    };
+    write("fred1.json", "Fred", practice, "2-3\n1-2\n2-3\n");
+    write("fred2.json", "Fred", practice, "1-2\n2-3\n");
+    write("jana.json", "Яна", practice, "2-3\n1-2\n2-3\n");
+    write("anna.json", "Anna", { "--task", "1", "triangle.txt", "--check", "-" }, "1-2 2-3\n");
+    write("boris.json", "Boris", { "--task", "1", "triangle.txt", "--check", "-" }, "1-3\n");
+
+    const ProcessResult patterns = RunCli({ "--summarize", folder.Path(), "--by", "pattern" });
+    EXPECT_EQ(patterns.ExitStatus, 0) << patterns.Err;
+    EXPECT_EQ(patterns.Out, "task,pattern,students,attempts\r\n1,kruskal-order,2,2\r\n");
+    const ProcessResult means = RunCli({ "--summarize", folder.Path(), "--by", "task", "--bom" });
+    EXPECT_EQ(means.Out, "\xEF\xBB\xBFtask,kind,rows,fraction\r\n1,check,2,0.5\r\n1,practice,2,0.75\r\n");
+    const ProcessResult rows = RunCli({ "--summarize", folder.Path(), "--bom" });
+    EXPECT_EQ(rows.Out.substr(0, 4), "\xEF\xBB\xBFs");
+    EXPECT_NE(rows.Out.find("\r\nЯна,1,"), std::string::npos);
+
+    const ProcessResult json = RunCli({ "--summarize", folder.Path(), "--json" });
+    const QJsonObject document = QJsonDocument::fromJson(QByteArray::fromStdString(json.Out)).object();
+    EXPECT_EQ(document["patterns"].toArray(),
+        (QJsonArray {
+            QJsonObject { { "task", 1 }, { "pattern", "kruskal-order" }, { "students", 2 }, { "attempts", 2 } } }));
+    const QJsonArray taskMeans = document["means"].toArray();
+    ASSERT_EQ(taskMeans.size(), 2);
+    EXPECT_EQ(taskMeans[1]["kind"].toString(), "practice");
+    EXPECT_EQ(taskMeans[1]["rows"].toInt(), 2);
+    EXPECT_DOUBLE_EQ(taskMeans[1]["fraction"].toDouble(), 0.75);
+}
+
+TEST(CliSummarize, NothingReadableStillWritesTheJsonDocument)
+{
+    TempFolder folder;
+    const std::string junk = folder.Write("junk.json", "nonsense");
+    const ProcessResult result = RunCli({ "--summarize", "--json", junk });
+    EXPECT_EQ(result.ExitStatus, 1);
+    const QJsonObject document = QJsonDocument::fromJson(QByteArray::fromStdString(result.Out)).object();
+    EXPECT_EQ(document["read"].toInt(-1), 0) << result.Out;
+    EXPECT_EQ(document["rows"].toArray().size(), 0);
+    ASSERT_EQ(document["unreadable"].toArray().size(), 1);
+    EXPECT_EQ(document["unreadable"][0]["file"].toString().toStdString(), junk);
+}
+
+TEST(CliSummarize, AUsageErrorHintsAtTheSummarysOwnOptions)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } cases[] = {
+        { { "--summarize", "a.json", "--by", "student" }, "--by takes task or pattern, not 'student'" },
+        { { "--summarize", "a.json", "--by" }, "option --by needs an argument" },
+        { { "--summarize", "a.json", "--json", "--bom" }, "--bom goes with the CSV table, not with --json" },
+        { { "--summarize", "a.json", "--json", "--by", "task" }, "--by goes with the CSV table, not with --json" },
+        { { "--summarize", "a.json", "--verify", "--verify" }, "option --verify given twice" },
+    };
+    for (const auto& c : cases) {
+        const auto result = RunCli(c.args);
+        EXPECT_EQ(result.ExitStatus, 2);
+        EXPECT_EQ(result.Err,
+            "korvane-cli: " + c.problem
+                + "\nusage: korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]; see "
+                  "korvane-cli --help\n");
+    }
 }
 
 } // namespace
