@@ -5,6 +5,7 @@
 #include "presentation/language.h"
 #include "project/CProject.h"
 #include "tutor/exercise_properties.h"
+#include "tutor/kinds.h"
 #include "tutor/task_tutor.h"
 
 #include <algorithm>
@@ -630,17 +631,27 @@ nor does --steps - with --check or --practice, nor --check with --practice. --st
 without vertices writes the one start step.
 )");
     text += "\n";
-    text += Tr(
-        "CliHelp", R"(The steps as JSON: {"task": T, "capped": bool, "outline": [line, ...], "steps": [step, ...]}, each
+    // The kinds come from the kind table, so the list names every kind the steps can have.
+    const auto kinds = [](int task) {
+        std::string list;
+        for (const std::string_view code : StepKindCodes(task))
+            list += (list.empty() ? "\"" : "|\"") + std::string(code) + "\"";
+        return list;
+    };
+    text += Format(
+        Tr("CliHelp",
+            R"(The steps as JSON: {"task": T, "capped": bool, "outline": [line, ...], "steps": [step, ...]}, each
 step {"text", "line" (its outline line, from 1), "kind", "state", ...}; "state" is the step's table
 as rows of text, its header row first. By task:
-  1  "kind": "start"|"add"|"stuck"|"done", "edge": [i, j] and "weight": w (add),
+  1  "kind": %1, "edge": [i, j] and "weight": w (add),
      "scanned": [[i, j, w], ...] (the crossing edges looked at), "tree_weight": W
-  2  "kind": "start"|"leave"|"take"|"back"|"found"|"done", "vertex": v (leave, take, back),
+  2  "kind": %2, "vertex": v (leave, take, back),
      "chosen": [...] (the partial independent set), "support": [...] and "index": k (found)
-  3  "kind": "greedy"|"augment"|"maximal", "pairs": [[i, j], ...] (the matching after the step),
-     "labels": {"v": level, ...}, "path": [v, ...] (augment), "cover": [...] (maximal)
-  4  "kind": "base"|"remove", "components": [[...], ...], "vertex": r and "joint": bool (remove)
+  3  "kind": %3,
+     "pairs": [[i, j], ...] (the matching after the step), "labels": {"v": level, ...},
+     "level" and "labelled": [[v, from], ...] (label-free, label-level; from 0 is the source),
+     "sink": v (label-level), "path": [v, ...] (augment), "cover": [...] (maximal)
+  4  "kind": %4, "components": [[...], ...], "vertex": r and "joint": bool (remove)
 Vertices are numbered as in the report (Task 3's second part from n1+1). "capped" is true when
 Task 2's search outgrows 20000 steps; the last step then says that the search goes on.
 The verdict as JSON: {"schema": "korvane/1", "task": T, "correct": bool, "fraction": 1|0, "graph_hash", "faults": [{"kind", "vertices", "edges": [[i, j], ...],
@@ -650,7 +661,8 @@ text output gives it as a "Pattern: ..." line (--check: the last; --practice: af
 The codes: kruskal-order, nearest-neighbour, column-ties, minimum-supports, first-support-only,
 highest-degree-support, not-alternating, path-not-flipped, maximal-matching, degree-two-joint,
 leaf-neighbour-joint, whole-graph-components (see the manual page).
-)");
+)"),
+        { kinds(1), kinds(2), kinds(3), kinds(4) });
     text += "\n";
     text += Tr("CliHelp", R"(A move file names vertices as the report does, one move per line (# starts a comment, blank
 lines are passed over), "none" when nothing is left to do; its first 100,000 moves are judged:

@@ -919,49 +919,6 @@ without vertices writes the one start step.
 </translation>
     </message>
     <message>
-        <source>The steps as JSON: {&quot;task&quot;: T, &quot;capped&quot;: bool, &quot;outline&quot;: [line, ...], &quot;steps&quot;: [step, ...]}, each
-step {&quot;text&quot;, &quot;line&quot; (its outline line, from 1), &quot;kind&quot;, &quot;state&quot;, ...}; &quot;state&quot; is the step&apos;s table
-as rows of text, its header row first. By task:
-  1  &quot;kind&quot;: &quot;start&quot;|&quot;add&quot;|&quot;stuck&quot;|&quot;done&quot;, &quot;edge&quot;: [i, j] and &quot;weight&quot;: w (add),
-     &quot;scanned&quot;: [[i, j, w], ...] (the crossing edges looked at), &quot;tree_weight&quot;: W
-  2  &quot;kind&quot;: &quot;start&quot;|&quot;leave&quot;|&quot;take&quot;|&quot;back&quot;|&quot;found&quot;|&quot;done&quot;, &quot;vertex&quot;: v (leave, take, back),
-     &quot;chosen&quot;: [...] (the partial independent set), &quot;support&quot;: [...] and &quot;index&quot;: k (found)
-  3  &quot;kind&quot;: &quot;greedy&quot;|&quot;augment&quot;|&quot;maximal&quot;, &quot;pairs&quot;: [[i, j], ...] (the matching after the step),
-     &quot;labels&quot;: {&quot;v&quot;: level, ...}, &quot;path&quot;: [v, ...] (augment), &quot;cover&quot;: [...] (maximal)
-  4  &quot;kind&quot;: &quot;base&quot;|&quot;remove&quot;, &quot;components&quot;: [[...], ...], &quot;vertex&quot;: r and &quot;joint&quot;: bool (remove)
-Vertices are numbered as in the report (Task 3&apos;s second part from n1+1). &quot;capped&quot; is true when
-Task 2&apos;s search outgrows 20000 steps; the last step then says that the search goes on.
-The verdict as JSON: {&quot;schema&quot;: &quot;korvane/1&quot;, &quot;task&quot;: T, &quot;correct&quot;: bool, &quot;fraction&quot;: 1|0, &quot;graph_hash&quot;, &quot;faults&quot;: [{&quot;kind&quot;, &quot;vertices&quot;, &quot;edges&quot;: [[i, j], ...],
-&quot;text&quot;}, ...], &quot;notes&quot;: [...], &quot;pattern&quot;}; an answer that cannot be read is one fault of kind &quot;cannot-read&quot;.
-&quot;pattern&quot; is {&quot;code&quot;, &quot;text&quot;} of the misconception a wrong answer or wrong moves follow, or null; the
-text output gives it as a &quot;Pattern: ...&quot; line (--check: the last; --practice: after the score).
-The codes: kruskal-order, nearest-neighbour, column-ties, minimum-supports, first-support-only,
-highest-degree-support, not-alternating, path-not-flipped, maximal-matching, degree-two-joint,
-leaf-neighbour-joint, whole-graph-components (see the manual page).
-</source>
-        <translation>Шаги в JSON: {&quot;task&quot;: T, &quot;capped&quot;: bool, &quot;outline&quot;: [строка, ...], &quot;steps&quot;: [шаг, ...]}, каждый
-шаг {&quot;text&quot;, &quot;line&quot; (его строка плана, от 1), &quot;kind&quot;, &quot;state&quot;, ...}; &quot;state&quot; — таблица шага в виде
-строк текста, первой идёт строка заголовка. По задачам:
-  1  &quot;kind&quot;: &quot;start&quot;|&quot;add&quot;|&quot;stuck&quot;|&quot;done&quot;, &quot;edge&quot;: [i, j] и &quot;weight&quot;: w (add),
-     &quot;scanned&quot;: [[i, j, w], ...] (просмотренные рёбра, выходящие из остова), &quot;tree_weight&quot;: W
-  2  &quot;kind&quot;: &quot;start&quot;|&quot;leave&quot;|&quot;take&quot;|&quot;back&quot;|&quot;found&quot;|&quot;done&quot;, &quot;vertex&quot;: v (leave, take, back),
-     &quot;chosen&quot;: [...] (частичное независимое множество), &quot;support&quot;: [...] и &quot;index&quot;: k (found)
-  3  &quot;kind&quot;: &quot;greedy&quot;|&quot;augment&quot;|&quot;maximal&quot;, &quot;pairs&quot;: [[i, j], ...] (паросочетание после шага),
-     &quot;labels&quot;: {&quot;v&quot;: уровень, ...}, &quot;path&quot;: [v, ...] (augment), &quot;cover&quot;: [...] (maximal)
-  4  &quot;kind&quot;: &quot;base&quot;|&quot;remove&quot;, &quot;components&quot;: [[...], ...], &quot;vertex&quot;: r и &quot;joint&quot;: bool (remove)
-Вершины нумеруются как в отчёте (вторая доля задачи 3 — с n1+1). &quot;capped&quot; равно true, когда
-поиск в задаче 2 превышает 20000 шагов; последний шаг тогда говорит, что поиск продолжается.
-Оценка в JSON: {&quot;schema&quot;: &quot;korvane/1&quot;, &quot;task&quot;: T, &quot;correct&quot;: bool, &quot;fraction&quot;: 1|0, &quot;graph_hash&quot;,
-&quot;faults&quot;: [{&quot;kind&quot;, &quot;vertices&quot;, &quot;edges&quot;: [[i, j], ...], &quot;text&quot;}, ...], &quot;notes&quot;: [...], &quot;pattern&quot;};
-ответ, который не удалось прочитать, — одна ошибка вида &quot;cannot-read&quot;.
-&quot;pattern&quot; — {&quot;code&quot;, &quot;text&quot;} типичной ошибки, которой следуют неверный ответ или неверные ходы,
-или null; в текстовом выводе это строка «Закономерность: ...» (--check: последняя; --practice:
-после счёта). Коды: kruskal-order, nearest-neighbour, column-ties, minimum-supports,
-first-support-only, highest-degree-support, not-alternating, path-not-flipped, maximal-matching,
-degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. страницу руководства).
-</translation>
-    </message>
-    <message>
         <source>A move file names vertices as the report does, one move per line (# starts a comment, blank
 lines are passed over), &quot;none&quot; when nothing is left to do; its first 100,000 moves are judged:
   1  the edge added next: 2-5          2  a decision: 4 leave / 4 take (--practice-supports: {1, 3})
@@ -1048,6 +1005,53 @@ is not finished (an empty move file passes nothing).
 верны); 1 ошибка выполнения, её сообщение — в стандартном потоке ошибок; 2 ошибка вызова; 3 (--check)
 ответ неверен или не прочитан, (--practice) ход неверен или не прочитан либо проход не завершён
 (пустой файл ходов ничего не проходит).
+</translation>
+    </message>
+    <message>
+        <source>The steps as JSON: {&quot;task&quot;: T, &quot;capped&quot;: bool, &quot;outline&quot;: [line, ...], &quot;steps&quot;: [step, ...]}, each
+step {&quot;text&quot;, &quot;line&quot; (its outline line, from 1), &quot;kind&quot;, &quot;state&quot;, ...}; &quot;state&quot; is the step&apos;s table
+as rows of text, its header row first. By task:
+  1  &quot;kind&quot;: %1, &quot;edge&quot;: [i, j] and &quot;weight&quot;: w (add),
+     &quot;scanned&quot;: [[i, j, w], ...] (the crossing edges looked at), &quot;tree_weight&quot;: W
+  2  &quot;kind&quot;: %2, &quot;vertex&quot;: v (leave, take, back),
+     &quot;chosen&quot;: [...] (the partial independent set), &quot;support&quot;: [...] and &quot;index&quot;: k (found)
+  3  &quot;kind&quot;: %3,
+     &quot;pairs&quot;: [[i, j], ...] (the matching after the step), &quot;labels&quot;: {&quot;v&quot;: level, ...},
+     &quot;level&quot; and &quot;labelled&quot;: [[v, from], ...] (label-free, label-level; from 0 is the source),
+     &quot;sink&quot;: v (label-level), &quot;path&quot;: [v, ...] (augment), &quot;cover&quot;: [...] (maximal)
+  4  &quot;kind&quot;: %4, &quot;components&quot;: [[...], ...], &quot;vertex&quot;: r and &quot;joint&quot;: bool (remove)
+Vertices are numbered as in the report (Task 3&apos;s second part from n1+1). &quot;capped&quot; is true when
+Task 2&apos;s search outgrows 20000 steps; the last step then says that the search goes on.
+The verdict as JSON: {&quot;schema&quot;: &quot;korvane/1&quot;, &quot;task&quot;: T, &quot;correct&quot;: bool, &quot;fraction&quot;: 1|0, &quot;graph_hash&quot;, &quot;faults&quot;: [{&quot;kind&quot;, &quot;vertices&quot;, &quot;edges&quot;: [[i, j], ...],
+&quot;text&quot;}, ...], &quot;notes&quot;: [...], &quot;pattern&quot;}; an answer that cannot be read is one fault of kind &quot;cannot-read&quot;.
+&quot;pattern&quot; is {&quot;code&quot;, &quot;text&quot;} of the misconception a wrong answer or wrong moves follow, or null; the
+text output gives it as a &quot;Pattern: ...&quot; line (--check: the last; --practice: after the score).
+The codes: kruskal-order, nearest-neighbour, column-ties, minimum-supports, first-support-only,
+highest-degree-support, not-alternating, path-not-flipped, maximal-matching, degree-two-joint,
+leaf-neighbour-joint, whole-graph-components (see the manual page).
+</source>
+        <translation>Шаги в JSON: {&quot;task&quot;: T, &quot;capped&quot;: bool, &quot;outline&quot;: [строка, ...], &quot;steps&quot;: [шаг, ...]}, каждый
+шаг {&quot;text&quot;, &quot;line&quot; (его строка плана, от 1), &quot;kind&quot;, &quot;state&quot;, ...}; &quot;state&quot; — таблица шага в виде
+строк текста, первой идёт строка заголовка. По задачам:
+  1  &quot;kind&quot;: %1, &quot;edge&quot;: [i, j] и &quot;weight&quot;: w (add),
+     &quot;scanned&quot;: [[i, j, w], ...] (просмотренные рёбра, выходящие из остова), &quot;tree_weight&quot;: W
+  2  &quot;kind&quot;: %2, &quot;vertex&quot;: v (leave, take, back),
+     &quot;chosen&quot;: [...] (частичное независимое множество), &quot;support&quot;: [...] и &quot;index&quot;: k (found)
+  3  &quot;kind&quot;: %3,
+     &quot;pairs&quot;: [[i, j], ...] (паросочетание после шага), &quot;labels&quot;: {&quot;v&quot;: уровень, ...},
+     &quot;level&quot; и &quot;labelled&quot;: [[v, from], ...] (label-free, label-level; from 0 — исток),
+     &quot;sink&quot;: v (label-level), &quot;path&quot;: [v, ...] (augment), &quot;cover&quot;: [...] (maximal)
+  4  &quot;kind&quot;: %4, &quot;components&quot;: [[...], ...], &quot;vertex&quot;: r и &quot;joint&quot;: bool (remove)
+Вершины нумеруются как в отчёте (вторая доля задачи 3 — с n1+1). &quot;capped&quot; равно true, когда
+поиск в задаче 2 превышает 20000 шагов; последний шаг тогда говорит, что поиск продолжается.
+Оценка в JSON: {&quot;schema&quot;: &quot;korvane/1&quot;, &quot;task&quot;: T, &quot;correct&quot;: bool, &quot;fraction&quot;: 1|0, &quot;graph_hash&quot;,
+&quot;faults&quot;: [{&quot;kind&quot;, &quot;vertices&quot;, &quot;edges&quot;: [[i, j], ...], &quot;text&quot;}, ...], &quot;notes&quot;: [...], &quot;pattern&quot;};
+ответ, который не удалось прочитать, — одна ошибка вида &quot;cannot-read&quot;.
+&quot;pattern&quot; — {&quot;code&quot;, &quot;text&quot;} типичной ошибки, которой следуют неверный ответ или неверные ходы,
+или null; в текстовом выводе это строка «Закономерность: ...» (--check: последняя; --practice:
+после счёта). Коды: kruskal-order, nearest-neighbour, column-ties, minimum-supports,
+first-support-only, highest-degree-support, not-alternating, path-not-flipped, maximal-matching,
+degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. страницу руководства).
 </translation>
     </message>
 </context>

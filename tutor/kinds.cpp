@@ -68,12 +68,18 @@ static_assert(kVerdictText.size() == std::size_t(VerdictKind::Finished) + 1, "on
 
 } // namespace
 
-std::string_view StepKindText(StepKind kind)
+std::span<const std::string_view> StepKindCodes(int task)
 {
     // By task: nothing for a kind never set, then tasks 1..4.
     static constexpr std::array<std::span<const std::string_view>, 5> byTask { std::span<const std::string_view> {},
         kFirstStepText, kSecondStepText, kThirdStepText, kFourthStepText };
-    const auto codes = byTask[std::size_t(kind.Task()) < byTask.size() ? kind.Task() : 0];
+    return task >= 0 && std::size_t(task) < byTask.size() ? byTask[std::size_t(task)]
+                                                          : std::span<const std::string_view> {};
+}
+
+std::string_view StepKindText(StepKind kind)
+{
+    const auto codes = StepKindCodes(kind.Task());
     return kind.Value() < codes.size() ? codes[kind.Value()] : std::string_view {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace kv {
@@ -53,6 +54,8 @@ private:
 
 // The code of a step's kind in the JSON documents: "start", "add", ...; empty for a kind never set.
 std::string_view StepKindText(StepKind kind);
+// Every step kind code of a task (1..4), in the order of its enum; empty for any other number.
+std::span<const std::string_view> StepKindCodes(int task);
 
 // What a judgement found: the faults of a checked answer, the verdicts on a practised move and
 // the records of a move file share one list of codes.

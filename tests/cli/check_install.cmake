@@ -11,7 +11,7 @@ endif()
 foreach(file bin/korvane bin/korvane-cli share/applications/korvane.desktop share/mime/packages/korvane.xml
              share/icons/hicolor/48x48/apps/korvane.png share/icons/hicolor/128x128/apps/korvane.png
              share/man/man1/korvane-cli.1.gz share/korvane/grading/coderunner/korvane_template.py
-             share/korvane/grading/github-classroom/classroom.yml)
+             share/korvane/grading/github-classroom/classroom.yml share/korvane/grading/github-classroom/grade.sh)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()

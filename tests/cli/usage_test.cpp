@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
 namespace kv::test {
 namespace {
 
@@ -129,6 +132,56 @@ TEST(CliUsage, TheManualPageDescribesWhatHelpLists)
     for (const char* option : { "--task", "--name", "--project", "--no-run", "--report", "--status", "--view input",
              "--image", "--save-project", "--help", "--version" })
         EXPECT_NE(page.find(option), std::string::npos) << option;
+}
+
+// The step kinds --help lists for a task: the line "  T  "kind": "a"|"b"|..." of the steps paragraph.
+std::set<std::string> HelpStepKinds(const std::string& help, int task)
+{
+    const std::string start = "  " + std::to_string(task) + "  \"kind\": ";
+    const auto at = help.find(start);
+    if (at == std::string::npos)
+        return {};
+    const std::string line
+        = help.substr(at + start.size(), help.find_first_of(",\n", at + start.size()) - at - start.size());
+    std::set<std::string> kinds;
+    const std::regex code("\"([a-z-]+)\"");
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), code); it != std::sregex_iterator(); ++it)
+        kinds.insert((*it)[1]);
+    return kinds;
+}
+
+TEST(CliUsage, HelpListsEveryStepKindTheStepsDocumentWrites)
+{
+    TempFolder folder;
+    // Graphs whose steps have every kind of their task: a stuck tree, a backtracking search, a
+    // labelling that needs a second level, a joint and a non-joint.
+    const struct {
+        int task;
+        std::string graph;
+        std::set<std::string> kinds;
+    } cases[] = {
+        { 1, folder.Write("stuck.txt", "3\n0 1 0\n1 0 0\n0 0 0\n"), { "start", "add", "stuck", "done" } },
+        { 2, Fixture("path3.txt"), { "start", "leave", "take", "back", "found", "done" } },
+        { 3, folder.Write("levels.txt", "3 3\n1 1 0\n1 0 0\n1 1 1\n"),
+            { "greedy", "label-free", "label-level", "augment", "maximal" } },
+        { 4, Fixture("path3.txt"), { "base", "remove" } },
+    };
+    const std::string english = RunCli({ "--help" }).Out;
+    const std::string russian = RunCli({ "--lang", "ru", "--help" }).Out;
+    const std::regex kind("\"kind\":\"([a-z-]+)\"");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.task);
+        const auto result = RunCli({ "--task", std::to_string(c.task), c.graph, "--no-run", "--steps", "-", "--json" });
+        ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+        std::set<std::string> written;
+        for (auto it = std::sregex_iterator(result.Out.begin(), result.Out.end(), kind); it != std::sregex_iterator();
+             ++it)
+            written.insert((*it)[1]);
+        EXPECT_EQ(written, c.kinds);
+        EXPECT_EQ(HelpStepKinds(english, c.task), c.kinds);
+        // The codes are the same in every language.
+        EXPECT_EQ(HelpStepKinds(russian, c.task), c.kinds);
+    }
 }
 
 TEST(CliUsage, VersionIsOneLine)

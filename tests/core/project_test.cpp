@@ -58,8 +58,8 @@ TEST_F(ProjectTest, StartProjectFromAGraphMatchesNewProjectFromTheFileItWrites)
     shared.Count = 4;
     shared.Matrix[1][3] = 2;
     shared.Matrix[2][4] = 6;
-    const std::string folder = std::filesystem::temp_directory_path() / "korvane_start_project";
-    std::filesystem::create_directories(folder);
+    std::string folder = (std::filesystem::temp_directory_path() / "korvane-start-project-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
     for (const std::uint8_t task : { 1, 2, 3, 4 }) {
         SCOPED_TRACE(int(task));
         const CBaseGraph& graph = task == 3 ? static_cast<const CBaseGraph&>(shared) : general;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace kv {
@@ -192,11 +194,15 @@ TEST(CStandartGraph, WrittenFileReadsBackTheSameGraph)
     CStandartGraph g = LoadedGraph("3\n0 1 255\n7 9 0\n0 0 3\n");
     const std::string text = g.ToText();
     EXPECT_EQ(text, "3\r\n0 1 255 \r\n7 9 0 \r\n0 0 3 \r\n");
-    const std::string path = ::testing::TempDir() + "korvane_graph_roundtrip.txt";
+    // A folder of this run's own: a fixed name under /tmp fails when another user's run left it.
+    std::string folder = (std::filesystem::temp_directory_path() / "korvane-model-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string path = folder + "/roundtrip.txt";
     g.SaveToFile(path);
     CStandartGraph back;
     back.Clear();
     back.LoadFromFile(path);
+    std::filesystem::remove_all(folder);
     EXPECT_EQ(back.Count, g.Count);
     EXPECT_EQ(back.Matrix, g.Matrix);
 }

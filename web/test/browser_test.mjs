@@ -8,7 +8,7 @@
 //   node browser_test.mjs --page DIR --cli KORVANE_CLI --fixtures DIR --corpus DIR --shots DIR
 import { execFileSync, spawnSync } from "node:child_process";
 import { createServer } from "node:http";
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -29,6 +29,11 @@ const corpus = resolve(options.corpus);
 const shots = resolve(options.shots);
 mkdirSync(shots, { recursive: true });
 const scratch = mkdtempSync(join(tmpdir(), "korvane-web-test-"));
+const profile = mkdtempSync(join(tmpdir(), "korvane-chromium-"));
+// The scratch folder and the browser's profile go however the test ends (the browser is closed by then).
+process.on("exit", () => {
+  for (const folder of [scratch, profile]) rmSync(folder, { recursive: true, force: true });
+});
 
 let failures = 0;
 let checks = 0;
@@ -129,7 +134,7 @@ const args = [
   "--disable-sync",
   // A container's small /dev/shm would cut a large page short.
   "--disable-dev-shm-usage",
-  `--user-data-dir=${mkdtempSync(join(tmpdir(), "korvane-chromium-"))}`,
+  `--user-data-dir=${profile}`,
 ];
 // Chromium's sandbox refuses to start as root.
 if (process.getuid?.() === 0) args.push("--no-sandbox");
