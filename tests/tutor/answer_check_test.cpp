@@ -187,6 +187,9 @@ TEST(AnswerSyntax, UnreadableAnswersSayWhere)
         { 1, "1-x", 1, 3, "'x' is not a whole number" },
         { 1, "1-2\n2-9", 2, 3, "vertex 9 is outside 1..4" },
         { 1, "1-0", 1, 3, "vertex 0 is outside 1..4" },
+        // Of two vertices outside, the first in reading order is named, whichever the build.
+        { 1, "1-2, 9-10", 1, 6, "vertex 9 is outside 1..4" },
+        { 1, "9 10", 1, 1, "vertex 9 is outside 1..4" },
         { 1, "1 2 3", 1, 5, "a line without '-' holds one pair i j, and this one has 3 numbers" },
         { 1, "  3", 1, 3, "a pair needs two vertices, i-j or i j" },
         { 1, "1-2-3", 1, 4, "a pair joins two vertices; write a path as its pairs, such as 1-2, 2-3" },
