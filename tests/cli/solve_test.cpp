@@ -359,6 +359,17 @@ TEST(CliSolve, RunTimeErrorsExitOneWithTheErrorBoxText)
     }
 }
 
+TEST(CliSolve, SavesGoToADeviceOrAPipeAsTheyStand)
+{
+    TempFolder folder;
+    const std::string graph = folder.Write("g.txt", kTriangle);
+    const auto result = RunCli({ "--task", "1", graph, "--report", "/dev/null", "--image", "/dev/null",
+        "--save-project", "/dev/null", "--status" });
+    EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    EXPECT_NE(result.Out, "");
+}
+
 TEST(CliSolve, NothingIsWrittenAfterAFailedSave)
 {
     TempFolder folder;
