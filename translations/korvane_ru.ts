@@ -1092,6 +1092,14 @@ is not finished (an empty move file passes nothing).
         <source>Disk full</source>
         <translation>Диск заполнен</translation>
     </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Слишком много уровней символических ссылок</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
 </context>
 <context>
     <name>Exercise</name>
@@ -2961,6 +2969,10 @@ Save them?</source>
     <message>
         <source>Korvane exercises for task %1</source>
         <translation>Упражнения Korvane к задаче %1</translation>
+    </message>
+    <message>
+        <source>Steps %1 to %2 are left out here: the method goes on in the same way (korvane-cli --task %3 --steps lists every step).</source>
+        <translation>Шаги с %1 по %2 здесь опущены: метод продолжается так же (korvane-cli --task %3 --steps перечисляет все шаги).</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@ TEST(CliBank, RefusesWhatMakesNoBank)
         SCOPED_TRACE(c.problem);
         const auto result = RunCli(c.args);
         EXPECT_EQ(result.ExitStatus, 2);
-        EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "korvane-cli: " + c.problem);
+        EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "korvane-cli: " + Sentence(c.problem));
     }
 }
 

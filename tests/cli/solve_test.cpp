@@ -176,7 +176,7 @@ TEST(CliSolve, ViewChoosesWhatPictureAndStatusShowAndLeavesTheReport)
         } else {
             // A view that does not exist stops the command before anything is written.
             EXPECT_EQ(result.Out, "");
-            EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "korvane-cli: " + c.expected);
+            EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "korvane-cli: " + Sentence(c.expected));
             EXPECT_FALSE(FileExists(folder.File("i.bmp")));
         }
     }

@@ -900,14 +900,14 @@ TEST(AnswerVerdict, LinesDocumentAndExitStatus)
 
     const AnswerVerdict unreadable = CheckJointsAnswer(Standart(kSquare), "1\n2 x");
     EXPECT_EQ(VerdictLines(unreadable),
-        std::vector<std::string> { "Cannot read the answer: line 2, column 3: 'x' is not a whole number" });
+        std::vector<std::string> { "Cannot read the answer: line 2, column 3: 'x' is not a whole number." });
     EXPECT_EQ(VerdictExitStatus(unreadable), 3);
     const VerdictDocument unread = ToDocument(unreadable);
     EXPECT_EQ(unread.Task, 4);
     EXPECT_FALSE(unread.Correct);
     ASSERT_EQ(unread.Faults.size(), 1U);
     EXPECT_EQ(VerdictKindText(unread.Faults[0].Kind), "cannot-read");
-    EXPECT_EQ(unread.Faults[0].Text, "Cannot read the answer: line 2, column 3: 'x' is not a whole number");
+    EXPECT_EQ(unread.Faults[0].Text, "Cannot read the answer: line 2, column 3: 'x' is not a whole number.");
 }
 
 TEST(AnswerVerdict, EachTaskHasAFormatHintAndTheDispatchFitsTheGraph)
