@@ -2,6 +2,7 @@
 
 #include "cli/summarize.h"
 #include "platform/catalogue.h"
+#include "platform/errors.h"
 #include "presentation/language.h"
 #include "project/CProject.h"
 #include "tutor/exercise_properties.h"
@@ -87,8 +88,8 @@ ViewRequest ParseView(const std::string& text)
         // A support number above the 16-bit list limit can never exist; keep it just past it.
         constexpr std::uint32_t past = std::numeric_limits<std::uint16_t>::max() + 1u;
         if (!ParseCount(text, past, view.Support) || view.Support == 0)
-            throw UsageError(
-                Format(Tr("Cli", "--view takes input, result or a support number from 1, not '%1'"), { text }));
+            throw UsageError(Format(
+                Tr("Cli", "--view takes input, result or a support number from 1, not '%1'"), { QuotedInput(text) }));
         view.View = ViewRequest::Kind::Support;
     }
     return view;
@@ -121,7 +122,7 @@ std::uint64_t ParseSeed(const std::string& text)
     const auto [at, error] = std::from_chars(text.data(), end, seed);
     if (text.empty() || text[0] == '+' || error != std::errc {} || at != end)
         throw UsageError(Format(Tr("Cli", "--seed takes a whole number from 0 to %1, not '%2'"),
-            { std::to_string(std::numeric_limits<std::uint64_t>::max()), text }));
+            { std::to_string(std::numeric_limits<std::uint64_t>::max()), QuotedInput(text) }));
     return seed;
 }
 
@@ -131,7 +132,8 @@ double ParseDensity(const std::string& text)
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, density, std::chars_format::fixed);
     if (text.empty() || error != std::errc {} || at != end || !(density >= 0.0 && density <= 1.0))
-        throw UsageError(Format(Tr("Cli", "--density takes a number from 0 to 1, such as 0.4, not '%1'"), { text }));
+        throw UsageError(
+            Format(Tr("Cli", "--density takes a number from 0 to 1, such as 0.4, not '%1'"), { QuotedInput(text) }));
     return density;
 }
 
@@ -142,8 +144,9 @@ void ParseWeights(const std::string& text, ExerciseOptions& options)
     std::uint32_t low = 0, high = 0;
     if (dots == std::string::npos || !ParseCount(text.substr(0, dots), 256, low)
         || !ParseCount(text.substr(dots + 2), 256, high) || low < 1 || low > high || high > 255)
-        throw UsageError(Format(
-            Tr("Cli", "--weights takes a range A..B with 1 <= A <= B <= 255, such as 1..9, not '%1'"), { text }));
+        throw UsageError(
+            Format(Tr("Cli", "--weights takes a range A..B with 1 <= A <= B <= 255, such as 1..9, not '%1'"),
+                { QuotedInput(text) }));
     options.MinWeight = static_cast<int>(low);
     options.MaxWeight = static_cast<int>(high);
 }
@@ -156,15 +159,15 @@ void ParseVertices(const std::string& text, int task, ExerciseOptions& options)
     if (TutorOf(task)->Bipartite()) {
         if (comma == std::string::npos || !ParseCount(text.substr(0, comma), 101, first)
             || !ParseCount(text.substr(comma + 1), 101, second))
-            throw UsageError(
-                Format(Tr("Cli", "--vertices takes the two part sizes N1,N2 for task 3, not '%1'"), { text }));
+            throw UsageError(Format(
+                Tr("Cli", "--vertices takes the two part sizes N1,N2 for task 3, not '%1'"), { QuotedInput(text) }));
         options.FirstPart = static_cast<int>(first);
         options.SecondPart = static_cast<int>(second);
         return;
     }
     if (comma != std::string::npos || !ParseCount(text, 101, first))
-        throw UsageError(Format(
-            Tr("Cli", "--vertices takes one vertex count N for task %1, not '%2'"), { std::to_string(task), text }));
+        throw UsageError(Format(Tr("Cli", "--vertices takes one vertex count N for task %1, not '%2'"),
+            { std::to_string(task), QuotedInput(text) }));
     options.Vertices = static_cast<int>(first);
 }
 
@@ -206,7 +209,8 @@ const OptionEntry kOptions[] = {
         [](Reading& r, const std::string& number) {
             std::uint32_t value = 0;
             if (!ParseCount(number, 100, value) || value < 1 || value > 4)
-                throw UsageError(Format(Tr("Cli", "--task takes a task number from 1 to 4, not '%1'"), { number }));
+                throw UsageError(
+                    Format(Tr("Cli", "--task takes a task number from 1 to 4, not '%1'"), { QuotedInput(number) }));
             r.Parsed.TaskNumber = static_cast<std::uint8_t>(value);
             r.TaskText = number;
         } },
@@ -295,7 +299,7 @@ const OptionEntry kOptions[] = {
           CliPart::Teaching },
         [](Reading& r, const std::string& code) {
             if (!LanguageFromCode(code))
-                throw UsageError(Format(Tr("Cli", "--lang takes en or ru, not '%1'"), { code }));
+                throw UsageError(Format(Tr("Cli", "--lang takes en or ru, not '%1'"), { QuotedInput(code) }));
             r.Parsed.Language = code;
         } },
     { { "--json", nullptr, KV_TR_NOOP("CliHelp", "write --steps, --check and --practice as JSON documents instead"),
@@ -314,13 +318,14 @@ const OptionEntry kOptions[] = {
             if (number.empty() || number[0] < '0' || number[0] > '9' || error != std::errc {} || at != end
                 || r.Parsed.Step == 0)
                 throw UsageError(Format(Tr("Cli", "--step takes a step number from 1 to %1, not '%2'"),
-                    { std::to_string(std::numeric_limits<std::uint64_t>::max()), number }));
+                    { std::to_string(std::numeric_limits<std::uint64_t>::max()), QuotedInput(number) }));
         } },
     { { "--generate", "TASK", nullptr, CliPart::Generate },
         [](Reading& r, const std::string& number) {
             std::uint32_t value = 0;
             if (!ParseCount(number, 100, value) || value < 1 || value > 4)
-                throw UsageError(Format(Tr("Cli", "--generate takes a task number from 1 to 4, not '%1'"), { number }));
+                throw UsageError(
+                    Format(Tr("Cli", "--generate takes a task number from 1 to 4, not '%1'"), { QuotedInput(number) }));
             r.Parsed.GenerateTask = static_cast<int>(value);
         } },
     { { "--vertices", "N",
@@ -364,7 +369,8 @@ const OptionEntry kOptions[] = {
         [](Reading& r, const std::string& bank) {
             r.Parsed.Bank = bank;
             if (r.Parsed.Bank != "moodle-xml" && r.Parsed.Bank != "gift")
-                throw UsageError(Format(Tr("Cli", "--bank takes moodle-xml or gift, not '%1'"), { r.Parsed.Bank }));
+                throw UsageError(
+                    Format(Tr("Cli", "--bank takes moodle-xml or gift, not '%1'"), { QuotedInput(r.Parsed.Bank) }));
         } },
     { { "--count", "N", KV_TR_NOOP("CliHelp", "with --bank: N exercises (1..1000, default 1), seeded S, S+1, ..."),
           CliPart::Exercise },
@@ -372,7 +378,7 @@ const OptionEntry kOptions[] = {
             if (!ParseCount(number, kMaxBankCount + 1, r.Parsed.Count) || r.Parsed.Count < 1
                 || r.Parsed.Count > kMaxBankCount)
                 throw UsageError(Format(Tr("Cli", "--count takes a number of exercises from 1 to %1, not '%2'"),
-                    { std::to_string(kMaxBankCount), number }));
+                    { std::to_string(kMaxBankCount), QuotedInput(number) }));
         } },
     // Read apart (ParseSummarizeArguments), since it takes none of the other options.
     { { "--summarize", "FILE...|DIR", nullptr, CliPart::Summarize }, nullptr },
@@ -423,11 +429,12 @@ void CheckCombination(
     if (task && project)
         throw UsageError(Tr("Cli", "give either --task or --project, not both"));
     if (!task && !project)
-        throw UsageError(graph ? Format(Tr("Cli", "'%1' needs --task N before or after it"), { parsed.GraphFile })
-                               : std::string(Tr("Cli", "give --task N GRAPH or --project FILE")));
+        throw UsageError(graph
+                ? Format(Tr("Cli", "'%1' needs --task N before or after it"), { QuotedInput(parsed.GraphFile) })
+                : std::string(Tr("Cli", "give --task N GRAPH or --project FILE")));
     if (project && graph)
-        throw UsageError(
-            Format(Tr("Cli", "unexpected argument '%1'; a project file holds its own graph"), { parsed.GraphFile }));
+        throw UsageError(Format(Tr("Cli", "unexpected argument '%1'; a project file holds its own graph"),
+            { QuotedInput(parsed.GraphFile) }));
     if (task && !graph)
         throw UsageError(Format(Tr("Cli", "--task %1 needs an input graph file"), { taskText }));
     if (seen("--name") && project)
@@ -509,7 +516,7 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
     bool graph = false, onlyFiles = false;
     auto positional = [&](const std::string& word) {
         if (graph)
-            throw UsageError(Format(Tr("Cli", "unexpected argument '%1'"), { word }));
+            throw UsageError(Format(Tr("Cli", "unexpected argument '%1'"), { QuotedInput(word) }));
         graph = true;
         parsed.GraphFile = word;
     };
@@ -543,7 +550,7 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
             projectOption = option;
         if (at < kOptionCount && !kOptions[at].Read) {
             // An option read apart has no place among the others.
-            throw UsageError(Format(Tr("Cli", "unknown option '%1'"), { option }));
+            throw UsageError(Format(Tr("Cli", "unknown option '%1'"), { QuotedInput(option) }));
         } else if (at < kOptionCount) {
             const CliOption& known = kOptions[at].Option;
             if (seenAt[at])
@@ -554,7 +561,7 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
                 value = known.WritesFile ? OutputFile(cursor, option) : cursor.Value(option);
             kOptions[at].Read(reading, value);
         } else if (option.size() > 1 && option[0] == '-') {
-            throw UsageError(Format(Tr("Cli", "unknown option '%1'"), { option }));
+            throw UsageError(Format(Tr("Cli", "unknown option '%1'"), { QuotedInput(option) }));
         } else {
             positional(option);
         }
@@ -566,8 +573,8 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
                 Format(Tr("Cli", "%1 does not go with --generate, which writes a graph file, not a project"),
                     { projectOption }));
         if (graph)
-            throw UsageError(
-                Format(Tr("Cli", "unexpected argument '%1'; --generate reads no graph file"), { parsed.GraphFile }));
+            throw UsageError(Format(Tr("Cli", "unexpected argument '%1'; --generate reads no graph file"),
+                { QuotedInput(parsed.GraphFile) }));
         if (seen("--vertices"))
             ParseVertices(reading.VerticesText, parsed.GenerateTask, parsed.Exercise);
         if (seen("--count") && !seen("--bank"))

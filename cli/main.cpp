@@ -73,7 +73,9 @@ bool WriteStepsDocument(std::FILE* stream, const kv::SolutionSteps& steps)
 int UsageFailure(const std::string& problem, std::string_view usage = kv::UsageHint())
 {
     const std::string hint(usage);
-    std::fprintf(stderr, "korvane-cli: %s\n%s\n", problem.c_str(), hint.c_str());
+    // A sentence like every other message, even where it ends with a quoted value.
+    const std::string sentence = problem.ends_with('.') ? problem : problem + ".";
+    std::fprintf(stderr, "korvane-cli: %s\n%s\n", sentence.c_str(), hint.c_str());
     return kUsageError;
 }
 

@@ -1,5 +1,7 @@
 #include "cli/question_bank.h"
 
+#include "cli/bank_png.h"
+
 #include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -8,11 +10,11 @@
 #include "tutor/exercise.h"
 #include "tutor/exercise_properties.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QImage>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,7 +47,8 @@ struct Exercise {
     int Task = 0;
     std::uint64_t Seed = 0;
     std::string GraphText;
-    QByteArray Png;
+    // The picture as a Moodle file holds it, in base64.
+    std::string Png;
     std::string FileName;
     std::vector<std::string> Steps;
     std::vector<Question> Questions;
@@ -175,18 +178,37 @@ template <typename Graph> Graph ReadGraph(const std::string& text)
     return graph;
 }
 
+// The worked solution as a student reads it: every step of a short method, and past a few hundred
+// steps the first of them, a line for those left out, and the last, which tells how it ended. A
+// hundred-vertex graph's search runs to thousands of steps, which no one reads in a quiz and which
+// would make the bank gigabytes large.
+constexpr std::size_t kFeedbackSteps = 300;
+
 std::vector<std::string> StepLines(const SolutionSteps& steps)
 {
     std::vector<std::string> lines;
-    const std::string text = StepsAsText(steps);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    const auto add = [&lines, &steps](std::size_t k) {
+        const std::string text = std::to_string(k + 1) + ". " + steps.steps.Text(k);
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos)
+                end = text.size();
+            lines.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+    };
+    const std::size_t count = steps.steps.size();
+    const bool whole = count <= kFeedbackSteps + 1;
+    for (std::size_t k = 0; k < (whole ? count : kFeedbackSteps); ++k)
+        add(k);
+    if (whole)
+        return lines;
+    lines.push_back(Format(Tr("QuestionBank",
+                               "Steps %1 to %2 are left out here: the method goes on in the same way (korvane-cli "
+                               "--task %3 --steps lists every step)."),
+        { std::to_string(kFeedbackSteps + 1), std::to_string(count - 1), std::to_string(steps.task) }));
+    add(count - 1);
     return lines;
 }
 
@@ -213,10 +235,10 @@ Exercise MakeExercise(CProject& project, int task, const ExerciseOptions& option
     project.TaskNumber = static_cast<std::uint8_t>(task);
     project.Redraw();
     if (picture) {
-        QBuffer buffer(&exercise.Png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!project.Options.Image.Bitmap.save(&buffer, "PNG"))
+        const std::string png = BankPng(project.Options.Image.Bitmap);
+        if (png.empty())
             throw RuntimeError(Format(Tr("QuestionBank", "The picture of %1 could not be drawn"), { name }));
+        exercise.Png = QByteArray::fromRawData(png.data(), static_cast<qsizetype>(png.size())).toBase64().toStdString();
     }
 
     const SolutionSteps steps = RecordProjectSteps(project);
@@ -351,8 +373,8 @@ std::string MoodleQuestion(const Exercise& exercise, const Question& question)
     const bool numerical = question.What == Question::Kind::Numerical;
     std::string xml = "  <question type=\"" + std::string(numerical ? "numerical" : "multichoice") + "\">\n";
     xml += "    <name>\n      <text>" + XmlEscaped(question.Name) + "</text>\n    </name>\n";
-    const std::string file = "      <file name=\"" + exercise.FileName + "\" path=\"/\" encoding=\"base64\">"
-        + exercise.Png.toBase64().toStdString() + "</file>\n";
+    const std::string file
+        = "      <file name=\"" + exercise.FileName + "\" path=\"/\" encoding=\"base64\">" + exercise.Png + "</file>\n";
     xml += MoodleText("questiontext", QuestionHtml(exercise, question, true), file);
     xml += MoodleText("generalfeedback", SolutionHtml(exercise));
     xml += "    <defaultgrade>1</defaultgrade>\n    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n";
@@ -423,7 +445,25 @@ void WriteQuestionBank(const Arguments& args, CompanionOutput& output)
         output.Notices += "Seed: " + std::to_string(options.Seed) + "\n";
     }
     const bool moodle = args.Bank == "moodle-xml";
-    std::string bank = moodle
+    // The bank is written a question at a time: a thousand exercises would not fit in memory
+    // whole. A file is replaced only once every question is in it; standard output takes each as
+    // it is made.
+    const bool toFile = !args.OutputFile.empty() && !IsStandardStream(args.OutputFile);
+    std::optional<AtomicFileWriter> file;
+    if (toFile)
+        file.emplace(args.OutputFile);
+    std::string bank;
+    const auto flush = [&] {
+        if (file) {
+            file->Write(bank);
+        } else {
+            errno = 0;
+            if (std::fwrite(bank.data(), 1, bank.size(), stdout) != bank.size() || std::fflush(stdout) != 0)
+                ThrowErrno(errno != 0 ? errno : EIO, "-");
+        }
+        bank.clear();
+    };
+    bank = moodle
         ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
         : "// " + Format(Tr("QuestionBank", "Korvane exercises for task %1"), { std::to_string(args.GenerateTask) })
             + "\n\n";
@@ -434,15 +474,16 @@ void WriteQuestionBank(const Arguments& args, CompanionOutput& output)
         // GIFT has no files, so its questions need no picture.
         const Exercise exercise
             = MakeExercise(project, args.GenerateTask, one, args.Exercising, moodle, output.Notices);
-        for (const Question& question : exercise.Questions)
+        for (const Question& question : exercise.Questions) {
             bank += moodle ? MoodleQuestion(exercise, question) : GiftQuestion(exercise, question);
+            flush();
+        }
     }
     if (moodle)
         bank += "</quiz>\n";
-    if (args.OutputFile.empty() || IsStandardStream(args.OutputFile))
-        output.Out = bank;
-    else
-        WriteFileAtomically(args.OutputFile, bank);
+    flush();
+    if (file)
+        file->Commit();
 }
 
 } // namespace kv

@@ -85,6 +85,11 @@ std::string MessageForErrno(int err, const std::string& path)
     case ENOSPC:
     case EDQUOT:
         return text(KV_TR_NOOP("Errors", "Disk full"));
+    // In the system's own words, which say more than a number.
+    case ELOOP:
+        return text(KV_TR_NOOP("Errors", "Too many levels of symbolic links"));
+    case ENAMETOOLONG:
+        return text(KV_TR_NOOP("Errors", "File name too long"));
     default:
         return Format(Tr("Errors", "I/O error %1"), { std::to_string(err) });
     }

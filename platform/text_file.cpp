@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -187,7 +188,42 @@ std::string TemporaryPattern(const std::string& target)
     return folder + prefix + name + suffix;
 }
 
-void WriteAll(int fd, std::string_view bytes, const std::function<void(int)>& fail)
+// A name for a temporary from its pattern, as mkstemp would choose it, for a file that is given
+// a name only once it is written.
+std::string RandomName(std::string pattern)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937_64 draw(std::random_device {}() ^ static_cast<std::uint64_t>(::getpid()));
+    for (std::size_t k = pattern.size() - 6; k < pattern.size(); ++k)
+        pattern[k] = kLetters[draw() % (sizeof kLetters - 1)];
+    return pattern;
+}
+
+std::string FolderOf(const std::string& target)
+{
+    const auto slash = target.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : target.substr(0, slash);
+}
+
+// Gives the unnamed file `fd` the name `name`, which must not exist yet; 0 or the error.
+int LinkUnnamed(int fd, const std::string& name)
+{
+    // The direct way needs a privilege most users lack; the process's own view of its files
+    // needs none.
+    if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+        return 0;
+    if (errno == EEXIST)
+        return EEXIST;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    return errno;
+}
+
+// 0, or the error of writing all of `bytes`.
+int WriteAll(int fd, std::string_view bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -195,28 +231,35 @@ void WriteAll(int fd, std::string_view bytes, const std::function<void(int)>& fa
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            fail(errno);
+            return errno;
         }
         done += static_cast<std::size_t>(put);
     }
-    if (::fsync(fd) != 0)
-        fail(errno);
+    return 0;
 }
 
-// The fallback where no temporary can be made beside a file that may itself be written (a
-// writable file in a read-only folder): the file is overwritten in place, so a failure half-way
-// leaves it cut short, which is all that can be done there.
-void WriteInPlace(const std::string& path, const std::string& target, std::string_view bytes)
+// 0, or the error of copying all of `from` (read from its start) to `to`.
+int CopyAll(int from, int to)
 {
-    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (fd.get() < 0)
-        ThrowErrno(errno, path);
-    WriteAll(fd.get(), bytes, [&](int err) { ThrowErrno(err, path); });
-    if (::close(fd.release()) != 0)
-        ThrowErrno(errno, path);
+    std::string buffer(std::size_t { 1 } << 16, '\0');
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(from, buffer.data(), buffer.size(), at);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (got == 0)
+            return 0;
+        if (const int err = WriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(got))))
+            return err;
+        at += got;
+    }
 }
 
 } // namespace
+
+bool UnnamedTemporaries = true;
 
 void RemoveTemporariesOnTermination()
 {
@@ -234,73 +277,201 @@ void RemoveTemporariesOnTermination()
     }
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes)
+AtomicFileWriter::AtomicFileWriter(const std::string& path)
+    : path_(path)
 {
     if (path.empty())
         ThrowErrno(ENOENT, path);
     struct stat st { };
-    const bool exists = ::stat(path.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode))
+    exists_ = ::stat(path.c_str(), &st) == 0;
+    // A link that loops, or a name too long, names no file that could be written.
+    if (!exists_ && (errno == ELOOP || errno == ENAMETOOLONG))
+        ThrowErrno(errno, path);
+    if (exists_ && S_ISDIR(st.st_mode))
         ThrowErrno(EISDIR, path);
     // Any other name ending in a slash names no file that could be created.
     if (path.back() == '/')
         ThrowErrno(ENOENT, "");
-    // Renaming over a device or a pipe would put a plain file in its place, so, as for reading,
-    // only a plain file is replaced.
-    if (exists && !S_ISREG(st.st_mode))
+    // A device or a pipe cannot be swapped for a plain file (that would put one in its place), and
+    // needs no protection from a half-written file: it takes the bytes directly.
+    if (exists_ && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode))) {
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd_ < 0)
+            ThrowErrno(errno, path);
+        way_ = Way::Direct;
+        return;
+    }
+    if (exists_ && !S_ISREG(st.st_mode))
         ThrowErrno(EACCES, path);
     // A file that could not be overwritten in place (read-only) is not replaced behind its back.
-    if (exists && ::access(path.c_str(), W_OK) != 0)
+    if (exists_ && ::access(path.c_str(), W_OK) != 0)
         ThrowErrno(errno, path);
-    const std::string target = LinkTarget(path);
-    std::string temp = TemporaryPattern(target);
-    int made = -1;
-    int err = 0;
-    {
-        TerminationHeld held;
-        made = ::mkstemp(temp.data());
-        err = errno;
-        if (made >= 0)
-            g_temporary.store(temp.c_str());
-    }
-    if (made < 0) {
-        if (exists && (err == EACCES || err == EPERM)) {
-            WriteInPlace(path, target, bytes);
-            return;
-        }
-        ThrowErrno(err, target);
-    }
-    FileDescriptor fd(made);
-    auto fail = [&](int err) {
-        {
-            TerminationHeld held;
-            ::unlink(temp.c_str());
-            g_temporary.store(nullptr);
-        }
-        ThrowErrno(err, path);
-    };
-    if (WhileTemporaryExists)
-        WhileTemporaryExists(temp);
-    // mkstemp creates the file private; give it the old file's permissions, or those a plain new
-    // file would get.
+    target_ = LinkTarget(path);
+    temporary_ = TemporaryPattern(target_);
+    // The new file gets the old file's permissions, or those a plain new file would get.
     mode_t mode = st.st_mode & 07777;
-    if (!exists) {
+    if (!exists_) {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    ::fchmod(fd.get(), mode);
-    WriteAll(fd.get(), bytes, fail);
-    if (::close(fd.release()) != 0)
-        fail(errno);
-    TerminationHeld held;
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
+    if (UnnamedTemporaries) {
+        fd_ = ::open(FolderOf(target_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd_ >= 0) {
+            way_ = Way::Unnamed;
+            ::fchmod(fd_, mode);
+            if (WhileTemporaryExists)
+                WhileTemporaryExists("");
+            return;
+        }
+        // A system or file system without unnamed files, or a folder that refuses them, takes
+        // the named temporary, which also says why no file can be made there.
+    }
+    int err = 0;
+    {
+        TerminationHeld held;
+        fd_ = ::mkstemp(temporary_.data());
+        err = errno;
+        if (fd_ >= 0)
+            g_temporary.store(temporary_.c_str());
+    }
+    if (fd_ < 0) {
+        if (exists_ && (err == EACCES || err == EPERM)) {
+            // No temporary can be made beside a file that may itself be written (a writable file
+            // in a read-only folder): it is overwritten in place, so a failure half-way leaves it
+            // cut short, which is all that can be done there.
+            fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            if (fd_ < 0)
+                ThrowErrno(errno, path);
+            way_ = Way::InPlace;
+            return;
+        }
+        ThrowErrno(err, target_);
+    }
+    way_ = Way::Named;
+    if (WhileTemporaryExists)
+        WhileTemporaryExists(temporary_);
+    // mkstemp creates the file private.
+    ::fchmod(fd_, mode);
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    GiveUp();
+}
+
+void AtomicFileWriter::GiveUp()
+{
+    if (fd_ < 0)
+        return;
+    ::close(fd_);
+    fd_ = -1;
+    if (way_ == Way::Named) {
+        TerminationHeld held;
+        ::unlink(temporary_.c_str());
         g_temporary.store(nullptr);
-        ThrowErrno(err, path);
+    }
+}
+
+void AtomicFileWriter::Fail(int err)
+{
+    GiveUp();
+    ThrowErrno(err, path_);
+}
+
+void AtomicFileWriter::Write(std::string_view bytes)
+{
+    if (fd_ < 0)
+        return;
+    if (const int err = WriteAll(fd_, bytes))
+        Fail(err);
+}
+
+void AtomicFileWriter::Commit()
+{
+    if (fd_ < 0)
+        return;
+    // A device or a pipe has nothing to flush to a disk (and refuses fsync).
+    if (way_ != Way::Direct && ::fsync(fd_) != 0)
+        Fail(errno);
+    if (way_ == Way::Unnamed) {
+        NameAndReplace();
+        return;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        const int err = errno;
+        if (way_ == Way::Named) {
+            TerminationHeld held;
+            ::unlink(temporary_.c_str());
+            g_temporary.store(nullptr);
+        }
+        ThrowErrno(err, path_);
+    }
+    if (way_ != Way::Named)
+        return;
+    TerminationHeld held;
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temporary_.c_str());
+        g_temporary.store(nullptr);
+        ThrowErrno(err, path_);
     }
     g_temporary.store(nullptr);
+}
+
+// The unnamed file is named for as short a while as can be: a path that does not exist yet takes
+// the name itself; an existing one is replaced by renaming over it. Signals that end the program
+// are held meanwhile, so only a kill -9 in those few instructions could leave the name behind.
+void AtomicFileWriter::NameAndReplace()
+{
+    TerminationHeld held;
+    int err = exists_ ? EEXIST : LinkUnnamed(fd_, target_);
+    for (int tries = 0; err == EEXIST && tries < 100; ++tries) {
+        const std::string name = RandomName(temporary_);
+        err = LinkUnnamed(fd_, name);
+        if (err == 0) {
+            if (::rename(name.c_str(), target_.c_str()) != 0) {
+                err = errno;
+                ::unlink(name.c_str());
+                Fail(err);
+            }
+        }
+    }
+    if (err != 0) {
+        // The file cannot be given a name here (no /proc, say): its content goes into a named
+        // temporary after all.
+        const int made = ::mkstemp(temporary_.data());
+        if (made < 0)
+            Fail(errno);
+        g_temporary.store(temporary_.c_str());
+        struct stat st { };
+        ::fstat(fd_, &st);
+        ::fchmod(made, st.st_mode & 07777);
+        err = CopyAll(fd_, made);
+        if (err == 0 && ::fsync(made) != 0)
+            err = errno;
+        if (::close(made) != 0 && err == 0)
+            err = errno;
+        if (err == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0)
+            err = errno;
+        if (err != 0)
+            ::unlink(temporary_.c_str());
+        g_temporary.store(nullptr);
+        if (err != 0)
+            Fail(err);
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    ::close(fd);
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes)
+{
+    AtomicFileWriter writer(path);
+    writer.Write(bytes);
+    writer.Commit();
 }
 
 bool ParseDecimal32(std::string_view token, std::int32_t& value)

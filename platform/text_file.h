@@ -36,20 +36,55 @@ private:
 std::string ReadWholeFile(const std::string& path);
 
 // Writes `bytes` to `path` so that the path holds either its old content or the new one, never
-// part of either: a temporary file in the same folder (".korvane-NAME.XXXXXX") is written, flushed
-// and renamed over it. An existing path must be a plain file that could be overwritten; it keeps
-// its permissions. Through a symbolic link the file it names is written (made, if the link
-// dangles), and the link stays. Where no temporary can be made but the file itself may be
-// written (a writable file in a read-only folder), the file is overwritten in place, and then
-// nothing more is promised: a failure half-way leaves it cut short.
+// part of either: the new content is written and flushed beside it, then renamed over it. Where the
+// system allows, that file has no name while it is written (O_TMPFILE), so that even a kill -9
+// half-way leaves nothing behind; it is named only to be renamed. Elsewhere it is the hidden
+// temporary ".korvane-NAME.XXXXXX". An existing path must be a plain file that could be
+// overwritten; it keeps its permissions. A device or a pipe (/dev/null, a FIFO) cannot be replaced,
+// so it is written directly, as a shell's redirection writes it. Through a symbolic link the file
+// it names is written (made, if the link dangles), and the link stays. Where no temporary can be
+// made but the file itself may be written (a writable file in a read-only folder), the file is
+// overwritten in place, and then nothing more is promised: a failure half-way leaves it cut short.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// WriteFileAtomically a piece at a time, for content too large to be held whole: the path keeps
+// its old content until Commit, and a writer destroyed before it (by an exception) leaves it so.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::string& path);
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+    ~AtomicFileWriter();
+
+    void Write(std::string_view bytes);
+    // Puts the content written in the path's place.
+    void Commit();
+
+private:
+    enum class Way { Unnamed, Named, InPlace, Direct };
+    [[noreturn]] void Fail(int err);
+    void GiveUp();
+    void NameAndReplace();
+
+    std::string path_;
+    std::string target_;
+    std::string temporary_;
+    Way way_ = Way::Named;
+    bool exists_ = false;
+    int fd_ = -1;
+};
 
 // Makes SIGTERM, SIGINT and SIGHUP remove the temporary of a WriteFileAtomically in progress; the
 // signal then does what it did before (ends the program). Both front ends call it at start.
 void RemoveTemporariesOnTermination();
 
-// For the tests: called while WriteFileAtomically's temporary exists, before it is filled.
+// For the tests: called once the new content's file is made, before it is filled, with the
+// temporary's name, or an empty name when the file has none yet.
 extern void (*WhileTemporaryExists)(const std::string& temporary);
+
+// For the tests: false makes every save take the named temporary, as on a system that has no
+// unnamed files.
+extern bool UnnamedTemporaries;
 
 // What a text file saved as UTF-16 (by its byte-order mark, in either byte order) is refused with,
 // in English; Tr("Errors", kUtf16TextMessage) gives it in the user's language.

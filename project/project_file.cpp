@@ -230,7 +230,13 @@ std::string UnknownTaskMessage(int taskNumber)
 void CProject::SaveProject(const std::string& fileName) const
 {
     CrLfWriter out;
-    out.Line(FileTextLine(Name));
+    // The reader passes over one byte-order mark at the start of the file, so a name whose bytes
+    // begin as one (U+FEFF, or "\u043F\u00BB\u0457" in the 8-bit page) gets a mark of its own first.
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    std::string name = FileTextLine(Name);
+    if (name.starts_with(kMark))
+        name.insert(0, kMark);
+    out.Line(name);
     WriteFlag(out, TaskNumber);
 
     ForEachSetting([&](const auto& s) { WriteSetting(out, ValueIn(s, Options)); });

@@ -1113,6 +1113,14 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
         <source>Disk full</source>
         <translation>Диск заполнен</translation>
     </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Слишком много уровней символических ссылок</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
 </context>
 <context>
     <name>Exercise</name>
@@ -2990,6 +2998,10 @@ Save them?</source>
     <message>
         <source>A number other than 0 on the diagonal of the matrix, in row and column v, is a loop at vertex v: an edge that only vertex v meets, so v is in every support.</source>
         <translation>Отличное от 0 число на диагонали матрицы, в строке и столбце v, — это петля при вершине v: ребро, которое покрывает только сама вершина v, поэтому v входит в каждую опору.</translation>
+    </message>
+    <message>
+        <source>Steps %1 to %2 are left out here: the method goes on in the same way (korvane-cli --task %3 --steps lists every step).</source>
+        <translation>Шаги с %1 по %2 здесь опущены: метод продолжается так же (korvane-cli --task %3 --steps перечисляет все шаги).</translation>
     </message>
 </context>
 <context>

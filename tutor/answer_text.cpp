@@ -76,7 +76,9 @@ void ReadPairsOf(Source& source, bool dashed, int count, const std::function<voi
                     "a line without '-' holds one pair i j, and this one has %n numbers",
                     nullptr, long(numbers)));
         }
-        add(AnswerVertex(first, count), AnswerVertex(second, count));
+        // Read in reading order: the first vertex's fault is the one named.
+        const int i = AnswerVertex(first, count);
+        add(i, AnswerVertex(second, count));
         return;
     }
     AnswerToken dash;
@@ -97,7 +99,8 @@ void ReadPairsOf(Source& source, bool dashed, int count, const std::function<voi
             Refuse(after,
                 std::string(
                     Tr("AnswerText", "a pair joins two vertices; write a path as its pairs, such as 1-2, 2-3")));
-        add(AnswerVertex(first, count), AnswerVertex(second, count));
+        const int i = AnswerVertex(first, count);
+        add(i, AnswerVertex(second, count));
         first = after;
     }
 }

@@ -1,6 +1,7 @@
 #include "tutor/answer_verdict.h"
 
 #include "platform/catalogue.h"
+#include "platform/errors.h"
 #include "tutor/task_tutor.h"
 
 namespace kv {
@@ -9,8 +10,9 @@ namespace {
 
 std::string CannotReadText(const AnswerVerdict& verdict)
 {
-    return Format(Tr("AnswerVerdict", "Cannot read the answer: line %1, column %2: %3"),
-        { std::to_string(verdict.Line), std::to_string(verdict.Column), verdict.Reason });
+    // A sentence, as the other verdicts are.
+    return WithFullStop(Format(Tr("AnswerVerdict", "Cannot read the answer: line %1, column %2: %3"),
+        { std::to_string(verdict.Line), std::to_string(verdict.Column), verdict.Reason }));
 }
 
 } // namespace

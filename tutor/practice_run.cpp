@@ -131,7 +131,7 @@ std::string MoveRecordLine(const MoveRecord& record)
 {
     const std::string line = std::to_string(record.Line);
     if (record.Kind == VerdictKind::CannotRead)
-        return Format(Tr("PracticeRun", "Line %1: cannot read the move: %2"), { line, record.Text });
+        return WithFullStop(Format(Tr("PracticeRun", "Line %1: cannot read the move: %2"), { line, record.Text }));
     if (record.Kind == VerdictKind::NotRead)
         return Format(Tr("PracticeRun", "Line %1: not read: %2"), { line, record.Text });
     // The kind stays a code in every language: a grader reads it.

@@ -2,7 +2,12 @@
 // the Moodle XML and GIFT checks in tests/bank.
 #include "cli_process.h"
 
+#include <QByteArray>
+#include <QImage>
+
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace kv::test {
 namespace {
@@ -27,7 +32,7 @@ TEST(CliBank, RefusesWhatMakesNoBank)
         SCOPED_TRACE(c.problem);
         const auto result = RunCli(c.args);
         EXPECT_EQ(result.ExitStatus, 2);
-        EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "korvane-cli: " + c.problem);
+        EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "korvane-cli: " + Sentence(c.problem));
     }
 }
 
@@ -87,6 +92,103 @@ TEST(CliBank, ALoopedGraphsQuestionSaysWhatTheDiagonalHoldsAndKeysEveryMinimalCo
         ASSERT_EQ(plain.ExitStatus, 0) << plain.Err;
         EXPECT_EQ(plain.Out.find("diagonal"), std::string::npos);
     }
+}
+
+TEST(CliBank, APicturesPixelsAreTheDrawingsOfItsGraph)
+{
+    TempFolder folder;
+    for (const char* task : { "1", "2", "3", "4" }) {
+        SCOPED_TRACE(task);
+        const std::vector<std::string> generate = { "--generate", task, "--seed", "9" };
+        const std::string graph = folder.Write(std::string("g") + task + ".txt", RunCli(generate).Out);
+        ASSERT_EQ(RunCli({ "--task", task, graph, "--no-run", "--image", folder.File("drawn.png") }).ExitStatus, 0);
+        QImage drawn(QString::fromStdString(folder.File("drawn.png")), "PNG");
+        drawn = drawn.convertToFormat(QImage::Format_RGB32);
+
+        std::vector<std::string> args = generate;
+        args.insert(args.end(), { "--bank", "moodle-xml" });
+        const auto bank = RunCli(args);
+        ASSERT_EQ(bank.ExitStatus, 0) << bank.Err;
+        EXPECT_EQ(RunCli(args).Out, bank.Out) << "the same bank, byte for byte";
+        const std::string open = "encoding=\"base64\">";
+        std::size_t files = 0;
+        for (std::size_t at = bank.Out.find(open); at != std::string::npos; at = bank.Out.find(open, at + 1)) {
+            const std::size_t start = at + open.size();
+            const std::string base64 = bank.Out.substr(start, bank.Out.find('<', start) - start);
+            QImage picture;
+            ASSERT_TRUE(picture.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(base64)), "PNG"));
+            EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), drawn);
+            ++files;
+        }
+        EXPECT_GE(files, 1u);
+    }
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(CliBank, ALongSolutionIsSummedUpAfterItsFirstStepsWithItsLastStep)
+{
+    // A hundred-vertex Task 2 graph: the search runs to its 20000 recorded steps.
+    TempFolder folder;
+    const std::vector<std::string> generate = { "--generate", "2", "--vertices", "100", "--seed", "1" };
+    const std::string graph = folder.Write("g.txt", RunCli(generate).Out);
+    const std::vector<std::string> steps = Lines(RunCli({ "--task", "2", graph, "--no-run", "--steps", "-" }).Out);
+    ASSERT_GT(steps.size(), 302u);
+    std::vector<std::string> args = generate;
+    args.insert(args.end(), { "--bank", "gift" });
+    const auto bank = RunCli(args);
+    ASSERT_EQ(bank.ExitStatus, 0) << bank.Err;
+    const std::size_t feedback = bank.Out.find("####");
+    ASSERT_NE(feedback, std::string::npos);
+    const std::string solution = bank.Out.substr(feedback);
+    // The text is HTML, escaped for GIFT's own characters.
+    const auto escaped = [](const std::string& text) {
+        std::string html;
+        for (const char c : text)
+            html += c == '<' ? "&lt;"
+                : c == '>'   ? "&gt;"
+                : c == '&'   ? "&amp;"
+                : c == '"'   ? "&quot;"
+                             : std::string(1, c);
+        std::string out;
+        for (const char c : html) {
+            if (c == '~' || c == '=' || c == '#' || c == '{' || c == '}' || c == ':' || c == '\\')
+                out += '\\';
+            out += c;
+        }
+        return out;
+    };
+    const auto paragraph = [&](const std::string& line) { return "<p>" + escaped(line) + "</p>"; };
+    EXPECT_NE(solution.find(paragraph(steps[0])), std::string::npos);
+    EXPECT_NE(solution.find(paragraph(steps[299])), std::string::npos);
+    EXPECT_EQ(solution.find(paragraph(steps[300])), std::string::npos);
+    EXPECT_NE(solution.find(paragraph("Steps 301 to " + std::to_string(steps.size() - 1)
+                  + " are left out here: the method goes on in the same way (korvane-cli --task 2 --steps lists "
+                    "every step).")),
+        std::string::npos)
+        << solution.substr(solution.size() - 600);
+    EXPECT_NE(solution.find(paragraph(steps.back()) + "\n}"), std::string::npos);
+    EXPECT_LT(bank.Out.size(), std::size_t { 200'000 });
+}
+
+TEST(CliBank, ABankWrittenToAFileIsTheBankOnStandardOutput)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("bank.xml", "old");
+    const std::vector<std::string> args = { "--generate", "4", "--bank", "moodle-xml", "--count", "3", "--seed", "4" };
+    std::vector<std::string> toFile = args;
+    toFile.insert(toFile.end(), { "--output", path });
+    const auto written = RunCli(toFile);
+    ASSERT_EQ(written.ExitStatus, 0) << written.Err;
+    EXPECT_EQ(written.Out, "");
+    EXPECT_EQ(ReadFile(path), RunCli(args).Out);
 }
 
 } // namespace

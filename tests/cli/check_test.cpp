@@ -171,7 +171,7 @@ TEST(CliCheck, ATaskTwoAnswerIsTheWholeListUnlessOneSupportIsAskedFor)
     EXPECT_EQ(two.ExitStatus, 3) << two.Err;
     EXPECT_EQ(two.Out,
         "Cannot read the answer: line 2, column 1: one support is checked at a time, and this is a second line; "
-        "check the whole list instead\n");
+        "check the whole list instead.\n");
     // A project file's task is known only once it is open.
     const auto project
         = RunCli({ "--task", "1", folder.Write("t.txt", kTriangle), "--save-project", folder.File("t.kvp") });

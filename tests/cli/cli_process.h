@@ -43,6 +43,12 @@ std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 std::string Fixture(const std::string& name);
 
+// A usage problem as korvane-cli prints it, a sentence ended with its full stop.
+inline std::string Sentence(const std::string& problem)
+{
+    return problem.ends_with('.') ? problem : problem + ".";
+}
+
 // Joins lines, each followed by `end`.
 std::string JoinLines(const std::vector<std::string>& lines, const std::string& end);
 

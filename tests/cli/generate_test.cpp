@@ -109,9 +109,9 @@ TEST(CliGenerate, ExercisingRefusesWhatCannotBeAndGivesUpAfterItsDraws)
             "korvane-cli: 'tie' is not a property of Task 2's exercises, which are several-sizes, forced-take and "
             "loop.\n" },
         { { "--generate", "2", "--exercising", "loop,,forced-take" }, 2,
-            "korvane-cli: --exercising takes property names separated by commas, such as tie,several-trees\n" },
+            "korvane-cli: --exercising takes property names separated by commas, such as tie,several-trees.\n" },
         { { "--task", "1", "g.txt", "--exercising", "tie" }, 2,
-            "korvane-cli: --exercising goes with --generate TASK\n" },
+            "korvane-cli: --exercising goes with --generate TASK.\n" },
         { { "--generate", "1", "--vertices", "5", "--density", "1", "--weights", "3..3", "--seed", "4", "--exercising",
               "global-trap" },
             1, "No graph with global-trap came up in 1000 draws from seed 4; try another seed, size or density.\n" },

@@ -52,7 +52,7 @@ TEST(CliLanguage, UsageErrorsSpeakRussianWhereverLangStands)
         const ProcessResult result = RunCli(c.args);
         EXPECT_EQ(result.ExitStatus, 2);
         EXPECT_EQ(result.Out, "");
-        EXPECT_EQ(result.Err, "korvane-cli: " + c.problem + "\n" + kRussianHint);
+        EXPECT_EQ(result.Err, "korvane-cli: " + Sentence(c.problem) + "\n" + kRussianHint);
     }
     // A summary's error hints at the summary's own command line.
     const ProcessResult summary = RunCli({ "--summarize", "--lang", "ru" });
@@ -64,11 +64,11 @@ TEST(CliLanguage, UsageErrorsSpeakRussianWhereverLangStands)
     // A code it does not know leaves the locale's language, English here.
     const ProcessResult unknown = RunCli({ "--lang", "de", "--task", "1", graph });
     EXPECT_EQ(unknown.ExitStatus, 2);
-    EXPECT_EQ(unknown.Err, "korvane-cli: --lang takes en or ru, not 'de'\n" + kEnglishHint);
+    EXPECT_EQ(unknown.Err, "korvane-cli: --lang takes en or ru, not 'de'.\n" + kEnglishHint);
     // After a lone -- the words are files, whatever they spell.
     const ProcessResult files = RunCli({ "--task", "1", "--", "--lang", "ru" });
     EXPECT_EQ(files.ExitStatus, 2);
-    EXPECT_EQ(files.Err, "korvane-cli: unexpected argument 'ru'\n" + kEnglishHint);
+    EXPECT_EQ(files.Err, "korvane-cli: unexpected argument 'ru'.\n" + kEnglishHint);
 }
 
 TEST(CliLanguage, RunTimeErrorsAndNoticesSpeakRussian)
@@ -154,9 +154,9 @@ TEST(CliLanguage, TheLocaleChoosesWithoutLangAndLangEnKeepsTheEnglish)
     const std::string locale = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES ";
     const ProcessResult russian = RunShell(locale + "LANG=ru_RU.UTF-8 \"$CLI\" --task 9 x.txt");
     EXPECT_EQ(russian.ExitStatus, 2);
-    EXPECT_EQ(russian.Err, "korvane-cli: --task принимает номер задачи от 1 до 4, а не '9'\n" + kRussianHint);
+    EXPECT_EQ(russian.Err, "korvane-cli: --task принимает номер задачи от 1 до 4, а не '9'.\n" + kRussianHint);
 
-    const std::string english = "korvane-cli: --task takes a task number from 1 to 4, not '9'\n" + kEnglishHint;
+    const std::string english = "korvane-cli: --task takes a task number from 1 to 4, not '9'.\n" + kEnglishHint;
     for (const std::string& command :
         { locale + "LANG=C \"$CLI\" --task 9 x.txt", locale + "LANG=ru_RU.UTF-8 \"$CLI\" --lang en --task 9 x.txt",
             locale + "LANG=ru_RU.UTF-8 LANGUAGE=en \"$CLI\" --task 9 x.txt" }) {

@@ -189,7 +189,7 @@ TEST(CliPractice, EachTasksScriptedMovesGiveOneVerdictPerMoveAsTextAndJson)
             if (std::string(e.kind) != "right")
                 verdict += std::string(" (") + e.kind + ")";
             const std::string expected = std::string(e.kind) == "cannot-read"
-                ? where + ": cannot read the move: " + explanation
+                ? where + ": cannot read the move: " + explanation + "."
                 : where + ", " + e.move + ": " + verdict + ". " + explanation;
             EXPECT_EQ(lines[k], expected);
         }
@@ -211,7 +211,7 @@ TEST(CliPractice, TheExplanationsAreTheMethodsOwnWords)
         "Line 1, 1-3: correct (tie). 1-3 (weight 2) is as light as 1-2 (weight 2), so Prim's method may add either; "
         "this course's rule adds the first in row order, 1-2, and that is the edge added.\n"
         "Line 2, 1-3: wrong (heavier). 2-3 (weight 1) is lighter than your 1-3 (weight 2).\n"
-        "Line 3: cannot read the move: column 3: 'x' is not a move here: a move names an edge, such as 2-5, or none\n"
+        "Line 3: cannot read the move: column 3: 'x' is not a move here: a move names an edge, such as 2-5, or none.\n"
         "Score: 1 of 2 steps right first time.\n"
         "Next: Pick the edge Prim's method adds next, or say that no edge leaves the tree.\n");
 }
@@ -362,7 +362,7 @@ TEST(CliPractice, MalformedPracticeCommandLinesExitTwoAndWriteNothing)
         const auto result = RunCli(c.args);
         EXPECT_EQ(result.ExitStatus, 2);
         EXPECT_EQ(result.Out, "");
-        EXPECT_EQ(result.Err, "korvane-cli: " + c.problem + "\n" + hint);
+        EXPECT_EQ(result.Err, "korvane-cli: " + Sentence(c.problem) + "\n" + hint);
     }
     EXPECT_FALSE(FileExists(report));
 }

@@ -126,7 +126,7 @@ TEST(CliProject, AnEmptyProjectHasNothingToRunOrShow)
     const auto view = RunCli({ "--project", empty, "--no-run", "--view", "input" });
     EXPECT_EQ(view.ExitStatus, 2);
     EXPECT_EQ(view.Err.substr(0, view.Err.find('\n')),
-        "korvane-cli: the project has not been loaded yet, so it has no view to show");
+        "korvane-cli: the project has not been loaded yet, so it has no view to show.");
 
     // Saved again, it is the same 29 lines.
     ASSERT_EQ(RunCli({ "--project", empty, "--no-run", "--save-project", folder.File("again.kvp") }).ExitStatus, 0);

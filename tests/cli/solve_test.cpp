@@ -209,7 +209,7 @@ TEST(CliSolve, ViewChoosesWhatPictureAndStatusShowAndLeavesTheReport)
         } else {
             // A view that does not exist stops the command before anything is written.
             EXPECT_EQ(result.Out, "");
-            EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "korvane-cli: " + c.expected);
+            EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "korvane-cli: " + Sentence(c.expected));
             EXPECT_FALSE(FileExists(folder.File("i.bmp")));
         }
     }
@@ -390,6 +390,17 @@ TEST(CliSolve, RunTimeErrorsExitOneWithTheErrorBoxText)
         EXPECT_EQ(result.Err, c.message);
         EXPECT_EQ(result.Out, "");
     }
+}
+
+TEST(CliSolve, SavesGoToADeviceOrAPipeAsTheyStand)
+{
+    TempFolder folder;
+    const std::string graph = folder.Write("g.txt", kTriangle);
+    const auto result = RunCli({ "--task", "1", graph, "--report", "/dev/null", "--image", "/dev/null",
+        "--save-project", "/dev/null", "--status" });
+    EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    EXPECT_NE(result.Out, "");
 }
 
 TEST(CliSolve, NothingIsWrittenAfterAFailedSave)

@@ -232,7 +232,7 @@ TEST(CliSummarize, TakesNoOptionOfAProject)
     for (const auto& c : cases) {
         const auto result = RunCli(c.args);
         EXPECT_EQ(result.ExitStatus, 2);
-        EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "korvane-cli: " + c.problem);
+        EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "korvane-cli: " + Sentence(c.problem));
     }
 }
 

@@ -110,7 +110,7 @@ TEST(CliTeachingUsage, MalformedTeachingCommandLinesExitTwoWithTheProblem)
         const auto result = RunCli(c.args);
         EXPECT_EQ(result.ExitStatus, 2);
         EXPECT_EQ(result.Out, "");
-        EXPECT_EQ(result.Err, "korvane-cli: " + c.problem + "\n" + hint);
+        EXPECT_EQ(result.Err, "korvane-cli: " + Sentence(c.problem) + "\n" + hint);
     }
 }
 

@@ -63,13 +63,23 @@ TEST(CliUsage, MalformedCommandLinesExitTwoWithTheProblemAndOneHintLine)
         { "name ending in CR", { "--task", "1", graph, "--name", "Lab 2\r" }, "--name takes a name on one line" },
         { "option twice", { "--task", "1", graph, "--report", "a.txt", "--report", "b.txt" },
             "option --report given twice" },
+        // A value is quoted as every message quotes input: at most 60 characters, none of them raw
+        // control characters.
+        { "long language", { "--task", "1", graph, "--lang", std::string(70, 'x') },
+            "--lang takes en or ru, not '" + std::string(60, 'x') + "...'" },
+        { "long seed", { "--generate", "1", "--seed", std::string(70, '9') },
+            "--seed takes a whole number from 0 to 18446744073709551615, not '" + std::string(60, '9') + "...'" },
+        { "long option", { "--task", "1", graph, "--" + std::string(70, 'o') },
+            "unknown option '--" + std::string(58, 'o') + "...'" },
+        { "escape in a value", { "--task", "1\x1B[31m", graph },
+            "--task takes a task number from 1 to 4, not '1\\x1b[31m'" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const auto result = RunCli(c.args);
         EXPECT_EQ(result.ExitStatus, 2);
         EXPECT_EQ(result.Out, "");
-        EXPECT_EQ(result.Err, "korvane-cli: " + c.problem + "\n" + kHint);
+        EXPECT_EQ(result.Err, "korvane-cli: " + Sentence(c.problem) + "\n" + kHint);
     }
 }
 

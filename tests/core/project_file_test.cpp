@@ -488,6 +488,32 @@ TEST_F(ProjectFileTest, NamesAreWrittenInWindows1251WhenThePageHoldsThemAndReadB
     }
 }
 
+TEST_F(ProjectFileTest, ANameThatBeginsAsAByteOrderMarkKeepsItsBytes)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        std::string Name;
+        std::string Line;
+    } cases[] = {
+        // U+FEFF, in UTF-8 as the page lacks it.
+        { mark + "Lab", mark + mark + "Lab" },
+        { mark, mark + mark },
+        // The page's bytes of "\u043F\u00BB\u0457" are the mark's.
+        { "п»їЖ", mark + "\xEF\xBB\xBF\xC6" },
+        // Kept in UTF-8, whose bytes do not begin as the mark: no mark is added.
+        { "п»їabc", "п»їabc" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Project->Name = c.Name;
+        const std::string saved = Saved();
+        EXPECT_EQ(LinesOf(saved)[0], c.Line);
+        Project->Name = "something else";
+        Project->LoadProject(Path("saved.kvp"));
+        EXPECT_EQ(Project->Name, c.Name);
+    }
+}
+
 TEST_F(ProjectFileTest, ATextLineThatIsNotUtf8IsReadAsWindows1251)
 {
     const struct {

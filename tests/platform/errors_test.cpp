@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -90,6 +91,8 @@ TEST(Errors, ErrnoMapsToTheUserMessages)
         { ENOSPC, "Disk full" },
         { EDQUOT, "Disk full" },
         { ENOTDIR, "Invalid filename" },
+        { ELOOP, "Too many levels of symbolic links" },
+        { ENAMETOOLONG, "File name too long" },
         { EIO, "I/O error 5" },
         { EROFS, "I/O error 30" },
     };
@@ -122,6 +125,15 @@ TEST_F(TempDir, OpeningFailuresGiveTheirMessages)
     if (::geteuid() != 0) { // root reads any file
         EXPECT_EQ(MessageOf([&] { ReadWholeFile(Path("locked.txt")); }), "File access denied");
     }
+    // A link to itself, and a name longer than a folder holds, to read and to write.
+    fs::create_symlink("loop.txt", dir / "loop.txt");
+    const std::string tooLong = Path(std::string(300, 'n') + ".txt");
+    for (const auto& [path, message] : { std::pair { Path("loop.txt"), "Too many levels of symbolic links" },
+             std::pair { tooLong, "File name too long" } }) {
+        EXPECT_EQ(MessageOf([&] { ReadWholeFile(path); }), message);
+        EXPECT_EQ(MessageOf([&] { WriteFileAtomically(path, "x"); }), message);
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "loop.txt")) << "the looping link is not replaced";
 }
 
 TEST_F(TempDir, AtomicWriteReplacesTheFileWholeAndLeavesNoTemporary)
@@ -144,10 +156,6 @@ TEST_F(TempDir, FailedAtomicWriteKeepsTheOldFile)
     EXPECT_EQ(MessageOf([&] { WriteFileAtomically(Path("out.txt/"), "x"); }), "Invalid filename");
     EXPECT_EQ(MessageOf([&] { WriteFileAtomically("", "x"); }), "Invalid filename");
     EXPECT_EQ(MessageOf([&] { WriteFileAtomically(Path("nofolder/out.txt"), "x"); }), "Invalid filename");
-    // A pipe (like a device) is not swapped for a plain file.
-    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
-    EXPECT_EQ(MessageOf([&] { WriteFileAtomically(Path("pipe"), "x"); }), "File access denied");
-    EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
     if (::geteuid() != 0) { // root writes anywhere
         const std::string readOnly = Path("read_only.txt");
         WriteFileAtomically(readOnly, "old");
@@ -155,6 +163,141 @@ TEST_F(TempDir, FailedAtomicWriteKeepsTheOldFile)
         EXPECT_EQ(MessageOf([&] { WriteFileAtomically(readOnly, "new"); }), "File access denied");
         fs::permissions(readOnly, fs::perms::owner_all);
         EXPECT_EQ(ReadWholeFile(readOnly), "old");
+    }
+}
+
+TEST_F(TempDir, ADeviceOrAPipeIsWrittenDirectly)
+{
+    // No temporary can go beside /dev/null, and none is needed.
+    WriteFileAtomically("/dev/null", "discarded");
+    fs::create_symlink("/dev/null", dir / "null");
+    WriteFileAtomically(Path("null"), "discarded");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    // A pipe keeps being a pipe, and its reader gets the bytes.
+    const std::string pipe = Path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    WriteFileAtomically(pipe, "through the pipe");
+    char got[64] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), 16);
+    ::close(reader);
+    EXPECT_EQ(std::string(got), "through the pipe");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir))
+        ++files;
+    EXPECT_EQ(files, 2u) << "no temporary is left";
+}
+
+// Whether `dir` takes files without a name, as most Linux file systems do.
+bool TakesUnnamedFiles(const fs::path& dir)
+{
+    const int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// Both ways of writing the new content: into a file without a name, and into the named temporary.
+class BothWays : public TempDir, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        UnnamedTemporaries = GetParam();
+    }
+    void TearDown() override
+    {
+        UnnamedTemporaries = true;
+        TempDir::TearDown();
+    }
+    std::size_t Files() const
+    {
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir))
+            ++files;
+        return files;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Saves, BothWays, ::testing::Values(true, false),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Unnamed" : "Named"; });
+
+TEST_P(BothWays, APieceAtATimeTheFileChangesOnlyOnCommit)
+{
+    const std::string path = Path("bank.xml");
+    WriteFileAtomically(path, "old");
+    {
+        AtomicFileWriter writer(path);
+        writer.Write("first ");
+        writer.Write("second");
+        EXPECT_EQ(ReadWholeFile(path), "old");
+        writer.Commit();
+    }
+    EXPECT_EQ(ReadWholeFile(path), "first second");
+    {
+        // Given up half-way, as an exception would.
+        AtomicFileWriter writer(path);
+        writer.Write("never");
+    }
+    EXPECT_EQ(ReadWholeFile(path), "first second");
+    // A new file appears whole.
+    {
+        AtomicFileWriter writer(Path("fresh.txt"));
+        writer.Write("whole");
+        EXPECT_FALSE(fs::exists(Path("fresh.txt")));
+        writer.Commit();
+    }
+    EXPECT_EQ(ReadWholeFile(Path("fresh.txt")), "whole");
+    EXPECT_EQ(Files(), 2u) << "no temporary is left";
+}
+
+TEST_P(BothWays, ATerminationSignalDuringASaveLeavesNoTemporary)
+{
+    const std::string path = Path("out.txt");
+    WriteFileAtomically(path, "old");
+    for (const int signal : { SIGTERM, SIGINT, SIGHUP }) {
+        SCOPED_TRACE(signal);
+        static int sent;
+        sent = signal;
+        EXPECT_EXIT(
+            {
+                RemoveTemporariesOnTermination();
+                WhileTemporaryExists = [](const std::string&) { ::raise(sent); };
+                WriteFileAtomically(path, std::string(1 << 20, 'n'));
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(signal), "");
+        EXPECT_EQ(ReadWholeFile(path), "old");
+        EXPECT_EQ(Files(), 1u) << "the temporary is gone";
+    }
+}
+
+TEST_F(TempDir, AKillDuringASaveLeavesNoTemporary)
+{
+    if (!TakesUnnamedFiles(dir))
+        GTEST_SKIP() << "this file system has no unnamed files";
+    const std::string path = Path("out.txt");
+    WriteFileAtomically(path, "old");
+    // Killed with the new content's file made and half of it written, then with all of it.
+    for (const std::size_t written : { std::size_t { 1 } << 19, std::size_t { 1 } << 20 }) {
+        static std::size_t half;
+        half = written;
+        EXPECT_EXIT(
+            {
+                AtomicFileWriter writer(path);
+                writer.Write(std::string(half, 'n'));
+                ::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(ReadWholeFile(path), "old");
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir))
+            ++files;
+        EXPECT_EQ(files, 1u) << "nothing is left beside the file";
     }
 }
 
@@ -227,6 +370,7 @@ TEST_F(TempDir, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
 TEST_F(TempDir, TheTemporaryIsNamedForTheProgramAndTheFile)
 {
     static std::string seen;
+    UnnamedTemporaries = false;
     WhileTemporaryExists = [](const std::string& temporary) { seen = temporary; };
     const std::string path = Path("report.txt");
     WriteFileAtomically(path, "x");
@@ -238,38 +382,12 @@ TEST_F(TempDir, TheTemporaryIsNamedForTheProgramAndTheFile)
     const std::string longest = Path(std::string(250, 'n') + ".txt");
     WriteFileAtomically(longest, "y");
     WhileTemporaryExists = nullptr;
+    UnnamedTemporaries = true;
     EXPECT_LE(fs::path(seen).filename().string().size(), 255u);
     EXPECT_EQ(ReadWholeFile(longest), "y");
 }
 
-TEST_F(TempDir, ATerminationSignalDuringASaveRemovesTheTemporary)
-{
-    const std::string path = Path("out.txt");
-    WriteFileAtomically(path, "old");
-    for (const int signal : { SIGTERM, SIGINT, SIGHUP }) {
-        SCOPED_TRACE(signal);
-        static int sent;
-        sent = signal;
-        EXPECT_EXIT(
-            {
-                RemoveTemporariesOnTermination();
-                WhileTemporaryExists = [](const std::string& temporary) {
-                    if (fs::exists(temporary))
-                        ::raise(sent);
-                };
-                WriteFileAtomically(path, std::string(1 << 20, 'n'));
-                std::_Exit(0);
-            },
-            ::testing::KilledBySignal(signal), "");
-        EXPECT_EQ(ReadWholeFile(path), "old");
-        std::size_t files = 0;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir))
-            ++files;
-        EXPECT_EQ(files, 1u) << "the temporary is gone";
-    }
-}
-
-TEST_F(TempDir, ReplacedFileKeepsItsPermissions)
+TEST_P(BothWays, ReplacedFileKeepsItsPermissionsAndANewOneTakesTheUsual)
 {
     const std::string path = Path("shared.txt");
     WriteFileAtomically(path, "old");
@@ -278,6 +396,10 @@ TEST_F(TempDir, ReplacedFileKeepsItsPermissions)
     WriteFileAtomically(path, "new");
     EXPECT_EQ(fs::status(path).permissions(), mode);
     EXPECT_EQ(ReadWholeFile(path), "new");
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    WriteFileAtomically(Path("fresh.txt"), "x");
+    EXPECT_EQ(static_cast<mode_t>(fs::status(Path("fresh.txt")).permissions()), 0666 & ~mask);
 }
 
 // Writes `text` at the start of a file that then runs on, unread and taking no disk space, to

@@ -187,6 +187,9 @@ TEST(AnswerSyntax, UnreadableAnswersSayWhere)
         { 1, "1-x", 1, 3, "'x' is not a whole number" },
         { 1, "1-2\n2-9", 2, 3, "vertex 9 is outside 1..4" },
         { 1, "1-0", 1, 3, "vertex 0 is outside 1..4" },
+        // Of two vertices outside, the first in reading order is named, whichever the build.
+        { 1, "1-2, 9-10", 1, 6, "vertex 9 is outside 1..4" },
+        { 1, "9 10", 1, 1, "vertex 9 is outside 1..4" },
         { 1, "1 2 3", 1, 5, "a line without '-' holds one pair i j, and this one has 3 numbers" },
         { 1, "  3", 1, 3, "a pair needs two vertices, i-j or i j" },
         { 1, "1-2-3", 1, 4, "a pair joins two vertices; write a path as its pairs, such as 1-2, 2-3" },
@@ -908,14 +911,14 @@ TEST(AnswerVerdict, LinesDocumentAndExitStatus)
 
     const AnswerVerdict unreadable = CheckJointsAnswer(Standart(kSquare), "1\n2 x");
     EXPECT_EQ(VerdictLines(unreadable),
-        std::vector<std::string> { "Cannot read the answer: line 2, column 3: 'x' is not a whole number" });
+        std::vector<std::string> { "Cannot read the answer: line 2, column 3: 'x' is not a whole number." });
     EXPECT_EQ(VerdictExitStatus(unreadable), 3);
     const VerdictDocument unread = ToDocument(unreadable);
     EXPECT_EQ(unread.Task, 4);
     EXPECT_FALSE(unread.Correct);
     ASSERT_EQ(unread.Faults.size(), 1U);
     EXPECT_EQ(VerdictKindText(unread.Faults[0].Kind), "cannot-read");
-    EXPECT_EQ(unread.Faults[0].Text, "Cannot read the answer: line 2, column 3: 'x' is not a whole number");
+    EXPECT_EQ(unread.Faults[0].Text, "Cannot read the answer: line 2, column 3: 'x' is not a whole number.");
 }
 
 TEST(AnswerVerdict, EachTaskHasAFormatHintAndTheDispatchFitsTheGraph)

@@ -47,7 +47,7 @@ TEST(PracticeRun, AMoveFileGetsOneRecordPerMove)
     EXPECT_EQ(MoveRecordLine(records[1]),
         "Line 4, 1-3: wrong (heavier). 2-3 (weight 1) is lighter than your 1-3 (weight 2).");
     EXPECT_EQ(MoveRecordLine(records[2]),
-        "Line 5: cannot read the move: column 3: 'x' is not a move here: a move names an edge, such as 2-5, or none");
+        "Line 5: cannot read the move: column 3: 'x' is not a move here: a move names an edge, such as 2-5, or none.");
     EXPECT_EQ(MoveRecordLine(records[3]),
         "Line 6, 2-3: correct. Pass 2: of 3 crossing edges, 2-3 (weight 1) is the lightest; it brings in vertex 3, and "
         "the tree weighs 3.");
@@ -121,8 +121,8 @@ TEST(PracticeRun, AByteOrderMarkIsPassedOverAndUtf16IsRefusedWhole)
                     "1\0 \0n\0o\0t\0\n",
             14));
     ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(
-        MoveRecordLine(refused[0]), "Line 1: cannot read the move: column 1: UTF-16 text: save the file as plain text");
+    EXPECT_EQ(MoveRecordLine(refused[0]),
+        "Line 1: cannot read the move: column 1: UTF-16 text: save the file as plain text.");
     EXPECT_EQ(PracticeExitStatus(wide, refused), 3);
 }
 

@@ -106,7 +106,7 @@ TEST_F(RussianAnswerCheck, FaultsAndNotesSpeakRussianWithTheirEdgesAndSetsFilled
     // An answer that cannot be read says where in Russian, the student's own text quoted as written.
     const AnswerVerdict unread = CheckTreeAnswer(graph, "1-2\n2-x3");
     EXPECT_EQ(VerdictLines(unread),
-        std::vector<std::string> { "Не удаётся прочитать ответ: строка 2, позиция 3: 'x3' — не целое число" });
+        std::vector<std::string> { "Не удаётся прочитать ответ: строка 2, позиция 3: 'x3' — не целое число." });
     const VerdictDocument document = ToDocument(unread);
     ASSERT_EQ(document.Faults.size(), 1u);
     EXPECT_EQ(VerdictKindText(document.Faults[0].Kind), "cannot-read");

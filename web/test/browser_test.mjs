@@ -562,6 +562,18 @@ try {
       await page.$eval("#one-support-check", (e) => (e.checked = false));
       await page.click("#check-button");
     }
+    if (task === 1) {
+      // Both vertices of the second pair are outside the graph: the first of them, in reading
+      // order, is the one named, in the page's build as in the companion's.
+      const outside = `1-2, ${exercise.vertices + 1}-${exercise.vertices + 2}\n`;
+      await setValue("#answer-edit", outside);
+      await page.click("#check-button");
+      const unread = runCli(["--task", "1", graphFile, "--no-run", "--check", "-"], outside).out;
+      expectEqual("task 1: an answer read in reading order", await text("#verdict"), unread);
+      expectTrue(`task 1: the first vertex outside is named (${unread.trim()})`, unread.includes(`column 6: vertex ${exercise.vertices + 1} is outside`));
+      await setValue("#answer-edit", answers[task]);
+      await page.click("#check-button");
+    }
     if (faultLines.length) await page.click("#fault-list > li");
     await page.screenshot({ path: join(shots, `task${task}_check.png`) });
   }
