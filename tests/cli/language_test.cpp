@@ -58,7 +58,7 @@ TEST(CliLanguage, UsageErrorsSpeakRussianWhereverLangStands)
     const ProcessResult summary = RunCli({ "--summarize", "--lang", "ru" });
     EXPECT_EQ(summary.ExitStatus, 2);
     EXPECT_EQ(summary.Err,
-        "korvane-cli: для --summarize нужны файлы или папка, которые надо свести\n"
+        "korvane-cli: для --summarize нужны файлы или папка, которые надо свести.\n"
         "вызов: korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]; подробнее: "
         "korvane-cli --help\n");
     // A code it does not know leaves the locale's language, English here.

@@ -570,7 +570,7 @@ TEST(CliSummarize, AUsageErrorHintsAtTheSummarysOwnOptions)
         const auto result = RunCli(c.args);
         EXPECT_EQ(result.ExitStatus, 2);
         EXPECT_EQ(result.Err,
-            "korvane-cli: " + c.problem
+            "korvane-cli: " + Sentence(c.problem)
                 + "\nusage: korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]; see "
                   "korvane-cli --help\n");
     }
