@@ -303,11 +303,39 @@ private:
         return dx * dx + dy * dy < reach * reach;
     }
 
+    // What a loop of v around (x, y), reaching `reach` pixels, would cover, weighed: v's own
+    // number outweighs the border, the border any other disc, a disc any other number or loop.
+    int LoopCost(int v, long double x, long double y, long double reach) const
+    {
+        int cost = 0;
+        if (std::size_t(v) < numbers_.size() && numbers_[std::size_t(v)]
+            && Overlaps(x, y, reach, *numbers_[std::size_t(v)]))
+            cost += 8;
+        if (x - reach < 0 || y - reach < 0 || x + reach > W || y + reach > H)
+            cost += 4;
+        bool disc = false;
+        bool other = false;
+        for (std::size_t k = 1; k < centres_.size(); ++k) {
+            if (k == std::size_t(v) || !centres_[k].Shown)
+                continue;
+            const long double ox = centres_[k].X - x;
+            const long double oy = centres_[k].Y - y;
+            disc = disc || ox * ox + oy * oy < (reach + R) * (reach + R);
+            other = other || (k < numbers_.size() && numbers_[k] && Overlaps(x, y, reach, *numbers_[k]));
+            if (k < loops_.size() && loops_[k]) {
+                const long double lx = loops_[k]->X - x;
+                const long double ly = loops_[k]->Y - y;
+                const long double apart = reach + loops_[k]->Radius;
+                other = other || lx * lx + ly * ly < apart * apart;
+            }
+        }
+        return cost + (disc ? 2 : 0) + (other ? 1 : 0);
+    }
+
     // v's loop, placed the first time it is asked for. It touches the disc on the side away from
     // the picture's middle, straight out or leaning up to a right angle either way, clockwise
-    // first; of those it takes the first that clears the most: the vertex's own number above all,
-    // then the picture's border, then the other vertices' discs, then their numbers and the loops
-    // placed before it.
+    // first; of those it takes the first that covers nothing, or else the one that covers least
+    // (LoopCost).
     const LoopPlace& LoopAt(int v)
     {
         if (loops_.size() < centres_.size())
@@ -316,11 +344,6 @@ private:
         if (place)
             return *place;
         const Centre c = centres_[std::size_t(v)];
-        // As large as the disc, and overlapping it by a little, so that it reads as attached.
-        const int radius = std::max(R, 4);
-        const long double distance = std::max(R + radius - 3, radius);
-        // The pen reaches half its width beyond the circle; a pixel more keeps things apart.
-        const long double reach = radius + std::max(int(image_.EdgeWidth), 1) / 2.0L + 1;
         long double ux = c.X - W / 2.0L;
         long double uy = c.Y - H / 2.0L;
         const long double length = std::sqrt(ux * ux + uy * uy);
@@ -331,44 +354,30 @@ private:
             ux = 0;
             uy = -1;
         }
+        // As large as the disc, and overlapping its rim by a little, so that it reads as attached;
+        // where that finds no room, as small as a loop can be and still be seen.
+        constexpr int kSmallest = 5;
         static constexpr int kLeanings[] = { 0, 30, -30, 45, -45, 60, -60, 90, -90 };
         int best = std::numeric_limits<int>::max();
-        for (const int degrees : kLeanings) {
-            const long double turn = degrees * std::numbers::pi_v<long double> / 180;
-            // Clockwise on the picture, whose y axis points down.
-            const long double dx = ux * std::cos(turn) - uy * std::sin(turn);
-            const long double dy = ux * std::sin(turn) + uy * std::cos(turn);
-            const long double x = c.X + dx * distance;
-            const long double y = c.Y + dy * distance;
-            int cost = 0;
-            if (numbers_.size() > std::size_t(v) && numbers_[std::size_t(v)]
-                && Overlaps(x, y, reach, *numbers_[std::size_t(v)]))
-                cost += 8;
-            if (x - reach < 0 || y - reach < 0 || x + reach > W || y + reach > H)
-                cost += 4;
-            bool disc = false;
-            bool other = false;
-            for (std::size_t k = 1; k < centres_.size(); ++k) {
-                if (k == std::size_t(v) || !centres_[k].Shown)
-                    continue;
-                const long double ox = centres_[k].X - x;
-                const long double oy = centres_[k].Y - y;
-                disc = disc || ox * ox + oy * oy < (reach + R) * (reach + R);
-                other = other || (k < numbers_.size() && numbers_[k] && Overlaps(x, y, reach, *numbers_[k]));
-                if (k < loops_.size() && loops_[k]) {
-                    const long double lx = loops_[k]->X - x;
-                    const long double ly = loops_[k]->Y - y;
-                    const long double apart = reach + loops_[k]->Radius;
-                    other = other || lx * lx + ly * ly < apart * apart;
+        for (const int radius : { std::max(R, kSmallest), kSmallest }) {
+            const long double distance = R + radius - std::max(R / 4, 1);
+            // The pen reaches half its width beyond the circle; a pixel more keeps things apart.
+            const long double reach = radius + std::max(int(image_.EdgeWidth), 1) / 2.0L + 1;
+            for (const int degrees : kLeanings) {
+                const long double turn = degrees * std::numbers::pi_v<long double> / 180;
+                // Clockwise on the picture, whose y axis points down.
+                const long double dx = ux * std::cos(turn) - uy * std::sin(turn);
+                const long double dy = ux * std::sin(turn) + uy * std::cos(turn);
+                const long double x = c.X + dx * distance;
+                const long double y = c.Y + dy * distance;
+                const int cost = LoopCost(v, x, y, reach);
+                if (cost < best) {
+                    best = cost;
+                    place = LoopPlace { int(rnd(x)), int(rnd(y)), radius, dx, dy };
                 }
+                if (cost == 0)
+                    return *place;
             }
-            cost += (disc ? 2 : 0) + (other ? 1 : 0);
-            if (cost < best) {
-                best = cost;
-                place = LoopPlace { int(rnd(x)), int(rnd(y)), radius, dx, dy };
-            }
-            if (cost == 0)
-                break;
         }
         return *place;
     }
