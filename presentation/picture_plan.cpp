@@ -247,7 +247,7 @@ public:
                     Add(PictureStep::WeightLayer);
                 layer = true;
                 const std::string text = std::to_string(graph->Matrix[a][a]);
-                const auto [x, y] = LoopWeightCorner(LoopAt(a), std::int64_t(text.size()));
+                const auto [x, y] = LoopWeightCorner(a, std::int64_t(text.size()));
                 Add(PictureStep::Text, Far(x), Far(y), 0, 0, text);
             }
             for (int b = a + 1; b <= n; ++b)
@@ -388,19 +388,43 @@ private:
         Add(PictureStep::Loop, loop.X - loop.Radius, loop.Y - loop.Radius, loop.X + loop.Radius, loop.Y + loop.Radius);
     }
 
-    // The top-left corner of a loop's weight of `length` digits: just beyond the loop, on the line
-    // from its vertex through its centre, kept inside the picture.
-    std::pair<std::int64_t, std::int64_t> LoopWeightCorner(const LoopPlace& loop, std::int64_t length) const
+    // The top-left corner of v's loop's weight of `length` digits: just beyond the loop, half way
+    // between the loop's own direction from the vertex and straight out, so that it stays off the
+    // edges inside the circle; along the loop's direction where that would cover the vertex's
+    // number. Inside the picture.
+    std::pair<std::int64_t, std::int64_t> LoopWeightCorner(int v, std::int64_t length)
     {
+        const LoopPlace& loop = LoopAt(v);
+        const Centre c = centres_[std::size_t(v)];
         const long double width = length * TextAdvance();
         const long double height = TextHeight();
-        const long double gap = loop.Radius + std::max(int(image_.EdgeWidth), 1) / 2.0L + 1
-            + std::abs(loop.DX) * width / 2 + std::abs(loop.DY) * height / 2;
-        const long double x = loop.X + loop.DX * gap;
-        const long double y = loop.Y + loop.DY * gap;
-        // Inside the picture where it fits.
-        return { std::clamp<std::int64_t>(rnd(x - width / 2), 0, std::max<std::int64_t>(W - rnd(width), 0)),
-            std::clamp<std::int64_t>(rnd(y - height / 2), 0, std::max<std::int64_t>(H - rnd(height), 0)) };
+        auto corner = [&](long double dx, long double dy) {
+            const long double gap = loop.Radius + std::max(int(image_.EdgeWidth), 1) / 2.0L + 1
+                + std::abs(dx) * width / 2 + std::abs(dy) * height / 2;
+            const long double x = loop.X + dx * gap - width / 2;
+            const long double y = loop.Y + dy * gap - height / 2;
+            return TextBox { rnd(x), rnd(y), rnd(x + width), rnd(y + height) };
+        };
+        // Straight out from the picture's middle.
+        const long double ux = c.X - W / 2.0L;
+        const long double uy = c.Y - H / 2.0L;
+        const long double out = std::sqrt(ux * ux + uy * uy);
+        TextBox box = corner(loop.DX, loop.DY);
+        if (out > 0) {
+            const long double ox = loop.DX + ux / out;
+            const long double oy = loop.DY + uy / out;
+            const long double half = std::sqrt(ox * ox + oy * oy);
+            if (half > 0) {
+                const TextBox between = corner(ox / half, oy / half);
+                const bool covers = std::size_t(v) < numbers_.size() && numbers_[std::size_t(v)]
+                    && between.Left < numbers_[std::size_t(v)]->Right && numbers_[std::size_t(v)]->Left < between.Right
+                    && between.Top < numbers_[std::size_t(v)]->Bottom && numbers_[std::size_t(v)]->Top < between.Bottom;
+                if (!covers)
+                    box = between;
+            }
+        }
+        return { std::clamp<std::int64_t>(box.Left, 0, std::max<std::int64_t>(W - (box.Right - box.Left), 0)),
+            std::clamp<std::int64_t>(box.Top, 0, std::max<std::int64_t>(H - (box.Bottom - box.Top), 0)) };
     }
 
     void Add(PictureStep::Kind what, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0, std::string label = {},

@@ -268,8 +268,8 @@ TEST_F(PictureLoops, MarkedLoopsAreDrawnWhereThePicturesLoopIs)
             .empty());
 }
 
-// A loop's weight is written as the other edges' are, in row order, just beyond its loop on the
-// line from the vertex through the loop, clear of the loop and inside the picture.
+// A loop's weight is written as the other edges' are, in row order, just beyond its loop, clear
+// of the loop and of the vertex's number, inside the picture.
 TEST_F(PictureLoops, ALoopsWeightStandsBeyondItsLoop)
 {
     Image().ShowWeights = true;
@@ -305,6 +305,13 @@ TEST_F(PictureLoops, ALoopsWeightStandsBeyondItsLoop)
             const double nearX = std::clamp(ring.X, double(box.left()), double(box.right()));
             const double nearY = std::clamp(ring.Y, double(box.top()), double(box.bottom()));
             EXPECT_GT(std::hypot(nearX - ring.X, nearY - ring.Y), ring.Radius) << label;
+            // Nor over the vertex's own number.
+            const auto number = std::find_if(plan.begin(), layer,
+                [&](const Step& s) { return s.What == Step::Text && s.Label == std::to_string(vertex); });
+            ASSERT_NE(number, layer);
+            EXPECT_FALSE(box.intersects(QRect(number->X1, number->Y1,
+                metrics.horizontalAdvance(QString::fromStdString(number->Label)), metrics.height())))
+                << label;
         }
     }
 }
