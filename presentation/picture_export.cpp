@@ -193,6 +193,18 @@ public:
             xml_.writeAttribute(QStringLiteral("y2"), Number(step.Y2));
             xml_.writeEndElement();
             break;
+        case PictureStep::Loop: {
+            // A loop is an edge: it goes in the open edge layer, whose fill is none.
+            if (open_ != Layer::MarkedEdges)
+                Within(Layer::Edges);
+            const DiscBox box = BoxOf(step);
+            xml_.writeStartElement(QStringLiteral("circle"));
+            xml_.writeAttribute(QStringLiteral("cx"), Number(box.CentreX));
+            xml_.writeAttribute(QStringLiteral("cy"), Number(box.CentreY));
+            xml_.writeAttribute(QStringLiteral("r"), Number(box.Width / 2));
+            xml_.writeEndElement();
+            break;
+        }
         case PictureStep::Text: {
             if (open_ != Layer::MarkedLabels && open_ != Layer::Weights)
                 Within(Layer::Numbers);
@@ -503,6 +515,12 @@ std::string PictureTikz(const std::vector<PictureStep>& steps, const CImage& ima
         case PictureStep::Line:
             tex += "\\draw[" + edgeStyle + "] " + at(step.X1, step.Y1) + " -- " + at(step.X2, step.Y2) + ";\n";
             break;
+        case PictureStep::Loop: {
+            const DiscBox box = BoxOf(step);
+            tex += "\\draw[" + edgeStyle + "] " + at(box.CentreX, box.CentreY) + " circle [radius=" + cm(box.Width / 2)
+                + "];\n";
+            break;
+        }
         case PictureStep::Text:
             tex += "\\node[" + numberStyle + "] at " + at(step.X1, step.Y1) + " {" + TexEscaped(step.Label) + "};\n";
             break;

@@ -21,12 +21,13 @@ class CProject;
 // made it, or image.PenWidth when none did, as on the bitmap. A width of 0 is a one-pixel line.
 
 // An SVG 1.1 document of width x height user units (pixels): a background rectangle, then one
-// <g> per layer step holding one <line> per edge, an opaque <rect> and a <text> per number, and
-// one <circle> per vertex (an <ellipse> should a disc's box not be square).
+// <g> per layer step holding one <line> per edge and an unfilled <circle> per loop, an opaque
+// <rect> and a <text> per number, and one <circle> per vertex (an <ellipse> should a disc's box
+// not be square).
 std::string PictureSvg(const std::vector<PictureStep>& steps, const CImage& image, int width, int height);
 
 // One tikzpicture environment, to be \input in a LaTeX document that loads TikZ: the colours as
-// \definecolor, one style per layer, a \draw per edge, a \node per number at its top-left corner
+// \definecolor, one style per layer, a \draw per edge (a circle for a loop), a \node per number at its top-left corner
 // and a circle \node per vertex (an ellipse path should a disc's box not be square, since the
 // ellipse node shape needs a TikZ library), in the bitmap's coordinates with the width scaled to
 // 12 cm. The picture shows no edge weights, so the edges carry none.

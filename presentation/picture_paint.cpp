@@ -84,6 +84,16 @@ void PaintPicture(QImage& bitmap, const CImage& image, const std::vector<Picture
             painter.drawEllipse(QRectF(left, top, std::abs(step.X2 - step.X1), std::abs(step.Y2 - step.Y1)));
             break;
         }
+        case PictureStep::Loop: {
+            // The edge layer's pen, and no fill: the brush stays for the discs that follow.
+            const QBrush brush = painter.brush();
+            painter.setBrush(Qt::NoBrush);
+            const int left = std::min(step.X1, step.X2);
+            const int top = std::min(step.Y1, step.Y2);
+            painter.drawEllipse(QRectF(left, top, std::abs(step.X2 - step.X1), std::abs(step.Y2 - step.Y1)));
+            painter.setBrush(brush);
+            break;
+        }
         }
     }
 }

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 namespace kv {
 
@@ -47,7 +49,21 @@ public:
 
         centres_.assign(std::size_t(n) + 1, {});
         for (int a = 1; a <= n; ++a)
-            centres_[std::size_t(a)] = { cx(a), cy(a) };
+            centres_[std::size_t(a)] = { cx(a), cy(a), members.Items[a] != 0 };
+
+        // The numbers' corners come first: the loops keep clear of them.
+        numbers_.assign(std::size_t(n) + 1, std::nullopt);
+        if (image_.ShowNumbers == 1) {
+            const std::int64_t d = lift == Lift::ThreeQuarters ? rnd((3 * S) / 4.0L) : rnd(S * 0.72L);
+            for (int a = 1; a <= n; ++a) {
+                if (members.Items[a] == 0)
+                    continue;
+                const std::int64_t L = std::int64_t(std::to_string(a).size());
+                const std::int64_t x = rnd(W / 2.0L + (W / 2.5L + 24) * std::sin(angle(a))) - L * rnd(S / 2.0L);
+                const std::int64_t y = rnd(H / 2.0L - (H / 2.5L + 24) * std::cos(angle(a))) - d;
+                numbers_[std::size_t(a)] = TextBox { x, y, x + L * TextAdvance(), y + TextHeight() };
+            }
+        }
 
         if (matrix && image_.ShowEdges == 1) {
             Add(PictureStep::EdgeLayer);
@@ -57,19 +73,15 @@ public:
                     if (matrix->Matrix[a][b] != 0)
                         Add(PictureStep::Line, from.X, from.Y, centres_[std::size_t(b)].X, centres_[std::size_t(b)].Y);
             }
+            for (int a = 1; a <= n; ++a)
+                if (matrix->Matrix[a][a] != 0)
+                    AddLoop(a);
         }
         if (image_.ShowNumbers == 1) {
-            const std::int64_t d = lift == Lift::ThreeQuarters ? rnd((3 * S) / 4.0L) : rnd(S * 0.72L);
             Add(PictureStep::NumberLayer);
-            for (int a = 1; a <= n; ++a) {
-                if (members.Items[a] == 0)
-                    continue;
-                const std::string text = std::to_string(a);
-                const int L = int(text.size());
-                const std::int64_t x = rnd(W / 2.0L + (W / 2.5L + 24) * std::sin(angle(a))) - L * rnd(S / 2.0L);
-                const std::int64_t y = rnd(H / 2.0L - (H / 2.5L + 24) * std::cos(angle(a))) - d;
-                Add(PictureStep::Text, Far(x), Far(y), 0, 0, text);
-            }
+            for (int a = 1; a <= n; ++a)
+                if (const auto& box = numbers_[std::size_t(a)])
+                    Add(PictureStep::Text, Far(box->Left), Far(box->Top), 0, 0, std::to_string(a));
         }
         if (image_.ShowVertexes == 1) {
             Add(PictureStep::DiscLayer);
@@ -154,7 +166,8 @@ public:
         auto placed = [n](int v) { return v >= 1 && v <= n; };
         bool layer = false;
         for (const auto& [a, b] : marks.Edges) {
-            if (!placed(a) || !placed(b) || a == b)
+            // The columns hold no loops.
+            if (!placed(a) || !placed(b) || (a == b && firstColumn_ > 0))
                 continue;
             if (!layer) {
                 Add(PictureStep::MarkEdgeLayer, 0, 0, 0, 0, {}, marks.EdgeColor);
@@ -163,6 +176,10 @@ public:
                 Steps.back().Dotted = marks.Dotted;
             }
             layer = true;
+            if (a == b) {
+                AddLoop(a);
+                continue;
+            }
             const Centre from = centres_[std::size_t(a)];
             const Centre to = centres_[std::size_t(b)];
             Add(PictureStep::Line, from.X, from.Y, to.X, to.Y);
@@ -224,10 +241,19 @@ public:
                         write(a, b, graph->Matrix[a][b], 0.5L);
             return;
         }
-        for (int a = 1; a < n; ++a)
+        for (int a = 1; a <= n; ++a) {
+            if (graph->Matrix[a][a] != 0) {
+                if (!layer)
+                    Add(PictureStep::WeightLayer);
+                layer = true;
+                const std::string text = std::to_string(graph->Matrix[a][a]);
+                const auto [x, y] = LoopWeightCorner(a, std::int64_t(text.size()));
+                Add(PictureStep::Text, Far(x), Far(y), 0, 0, text);
+            }
             for (int b = a + 1; b <= n; ++b)
                 if (graph->Matrix[a][b] != 0)
                     write(a, b, graph->Matrix[a][b], 0.4L);
+        }
     }
 
     PictureLayout Layout() const
@@ -244,7 +270,162 @@ private:
     struct Centre {
         int X = 0;
         int Y = 0;
+        // Whether the picture draws the vertex (its disc and number).
+        bool Shown = false;
     };
+
+    // A text's box as the plan estimates it, in pixels: the numbers' font is S points tall, so
+    // S * 4 / 3 pixels, its digits about 0.6 of that wide and its line about 1.15 of that high.
+    struct TextBox {
+        std::int64_t Left = 0;
+        std::int64_t Top = 0;
+        std::int64_t Right = 0;
+        std::int64_t Bottom = 0;
+    };
+    std::int64_t TextAdvance() const { return rnd(S * 0.8L); }
+    std::int64_t TextHeight() const { return rnd(S * 1.55L); }
+
+    // Where a vertex's loop is drawn: its centre and radius, and the unit vector from the vertex
+    // towards that centre.
+    struct LoopPlace {
+        int X = 0;
+        int Y = 0;
+        int Radius = 0;
+        long double DX = 0;
+        long double DY = -1;
+    };
+
+    // Whether a circle of radius `reach` around (x, y) reaches into `box`.
+    static bool Overlaps(long double x, long double y, long double reach, const TextBox& box)
+    {
+        const long double dx = std::max({ box.Left - x, 0.0L, x - box.Right });
+        const long double dy = std::max({ box.Top - y, 0.0L, y - box.Bottom });
+        return dx * dx + dy * dy < reach * reach;
+    }
+
+    // What a loop of v around (x, y), reaching `reach` pixels, would cover, weighed: v's own
+    // number outweighs the border, the border any other disc, a disc any other number or loop.
+    int LoopCost(int v, long double x, long double y, long double reach) const
+    {
+        int cost = 0;
+        if (std::size_t(v) < numbers_.size() && numbers_[std::size_t(v)]
+            && Overlaps(x, y, reach, *numbers_[std::size_t(v)]))
+            cost += 8;
+        if (x - reach < 0 || y - reach < 0 || x + reach > W || y + reach > H)
+            cost += 4;
+        bool disc = false;
+        bool other = false;
+        for (std::size_t k = 1; k < centres_.size(); ++k) {
+            if (k == std::size_t(v) || !centres_[k].Shown)
+                continue;
+            const long double ox = centres_[k].X - x;
+            const long double oy = centres_[k].Y - y;
+            disc = disc || ox * ox + oy * oy < (reach + R) * (reach + R);
+            other = other || (k < numbers_.size() && numbers_[k] && Overlaps(x, y, reach, *numbers_[k]));
+            if (k < loops_.size() && loops_[k]) {
+                const long double lx = loops_[k]->X - x;
+                const long double ly = loops_[k]->Y - y;
+                const long double apart = reach + loops_[k]->Radius;
+                other = other || lx * lx + ly * ly < apart * apart;
+            }
+        }
+        return cost + (disc ? 2 : 0) + (other ? 1 : 0);
+    }
+
+    // v's loop, placed the first time it is asked for. It touches the disc on the side away from
+    // the picture's middle, straight out or leaning up to a right angle either way, clockwise
+    // first; of those it takes the first that covers nothing, or else the one that covers least
+    // (LoopCost).
+    const LoopPlace& LoopAt(int v)
+    {
+        if (loops_.size() < centres_.size())
+            loops_.resize(centres_.size());
+        std::optional<LoopPlace>& place = loops_[std::size_t(v)];
+        if (place)
+            return *place;
+        const Centre c = centres_[std::size_t(v)];
+        long double ux = c.X - W / 2.0L;
+        long double uy = c.Y - H / 2.0L;
+        const long double length = std::sqrt(ux * ux + uy * uy);
+        if (length > 0) {
+            ux /= length;
+            uy /= length;
+        } else {
+            ux = 0;
+            uy = -1;
+        }
+        // As large as the disc, and overlapping its rim by a little, so that it reads as attached;
+        // where that finds no room, as small as a loop can be and still be seen.
+        constexpr int kSmallest = 5;
+        static constexpr int kLeanings[] = { 0, 30, -30, 45, -45, 60, -60, 90, -90 };
+        int best = std::numeric_limits<int>::max();
+        for (const int radius : { std::max(R, kSmallest), kSmallest }) {
+            const long double distance = R + radius - std::max(R / 4, 1);
+            // The pen reaches half its width beyond the circle; a pixel more keeps things apart.
+            const long double reach = radius + std::max(int(image_.EdgeWidth), 1) / 2.0L + 1;
+            for (const int degrees : kLeanings) {
+                const long double turn = degrees * std::numbers::pi_v<long double> / 180;
+                // Clockwise on the picture, whose y axis points down.
+                const long double dx = ux * std::cos(turn) - uy * std::sin(turn);
+                const long double dy = ux * std::sin(turn) + uy * std::cos(turn);
+                const long double x = c.X + dx * distance;
+                const long double y = c.Y + dy * distance;
+                const int cost = LoopCost(v, x, y, reach);
+                if (cost < best) {
+                    best = cost;
+                    place = LoopPlace { int(rnd(x)), int(rnd(y)), radius, dx, dy };
+                }
+                if (cost == 0)
+                    return *place;
+            }
+        }
+        return *place;
+    }
+
+    void AddLoop(int v)
+    {
+        const LoopPlace& loop = LoopAt(v);
+        Add(PictureStep::Loop, loop.X - loop.Radius, loop.Y - loop.Radius, loop.X + loop.Radius, loop.Y + loop.Radius);
+    }
+
+    // The top-left corner of v's loop's weight of `length` digits: just beyond the loop, half way
+    // between the loop's own direction from the vertex and straight out, so that it stays off the
+    // edges inside the circle; along the loop's direction where that would cover the vertex's
+    // number. Inside the picture.
+    std::pair<std::int64_t, std::int64_t> LoopWeightCorner(int v, std::int64_t length)
+    {
+        const LoopPlace& loop = LoopAt(v);
+        const Centre c = centres_[std::size_t(v)];
+        const long double width = length * TextAdvance();
+        const long double height = TextHeight();
+        auto corner = [&](long double dx, long double dy) {
+            const long double gap = loop.Radius + std::max(int(image_.EdgeWidth), 1) / 2.0L + 1
+                + std::abs(dx) * width / 2 + std::abs(dy) * height / 2;
+            const long double x = loop.X + dx * gap - width / 2;
+            const long double y = loop.Y + dy * gap - height / 2;
+            return TextBox { rnd(x), rnd(y), rnd(x + width), rnd(y + height) };
+        };
+        // Straight out from the picture's middle.
+        const long double ux = c.X - W / 2.0L;
+        const long double uy = c.Y - H / 2.0L;
+        const long double out = std::sqrt(ux * ux + uy * uy);
+        TextBox box = corner(loop.DX, loop.DY);
+        if (out > 0) {
+            const long double ox = loop.DX + ux / out;
+            const long double oy = loop.DY + uy / out;
+            const long double half = std::sqrt(ox * ox + oy * oy);
+            if (half > 0) {
+                const TextBox between = corner(ox / half, oy / half);
+                const bool covers = std::size_t(v) < numbers_.size() && numbers_[std::size_t(v)]
+                    && between.Left < numbers_[std::size_t(v)]->Right && numbers_[std::size_t(v)]->Left < between.Right
+                    && between.Top < numbers_[std::size_t(v)]->Bottom && numbers_[std::size_t(v)]->Top < between.Bottom;
+                if (!covers)
+                    box = between;
+            }
+        }
+        return { std::clamp<std::int64_t>(box.Left, 0, std::max<std::int64_t>(W - (box.Right - box.Left), 0)),
+            std::clamp<std::int64_t>(box.Top, 0, std::max<std::int64_t>(H - (box.Bottom - box.Top), 0)) };
+    }
 
     void Add(PictureStep::Kind what, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0, std::string label = {},
         TColor colour = 0)
@@ -284,6 +465,9 @@ private:
     std::vector<Centre> centres_;
     // The columns' layout: the number of the first column's last vertex; 0 on a circle.
     int firstColumn_ = 0;
+    // On a circle: where each vertex's number goes, if it is written, and each loop placed so far.
+    std::vector<std::optional<TextBox>> numbers_;
+    std::vector<std::optional<LoopPlace>> loops_;
 };
 
 } // namespace

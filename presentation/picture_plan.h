@@ -27,11 +27,14 @@ struct PictureStep {
         MarkDiscLayer,
         MarkTextLayer,
         // The edge weights, in the number font on an opaque box, over everything else.
-        WeightLayer
+        WeightLayer,
+        // A loop: a circle outline drawn with the edge layer's pen, unfilled, inscribed in the box
+        // of the two corners (as a disc's).
+        Loop
     };
     Kind What = EdgeLayer;
-    // Line: from (X1, Y1) to (X2, Y2). Text: top-left corner (X1, Y1). Disc: the two corners of the
-    // box the ellipse is inscribed in, as computed (the right edge may come first).
+    // Line: from (X1, Y1) to (X2, Y2). Text: top-left corner (X1, Y1). Disc and Loop: the two
+    // corners of the box the ellipse is inscribed in, as computed (the right edge may come first).
     int X1 = 0;
     int Y1 = 0;
     int X2 = 0;
@@ -54,8 +57,8 @@ struct PictureStep {
 // Marks drawn over a picture, after its own layers: say, the edges and the vertex a step of a
 // method has just chosen. Vertices are numbered as the picture numbers them (for a bipartite
 // graph, the second part follows the first); a mark on a vertex the picture does not have is
-// left out. Unless told otherwise, edge marks are drawn with the picture's edge width, vertex
-// marks as discs of its radius.
+// left out. An edge (v, v) is a loop, drawn where the picture draws v's loop (never in columns). Unless told otherwise,
+// edge marks are drawn with the picture's edge width, vertex marks as discs of its radius.
 struct PictureMarks {
     std::vector<std::pair<int, int>> Edges;
     std::vector<int> Vertexes;
@@ -88,8 +91,11 @@ struct PictureLayout {
 };
 
 // The picture of `subject` drawn with the settings `image` on a width x height bitmap, in drawing
-// order. Empty when the subject holds nothing to draw. With image.ShowWeights and the edges shown,
-// each edge's weight is written beside it, after the marks. The subject's Task and Input only choose
+// order. Empty when the subject holds nothing to draw. A loop (a non-zero diagonal entry of a graph
+// on a circle) is a small circle touching its vertex on the outer side, after the edge lines; it
+// leans aside, clockwise first, as far as it must to clear the vertex's number, the other vertices
+// and numbers and the picture's border. With image.ShowWeights and the edges shown, each edge's
+// weight is written beside it, a loop's beyond the loop, after the marks. The subject's Task and Input only choose
 // how far the numbers are lifted above their vertices, as in the project's own views.
 std::vector<PictureStep> PlanPicture(
     const PictureSettings& image, const ShownView& subject, int width, int height, const PictureMarks& marks = {});

@@ -249,7 +249,7 @@ QVariant GraphTableModel::data(const QModelIndex& index, int role) const
         // No edge reads at a glance as grey.
         return weight == 0 ? QVariant(QBrush(QColor(160, 160, 160))) : QVariant();
     case Qt::BackgroundRole:
-        // The diagonal holds loops, which the picture does not draw.
+        // The diagonal holds loops, which the picture draws as small circles beside their vertices.
         return a == b ? QVariant(QBrush(QColor(232, 232, 232))) : QVariant();
     case Qt::ToolTipRole:
         return a == b ? QCoreApplication::translate("GraphTableModel", "Loop at vertex %1").arg(a)

@@ -274,7 +274,7 @@ TEST_F(PicturePlanTest, EdgesComeFromTheUpperTriangleInRowOrder)
 {
     Project->TaskNumber = 1;
     auto graph = MakeGraph<CStandartGraph>(4, { { { 3, 4 }, 1 }, { { 1, 3 }, 1 }, { { 2, 4 }, 1 } });
-    graph.Matrix[2][2] = 7; // a loop is never drawn
+    graph.Matrix[2][2] = 7; // a loop is no line
     graph.Items[4] = 0; // membership does not hide edges
     Project->FirstTask.Graph = graph;
     EXPECT_EQ(Only(Plan(), Step::Line),

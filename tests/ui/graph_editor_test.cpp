@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -461,6 +462,35 @@ TEST_F(GraphEditor, TaskOnesPictureWritesTheWeights)
     editor->TaskComboBox->setCurrentIndex(1);
     EXPECT_FALSE(editor->WeightsCheck->isEnabled());
     EXPECT_NE(editor->GraphPicture->Picture(), weighed);
+}
+
+// A number on the diagonal is a loop: the picture draws it beside its vertex, on the side away
+// from the picture's middle, and nothing else changes.
+TEST_F(GraphEditor, ALoopOnTheDiagonalIsDrawnBesideItsVertex)
+{
+    editor->SizeSpinEdit->setValue(4);
+    editor->TaskComboBox->setCurrentIndex(1);
+    ASSERT_EQ(editor->GraphPicture->Centres().size(), 4u);
+    const QImage plain = editor->GraphPicture->Picture();
+    Graph().SetWeight(2, 2, 1);
+    const QImage looped = editor->GraphPicture->Picture();
+    ASSERT_EQ(looped.size(), plain.size());
+    const QPoint vertex = editor->GraphPicture->Centres()[1];
+    const QPointF middle(plain.width() / 2.0, plain.height() / 2.0);
+    int changed = 0;
+    QPointF sum;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (plain.pixel(x, y) != looped.pixel(x, y)) {
+                ++changed;
+                sum += QPointF(x, y);
+                EXPECT_LT(QLineF(QPointF(x, y), vertex).length(), 40) << x << "," << y;
+            }
+    ASSERT_GT(changed, 20);
+    const QPointF centre = sum / changed;
+    EXPECT_GT(QLineF(centre, middle).length(), QLineF(QPointF(vertex), middle).length());
+    Graph().SetWeight(2, 2, 0);
+    EXPECT_EQ(editor->GraphPicture->Picture(), plain);
 }
 
 TEST_F(GraphEditor, ClosingWithUnsavedEditsAsksSaveDiscardOrCancel)

@@ -295,6 +295,7 @@ const enum Kind {
   MarkDiscLayer,
   MarkTextLayer,
   WeightLayer,
+  Loop,
 }
 
 type Layer = "" | "edges" | "numbers" | "weights" | "vertices" | "marked-edges" | "marked-vertices" | "marked-labels";
@@ -412,6 +413,14 @@ function drawPlan(svg: SVGSVGElement, plan: Plan, pen = 1): number {
         if (open !== "marked-edges") within("edges");
         group!.appendChild(element("line", { x1: step.x1, y1: step.y1, x2: step.x2, y2: step.y2 }));
         break;
+      case Kind.Loop: {
+        // A loop is an edge: an unfilled circle in the open edge layer.
+        if (open !== "marked-edges") within("edges");
+        const w = Math.abs(step.x2 - step.x1);
+        const h = Math.abs(step.y2 - step.y1);
+        group!.appendChild(element("circle", { cx: Math.min(step.x1, step.x2) + w / 2, cy: Math.min(step.y1, step.y2) + h / 2, r: w / 2 }));
+        break;
+      }
       case Kind.Text: {
         if (open !== "marked-labels" && open !== "weights") within("numbers");
         // The number stands on an opaque box of the background colour, as on the bitmap.

@@ -639,6 +639,32 @@ try {
   await page.click("#show-button");
   await page.click("#undo-button");
 
+  // ---- Loops: a circle beside each looped vertex, drawn as the SVG export draws it ----
+  {
+    const looped = "5\n3 1 0 0 1\n1 0 1 0 0\n0 1 7 1 0\n0 0 1 0 1\n1 0 0 1 2\n";
+    const loopedFile = scratchFile("looped.txt", looped);
+    await startWith(1, looped);
+    const inputSvg = join(scratch, "looped_input.svg");
+    runCli(["--task", "1", loopedFile, "--no-run", "--image", inputSvg]);
+    const shown = await page.$eval("#picture", (svg) => new XMLSerializer().serializeToString(svg));
+    const edges = shown.slice(shown.indexOf('<g class="edges"'), shown.indexOf('<g class="numbers"'));
+    expectEqual("loops: the edge layer holds a circle per loop", String((edges.match(/<circle /g) ?? []).length), "3");
+    expectSameDrawing("loops: the input picture is the SVG export's", shown, readFileSync(inputSvg, "utf8"));
+    await page.click("#weights-check");
+    const weights = await page.$$eval("#picture g.weights text", (texts) => texts.map((t) => t.textContent));
+    expectEqual("loops: each loop's weight is written with the edges'", JSON.stringify(weights), JSON.stringify(["3", "1", "1", "1", "7", "1", "1", "2"]));
+    await page.screenshot({ path: join(shots, "loops_weights.png") });
+    await page.click("#weights-check");
+    await tab("steps");
+    await page.keyboard.press("Home");
+    await page.keyboard.press("ArrowRight");
+    const stepSvg = join(scratch, "looped_step.svg");
+    runCli(["--task", "1", loopedFile, "--no-run", "--step", "2", "--image", stepSvg]);
+    const step = await page.$eval("#step-picture", (svg) => new XMLSerializer().serializeToString(svg));
+    expectSameDrawing("loops: a step's picture is the SVG export's", step, readFileSync(stepSvg, "utf8"));
+    await page.screenshot({ path: join(shots, "loops_steps.png") });
+  }
+
   // ---- A bad graph file: the core's message, and nothing else changes ----
   await startWith(1, readFileSync(join(fixtures, "triangle.txt"), "utf8"));
   await page.click("#run-button");
