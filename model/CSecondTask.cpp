@@ -91,6 +91,10 @@ public:
                 root_.open |= VertexBit(v);
         }
         symmetric_ = conflicts_ == dominators_;
+        int degrees = 0;
+        for (int k = 1; k <= n; ++k)
+            degrees += VertexTotal(conflicts_[k]);
+        forcing_ = degrees <= kMostForcingDegree * n;
         // reach_[k]: k, its neighbours and theirs, the needy vertices deciding k may leave without
         // a dominator in a witness.
         for (int k = 1; k <= n; ++k) {
@@ -167,15 +171,19 @@ private:
         }
     }
 
+    // Forced decisions are looked for below the root only where vertices have at most this many
+    // neighbours on average: on denser graphs few are forced, and a decision touches so many
+    // vertices that looking costs more than it saves.
+    static constexpr int kMostForcingDegree = 26;
+
     // DecideForced for a branch whose parent had nothing forced, where only the vertices in `gone`
     // have stopped being open since: only the vertices that could dominate or be dominated by them
     // are looked at, again after each decision made. Besides the choices DecideForced makes, a
     // vertex next to every possible dominator of a needy vertex is left out, as no set below the
     // branch holds it. Every decision is one that every set below the branch shares; the vertices
     // left out are returned, as a witness that does not dominate them needs mending.
-    VertexMask DecideForcedAfter(Branch& b, VertexMask gone) const
+    void DecideForcedAfter(Branch& b, VertexMask gone, VertexMask witness) const
     {
-        VertexMask leftOut = 0;
         while (gone != 0) {
             VertexMask watched = gone & b.needy;
             for (VertexMask rest = gone; rest != 0; rest &= rest - 1)
@@ -199,13 +207,13 @@ private:
                 for (VertexMask c = candidates; c != 0 && barred != 0; c &= c - 1)
                     barred &= conflicts_[LowestVertex(c)];
                 for (; barred != 0; barred &= barred - 1) {
-                    b = Exclude(b, LowestVertex(barred));
-                    leftOut |= barred & -barred;
+                    const int v = LowestVertex(barred);
+                    if (!symmetric_ || (dominators_[v] & witness) != 0)
+                        b = Exclude(b, v);
                 }
             }
             gone = open & ~b.open;
         }
-        return leftOut;
     }
 
     // The exact witness test: finds a witness for `b`, as described above, and stores it in
@@ -307,9 +315,8 @@ private:
             if (stopped_)
                 return;
             if constexpr (!Observed) {
-                const VertexMask leftOut = DecideForcedAfter(b, gone);
-                if (symmetric_ && leftOut != 0 && Mend(b, witness & b.open, leftOut, witness) != Mending::Mended)
-                    Complete(b, witness);
+                if (forcing_ && gone != 0)
+                    DecideForcedAfter(b, gone, witness);
             }
             if (b.open == 0) {
                 Emit(b.chosen);
@@ -442,6 +449,7 @@ private:
     std::array<VertexMask, kMaxVertices + 1> reach_ {};
     Branch root_;
     bool symmetric_ = false;
+    bool forcing_ = false;
     DeadEnds deadEnds_;
     bool stopped_ = false;
 };
