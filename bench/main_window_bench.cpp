@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <string>
 
 namespace kv {
@@ -21,7 +22,12 @@ constexpr const char* kGraphs[] = {
     "matching50",
     "edges16_isolated68",
     "pigeonhole5",
+    "pigeonhole10_9",
+    "paths33_across",
+    "squares25_across",
+    "random_p30",
 };
+constexpr int kLastGraph = static_cast<int>(std::size(kGraphs)) - 1;
 
 void NeedWidgets()
 {
@@ -52,6 +58,6 @@ void WindowRun(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(WindowRun)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowRun)->DenseRange(0, kLastGraph)->Unit(benchmark::kMillisecond);
 
 } // namespace kv

@@ -1,4 +1,4 @@
-// The five graphs of bench/graphs, 100 vertices each, through every stage between the command and
+// The graphs of bench/graphs, 100 vertices each, through every stage between the command and
 // what the user sees: the search alone, the report written, a whole Run as the window does it (the
 // picture, the report and the status line, without the widgets), and the steps recorded.
 // The whole process is timed apart, by bench/whole_process.
@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <string>
 
 namespace kv {
@@ -24,7 +25,12 @@ constexpr const char* kGraphs[] = {
     "matching50",
     "edges16_isolated68",
     "pigeonhole5",
+    "pigeonhole10_9",
+    "paths33_across",
+    "squares25_across",
+    "random_p30",
 };
+constexpr int kLastGraph = static_cast<int>(std::size(kGraphs)) - 1;
 
 std::string GraphFile(const benchmark::State& state)
 {
@@ -120,9 +126,9 @@ void StepsGraph(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(SearchGraph)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReportGraph)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(RunGraph)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(StepsGraph)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchGraph)->DenseRange(0, kLastGraph)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportGraph)->DenseRange(0, kLastGraph)->Unit(benchmark::kMillisecond);
+BENCHMARK(RunGraph)->DenseRange(0, kLastGraph)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepsGraph)->DenseRange(0, kLastGraph)->Unit(benchmark::kMillisecond);
 
 } // namespace kv

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace kv {
 
@@ -14,8 +15,55 @@ namespace {
 
 // The ordered search for maximal independent sets. It decides the vertices in ascending order,
 // "not chosen" before "chosen", so the sets come out in ascending subset code. A branch is entered
-// only with a witness, a completion of it that the acceptance test accepts, so no branch entered
-// is a dead end; the branch that agrees with the parent's witness reuses it.
+// only with a witness that it can be completed into a set the acceptance test accepts, so no branch
+// entered is a dead end; the branch that agrees with the parent's witness reuses it. On a matrix
+// that is not symmetric the witness is a whole completion. On a symmetric one it is only the chosen
+// vertices and enough open ones to give every needy vertex a chosen neighbour: any such set grows
+// into a maximal independent set by choosing open vertices while there are any, so the rest is
+// never worked out. Which witness is found changes neither the list nor the steps reported, only
+// how much is searched.
+// The states of a symmetric search known to have no witness, by their open and needy vertices,
+// which alone decide it there. A table of fixed size, made at the first dead end stored: a state
+// that maps to a used slot takes its place, so it remembers recent dead ends and forgets old ones.
+class DeadEnds {
+public:
+    bool Holds(VertexMask open, VertexMask needy) const
+    {
+        if (slots_.empty())
+            return false;
+        const Slot& slot = slots_[SlotOf(open, needy)];
+        return slot.needy == needy && slot.open == open;
+    }
+
+    void Add(VertexMask open, VertexMask needy)
+    {
+        if (slots_.empty())
+            slots_.resize(kSlots);
+        slots_[SlotOf(open, needy)] = { open, needy };
+    }
+
+private:
+    static constexpr std::size_t kSlots = std::size_t { 1 } << 12;
+
+    // An empty slot's needy set is empty, which no stored state has.
+    struct Slot {
+        VertexMask open = 0;
+        VertexMask needy = 0;
+    };
+
+    static std::size_t SlotOf(VertexMask open, VertexMask needy)
+    {
+        std::uint64_t h = static_cast<std::uint64_t>(open) * 0x9E3779B97F4A7C15ULL;
+        h ^= static_cast<std::uint64_t>(open >> 64) + (h >> 29);
+        h = (h ^ static_cast<std::uint64_t>(needy)) * 0xBF58476D1CE4E5B9ULL;
+        h ^= static_cast<std::uint64_t>(needy >> 64) + (h >> 31);
+        h *= 0x94D049BB133111EBULL;
+        return static_cast<std::size_t>(h >> 52);
+    }
+
+    std::vector<Slot> slots_;
+};
+
 // Observed says whether an observer is told each step; the search without one is compiled apart,
 // so that it pays nothing for the reports.
 template <bool Observed> class SupportSearch {
@@ -42,6 +90,17 @@ public:
             if (graph.Matrix[v][v] == 0)
                 root_.open |= VertexBit(v);
         symmetric_ = conflicts_ == dominators_;
+        int degrees = 0;
+        for (int k = 1; k <= n; ++k)
+            degrees += VertexTotal(conflicts_[k]);
+        forcing_ = degrees <= kMostForcingDegree * n;
+        // reach_[k]: k, its neighbours and theirs, the needy vertices deciding k may leave without
+        // a dominator in a witness.
+        for (int k = 1; k <= n; ++k) {
+            reach_[k] = VertexBit(k) | conflicts_[k] | dominatedBy_[k];
+            for (VertexMask rest = conflicts_[k]; rest != 0; rest &= rest - 1)
+                reach_[k] |= dominatedBy_[LowestVertex(rest)];
+        }
         // Without an observer nobody hears of the decisions, so those that every set shares are
         // made once here rather than again below each branching vertex; the search then costs the
         // same whatever the numbering puts after the last vertex that branches.
@@ -53,7 +112,7 @@ public:
     {
         VertexMask witness = 0;
         if (Complete(root_, witness))
-            Descend(root_, witness);
+            Descend(root_, witness, 0);
     }
 
 private:
@@ -111,27 +170,64 @@ private:
         }
     }
 
-    // The exact witness test: finds a set of open vertices that completes `b` into a maximal
-    // independent set, and stores the whole set in `witness`. Which completion it finds does not
-    // matter: the search asks only whether one exists, and goes on from the one found.
-    bool Complete(Branch b, VertexMask& witness) const
+    // Forced decisions are looked for below the root only where vertices have at most this many
+    // neighbours on average: on denser graphs few are forced, and a decision touches so many
+    // vertices that looking costs more than it saves.
+    static constexpr int kMostForcingDegree = 26;
+
+    // DecideForced for a branch whose parent had nothing forced, where only the vertices in `gone`
+    // have stopped being open since: only the vertices that could dominate or be dominated by them
+    // are looked at, again after each decision made. Besides the choices DecideForced makes, a
+    // vertex next to every possible dominator of a needy vertex is left out, as no set below the
+    // branch holds it. Every decision is one that every set below the branch shares; the vertices
+    // left out are returned, as a witness that does not dominate them needs mending.
+    void DecideForcedAfter(Branch& b, VertexMask gone, VertexMask witness) const
+    {
+        while (gone != 0) {
+            VertexMask watched = gone & b.needy;
+            for (VertexMask rest = gone; rest != 0; rest &= rest - 1)
+                watched |= dominatedBy_[LowestVertex(rest)];
+            const VertexMask open = b.open;
+            for (VertexMask rest = watched & b.open; rest != 0; rest &= rest - 1) {
+                const int v = LowestVertex(rest);
+                if (HasVertex(b.open, v) && (dominators_[v] & b.open) == 0)
+                    b = Choose(b, v);
+            }
+            for (VertexMask rest = watched & b.needy; rest != 0; rest &= rest - 1) {
+                const int u = LowestVertex(rest);
+                if (!HasVertex(b.needy, u))
+                    continue;
+                const VertexMask candidates = dominators_[u] & b.open;
+                if (candidates != 0 && (candidates & (candidates - 1)) == 0) {
+                    b = Choose(b, LowestVertex(candidates));
+                    continue;
+                }
+                VertexMask barred = b.open;
+                for (VertexMask c = candidates; c != 0 && barred != 0; c &= c - 1)
+                    barred &= conflicts_[LowestVertex(c)];
+                for (; barred != 0; barred &= barred - 1) {
+                    const int v = LowestVertex(barred);
+                    if (!symmetric_ || (dominators_[v] & witness) != 0)
+                        b = Exclude(b, v);
+                }
+            }
+            gone = open & ~b.open;
+        }
+    }
+
+    // The exact witness test: finds a witness for `b`, as described above, and stores it in
+    // `witness`. Which one it finds does not matter: the search asks only whether one exists, and
+    // goes on from the one found.
+    bool Complete(Branch b, VertexMask& witness)
     {
         for (;;) {
-            if (symmetric_ && b.needy == 0) {
-                // On a symmetric matrix, with nothing needy, choosing the lowest open vertex always
-                // succeeds (every vertex it shuts out is its neighbour, so dominated), and so does
-                // the rest of that greedy completion; only the chosen and the open vertices change.
-                VertexMask chosen = b.chosen;
-                for (VertexMask open = b.open; open != 0;) {
-                    const int v = LowestVertex(open);
-                    chosen |= VertexBit(v);
-                    open &= ~(conflicts_[v] | VertexBit(v));
-                }
-                witness = chosen;
+            if (b.needy == 0) {
+                if (!symmetric_)
+                    break;
+                // The chosen vertices grow into a maximal independent set through the open ones.
+                witness = b.chosen;
                 return true;
             }
-            if (b.needy == 0)
-                break;
             // A needy vertex nobody can dominate any more ends the branch; one with a single
             // possible dominator forces it, and every such choice is made in the same pass (any
             // completion holds them all). Only when none is forced does the branch split, on the
@@ -152,6 +248,15 @@ private:
             }
             if (forced)
                 continue;
+            if (symmetric_) {
+                // Most branches are settled by giving each needy vertex, in turn, its lowest open
+                // dominator; only when that strands one is the exact search below needed, and its
+                // dead ends are remembered, as the same state comes back on many paths.
+                if (CoverGreedily(b, witness))
+                    return true;
+                if (deadEnds_.Holds(b.open, b.needy))
+                    return false;
+            }
             int best = 0;
             int bestTotal = kMaxVertices + 1;
             for (VertexMask rest = b.needy; rest != 0; rest &= rest - 1) {
@@ -170,6 +275,8 @@ private:
                     return true;
                 rest = Exclude(rest, j);
             }
+            if (symmetric_)
+                deadEnds_.Add(b.open, b.needy);
             return false;
         }
         if (b.open == 0) {
@@ -181,50 +288,123 @@ private:
         return Complete(Choose(b, a), witness) || Complete(Exclude(b, a), witness);
     }
 
+    // On a symmetric matrix: chooses for each needy vertex in ascending order its lowest open
+    // dominator, unless an earlier choice dominated it; true with the witness when every needy
+    // vertex got one. Choosing never makes a vertex needy there, so one pass decides it.
+    bool CoverGreedily(Branch b, VertexMask& witness) const
+    {
+        for (VertexMask rest = b.needy; rest != 0; rest &= rest - 1) {
+            const int u = LowestVertex(rest);
+            if (!HasVertex(b.needy, u))
+                continue;
+            const VertexMask candidates = dominators_[u] & b.open;
+            if (candidates == 0)
+                return false;
+            b = Choose(b, LowestVertex(candidates));
+        }
+        witness = b.chosen;
+        return true;
+    }
+
     // Lists every set below `b` in order. The branch agreeing with the witness goes on in the loop;
     // the other is entered, by recursion or by the loop, only when it has a witness of its own.
-    void Descend(Branch b, VertexMask witness)
+    void Descend(Branch b, VertexMask witness, VertexMask gone)
     {
         for (;;) {
             if (stopped_)
                 return;
+            if constexpr (!Observed) {
+                if (forcing_ && gone != 0)
+                    DecideForcedAfter(b, gone, witness);
+            }
             if (b.open == 0) {
                 Emit(b.chosen);
                 return;
             }
             const int k = LowestVertex(b.open);
+            // On a symmetric matrix a witness that neither holds k nor dominates it, where nothing
+            // else does, still holds with k added: k has no chosen or witness neighbour.
+            if (symmetric_ && !HasVertex(witness, k) && !HasVertex(b.dominated, k) && (dominators_[k] & witness) == 0)
+                witness |= VertexBit(k);
             const Branch without = Exclude(b, k);
             const Branch with = Choose(b, k);
             VertexMask other = 0;
             if (HasVertex(witness, k)) {
-                // Most refusals are k itself left with nobody to dominate it; that needs no search.
-                const bool stranded = !HasVertex(b.dominated, k) && (dominators_[k] & without.open) == 0;
-                const bool canLeave = !stranded && Complete(without, other);
+                const bool canLeave = HasWitness(without, k, witness, other);
                 if (canLeave) {
                     if (!Tell([&] { return observer_->LeftOut(k); }))
                         return;
-                    Descend(without, other);
+                    Descend(without, other, VertexBit(k));
                     if (stopped_ || !Tell([&] { return observer_->Back(k, true); }))
                         return;
                 }
                 if (!Tell([&] { return observer_->Taken(k, !canLeave); }))
                     return;
+                gone = b.open & ~with.open;
                 b = with;
             } else {
                 if (!Tell([&] { return observer_->LeftOut(k); }))
                     return;
-                Descend(without, witness);
+                Descend(without, witness, VertexBit(k));
                 if (stopped_)
                     return;
-                const bool canTake = Complete(with, other);
+                const bool canTake = HasWitness(with, k, witness, other);
                 if (!Tell([&] { return observer_->Back(k, canTake); }) || !canTake)
                     return;
                 if (!Tell([&] { return observer_->Taken(k, false); }))
                     return;
+                gone = b.open & ~with.open;
                 b = with;
                 witness = other;
             }
         }
+    }
+
+    // Whether `after`, the branch that decides k the other way than `witness` does, has a witness
+    // of its own, stored in `other`. On a symmetric matrix the parent's witness mostly needs only
+    // mending where deciding k touched it; the search runs afresh only when mending fails.
+    bool HasWitness(const Branch& after, int k, VertexMask witness, VertexMask& other)
+    {
+        if (symmetric_) {
+            switch (Mend(after, witness & after.open, reach_[k], other)) {
+            case Mending::Mended:
+                return true;
+            case Mending::Dead:
+                return false;
+            case Mending::Unsure:
+                break;
+            }
+        } else if (HasVertex(after.needy, k) && (dominators_[k] & after.open) == 0) {
+            // Most refusals are k itself left with nobody to dominate it; that needs no search.
+            return false;
+        }
+        return Complete(after, other);
+    }
+
+    enum class Mending { Mended, Dead, Unsure };
+
+    // On a symmetric matrix: `kept`, open vertices of `b` apart from each other, dominate every
+    // needy vertex of `b` outside `touched`. Gives each needy vertex in `touched` that they do not
+    // dominate its lowest open dominator apart from them; Dead when one has no open dominator at
+    // all, Unsure when every one it has is next to them.
+    Mending Mend(const Branch& b, VertexMask kept, VertexMask touched, VertexMask& witness) const
+    {
+        for (VertexMask rest = b.needy & touched; rest != 0; rest &= rest - 1) {
+            const int u = LowestVertex(rest);
+            const VertexMask candidates = dominators_[u] & b.open;
+            if (candidates == 0)
+                return Mending::Dead;
+            if ((candidates & kept) != 0)
+                continue;
+            VertexMask apart = candidates;
+            while (apart != 0 && (conflicts_[LowestVertex(apart)] & kept) != 0)
+                apart &= apart - 1;
+            if (apart == 0)
+                return Mending::Unsure;
+            kept |= VertexBit(LowestVertex(apart));
+        }
+        witness = b.chosen | kept;
+        return Mending::Mended;
     }
 
     // Passes one report to the observer, if there is one; false when the search is to end.
@@ -265,8 +445,11 @@ private:
     std::array<VertexMask, kMaxVertices + 1> dominators_ {};
     // dominatedBy_[j]: the vertices that choosing j gives a chosen neighbour.
     std::array<VertexMask, kMaxVertices + 1> dominatedBy_ {};
+    std::array<VertexMask, kMaxVertices + 1> reach_ {};
     Branch root_;
     bool symmetric_ = false;
+    bool forcing_ = false;
+    DeadEnds deadEnds_;
     bool stopped_ = false;
 };
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -241,6 +244,143 @@ TEST(SecondTask, DecisionsSharedByEverySetGiveTheSameListAsTheWatchedSearch)
         task.Solve();
         ASSERT_EQ(alone, Rows(task)) << "seed " << seed << ", n " << n;
         EXPECT_EQ(capped, task.Capped) << "seed " << seed;
+    }
+}
+
+// Unions of small gadgets, on which the search settles much of each set by what the gadgets force:
+// pigeons that cannot all be housed (pigeon i joined to the vertices "i in hole j", two pigeons in
+// one hole joined) and complete bipartite blocks, their vertices numbered across the gadgets or
+// shuffled, with a few edges and loops between them.
+CSecondTask GadgetUnion(std::mt19937& rng, int most)
+{
+    std::vector<std::vector<int>> gadgets;
+    Edges edges;
+    int n = 0;
+    for (;;) {
+        Edges gadget;
+        int size = 0;
+        if (std::bernoulli_distribution(0.4)(rng)) {
+            const int pigeons = std::uniform_int_distribution<int>(2, 4)(rng);
+            const int holes = pigeons - 1;
+            size = pigeons + pigeons * holes;
+            for (int i = 0; i < pigeons; ++i)
+                for (int j = 0; j < holes; ++j) {
+                    gadget.emplace_back(i, pigeons + i * holes + j);
+                    for (int k = i + 1; k < pigeons; ++k)
+                        gadget.emplace_back(pigeons + i * holes + j, pigeons + k * holes + j);
+                }
+        } else {
+            const int a = std::uniform_int_distribution<int>(1, 3)(rng);
+            const int b = std::uniform_int_distribution<int>(1, 3)(rng);
+            size = a + b;
+            for (int i = 0; i < a; ++i)
+                for (int j = a; j < size; ++j)
+                    gadget.emplace_back(i, j);
+        }
+        if (n + size > most)
+            break;
+        std::vector<int> vertices;
+        for (int v = 0; v < size; ++v)
+            vertices.push_back(n + v);
+        gadgets.push_back(vertices);
+        for (const auto& [i, j] : gadget)
+            edges.emplace_back(n + i, n + j);
+        n += size;
+    }
+    // Numbered across the gadgets: the first vertex of each, then the second of each, and so on.
+    std::vector<int> label(static_cast<std::size_t>(n));
+    if (std::bernoulli_distribution(0.5)(rng)) {
+        int next = 1;
+        for (std::size_t k = 0; next <= n; ++k)
+            for (const std::vector<int>& g : gadgets)
+                if (k < g.size())
+                    label[static_cast<std::size_t>(g[k])] = next++;
+    } else {
+        for (int v = 0; v < n; ++v)
+            label[static_cast<std::size_t>(v)] = v + 1;
+        std::shuffle(label.begin(), label.end(), rng);
+    }
+    Edges labelled;
+    for (const auto& [i, j] : edges)
+        labelled.emplace_back(label[static_cast<std::size_t>(i)], label[static_cast<std::size_t>(j)]);
+    for (int extra = std::uniform_int_distribution<int>(0, 2)(rng); extra > 0; --extra) {
+        const int i = std::uniform_int_distribution<int>(1, n)(rng);
+        const int j = std::uniform_int_distribution<int>(1, n)(rng);
+        if (i != j)
+            labelled.emplace_back(i, j);
+    }
+    std::vector<int> loops;
+    if (std::bernoulli_distribution(0.2)(rng))
+        loops.push_back(std::uniform_int_distribution<int>(1, n)(rng));
+    return TaskOn(n, labelled, loops);
+}
+
+// The list by another way, for symmetric matrices of up to 64 vertices: every set the acceptance
+// test takes is a maximal independent set of the graph without its looped vertices, and those are
+// listed by Bron and Kerbosch's recursion with a pivot, then sorted by their subset code.
+std::vector<std::string> ByMaximalSets(const CSecondTask& task)
+{
+    const int n = task.Graph.Count;
+    std::vector<std::uint64_t> apart(static_cast<std::size_t>(n) + 1);
+    std::uint64_t unlooped = 0;
+    for (int v = 1; v <= n; ++v) {
+        if (task.Graph.Matrix[v][v] == 0)
+            unlooped |= std::uint64_t { 1 } << (v - 1);
+        for (int u = 1; u <= n; ++u)
+            if (u != v && task.Graph.Matrix[v][u] == 0)
+                apart[static_cast<std::size_t>(v)] |= std::uint64_t { 1 } << (u - 1);
+    }
+    std::vector<std::string> chosenRows;
+    auto grow = [&](auto& self, std::uint64_t taken, std::uint64_t candidates, std::uint64_t excluded) -> void {
+        if (candidates == 0 && excluded == 0) {
+            CSecondTaskAccess::ChosenFlags chosen {};
+            std::string row(static_cast<std::size_t>(n), '0');
+            for (int v = 1; v <= n; ++v)
+                if ((taken >> (v - 1) & 1) != 0) {
+                    chosen[static_cast<std::size_t>(v)] = 1;
+                    row[static_cast<std::size_t>(v - 1)] = '1';
+                }
+            if (CSecondTaskAccess::Accepts(task, chosen))
+                chosenRows.push_back(row);
+            return;
+        }
+        const int pivot = std::countr_zero(candidates | excluded) + 1;
+        std::uint64_t tried = candidates & ~apart[static_cast<std::size_t>(pivot)];
+        for (; tried != 0; tried &= tried - 1) {
+            const int v = std::countr_zero(tried) + 1;
+            const std::uint64_t bit = std::uint64_t { 1 } << (v - 1);
+            self(self, taken | bit, candidates & apart[static_cast<std::size_t>(v)],
+                excluded & apart[static_cast<std::size_t>(v)]);
+            candidates &= ~bit;
+            excluded |= bit;
+        }
+    };
+    if (n > 0)
+        grow(grow, 0, unlooped, 0);
+    std::sort(chosenRows.begin(), chosenRows.end());
+    if (chosenRows.size() > CSecondTask::MaxSupports)
+        chosenRows.resize(CSecondTask::MaxSupports);
+    for (std::string& row : chosenRows)
+        for (char& c : row)
+            c = c == '1' ? '0' : '1';
+    return chosenRows;
+}
+
+TEST(SecondTask, GadgetUnionsGiveTheListOfTheirMaximalSetsAndTheWatchedSearchs)
+{
+    EveryStep observer;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        std::mt19937 rng(seed);
+        // Small enough for the subset walk, or up to 30 vertices against the listing of every
+        // maximal independent set.
+        const bool small = seed % 2 == 1;
+        CSecondTask task = GadgetUnion(rng, small ? 16 : 30);
+        task.Solve();
+        const std::vector<std::string> alone = Rows(task);
+        ASSERT_EQ(alone, small ? SubsetWalk(task) : ByMaximalSets(task)) << "seed " << seed;
+        task.Observer = &observer;
+        task.Solve();
+        ASSERT_EQ(alone, Rows(task)) << "seed " << seed << ", n " << int(task.Graph.Count);
     }
 }
 
