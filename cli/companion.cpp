@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 #include <utility>
@@ -111,14 +112,19 @@ CheckOutcome CheckAnswerFile(const CProject& project, const Arguments& args)
     return outcome;
 }
 
-// The moves of a practice session played in order, and the session as they left it.
+// The moves of a practice session played in order, and the session as they left it. With
+// `keepRecords` false the records are not kept: the JSON document plays the moves again, from
+// the session as it started, while it is written.
 struct PracticeOutcome {
     PracticeSession Session;
+    PracticeSession Start;
+    std::string Moves;
     std::vector<MoveRecord> Records;
+    bool EveryMoveCorrect = true;
     std::optional<FoundPattern> Pattern;
 };
 
-PracticeOutcome PlayMoveFile(const CProject& project, const Arguments& args)
+PracticeOutcome PlayMoveFile(const CProject& project, const Arguments& args, bool keepRecords)
 {
     const CBaseGraph* graph = project.InputGraph();
     if (!graph)
@@ -126,19 +132,19 @@ PracticeOutcome PlayMoveFile(const CProject& project, const Arguments& args)
     if (args.PracticeSupports && !HasSupports(project.TaskNumber))
         throw UsageError(PracticeSupportsProblem(project.TaskNumber));
     // The file is read before the steps are recorded, so a missing one fails at once.
-    const std::string moves = ReadStudentFile(args.PracticeFile);
-    PracticeOutcome outcome {
-        PracticeSession(
-            project.TaskNumber, *graph, args.PracticeSupports ? PracticeMode::Supports : PracticeMode::Steps),
-        {},
-        std::nullopt,
-    };
-    outcome.Records = PlayMoves(outcome.Session, moves);
+    std::string moves = ReadStudentFile(args.PracticeFile);
+    PracticeSession session(
+        project.TaskNumber, *graph, args.PracticeSupports ? PracticeMode::Supports : PracticeMode::Steps);
+    PracticeOutcome outcome { session, std::move(session), std::move(moves), {}, true, std::nullopt };
     // Each line read as a move is one move played, so the lines name the session's moves in order.
     std::vector<int> lines;
-    for (const MoveRecord& record : outcome.Records)
+    PlayMoves(outcome.Session, outcome.Moves, [&](MoveRecord&& record) {
         if (record.Kind != VerdictKind::CannotRead && record.Kind != VerdictKind::NotRead)
             lines.push_back(record.Line);
+        outcome.EveryMoveCorrect = outcome.EveryMoveCorrect && record.Correct;
+        if (keepRecords)
+            outcome.Records.push_back(std::move(record));
+    });
     outcome.Pattern = PracticePattern(outcome.Session, lines);
     return outcome;
 }
@@ -219,7 +225,7 @@ void Solve(const Arguments& args, CompanionOutput& output)
         verdict = CheckAnswerFile(project, args);
     std::optional<PracticeOutcome> practice;
     if (!args.PracticeFile.empty())
-        practice = PlayMoveFile(project, args);
+        practice = PlayMoveFile(project, args, !args.Json);
 
     if (args.Run) {
         if (!project.Run())
@@ -246,9 +252,10 @@ void Solve(const Arguments& args, CompanionOutput& output)
 
     // Standard output carries one document: the steps, the verdict or the report.
     if (stepsOut) {
-        if (args.Json)
-            output.JsonSteps = std::move(steps);
-        else
+        if (args.Json) {
+            auto recorded = std::make_shared<const SolutionSteps>(std::move(*steps));
+            output.Document = [recorded](const JsonPieces& put) { WriteStepsAsJson(*recorded, put); };
+        } else
             output.Out = StepsAsText(*steps);
         return;
     }
@@ -265,10 +272,23 @@ void Solve(const Arguments& args, CompanionOutput& output)
         return;
     }
     if (practice) {
-        output.Out = args.Json
-            ? PracticeAsJson(practice->Session, practice->Records, practice->Pattern, GraphHash(*project.InputGraph()))
-            : PracticeText(*practice);
-        output.Status = PracticeExitStatus(practice->Session, practice->Records);
+        output.Status = PracticeExitStatus(practice->Session, practice->EveryMoveCorrect);
+        if (!args.Json) {
+            output.Out = PracticeText(*practice);
+            return;
+        }
+        // The moves are played again as the document is written, so no record is kept: a file of
+        // 100,000 moves has a document of some 16 MB.
+        auto played = std::make_shared<const PracticeOutcome>(std::move(*practice));
+        output.Document = [played, hash = GraphHash(*project.InputGraph())](const JsonPieces& put) {
+            WritePracticeAsJson({ played->Session,
+                                    [&played](const auto& take) {
+                                        PracticeSession again = played->Start;
+                                        PlayMoves(again, played->Moves, [&take](MoveRecord&& record) { take(record); });
+                                    },
+                                    played->Pattern, hash },
+                put);
+        };
         return;
     }
     if (reportOut) {
