@@ -599,9 +599,8 @@ void WritePracticeAsJson(const PracticeDocument& document, const JsonPieces& put
     const PracticeSession& session = document.Session;
     const PracticeScore score = session.Score();
     const auto integer = [](int value) { return [value](JsonWriter& writer) { writer.Int(value); }; };
-    const auto text = [](std::string value) {
-        return [value = std::move(value)](JsonWriter& writer) { Text(writer, value); };
-    };
+    const auto text
+        = [](std::string value) { return [value = std::move(value)](JsonWriter& writer) { Text(writer, value); }; };
     const auto flag = [](bool value) { return [value](JsonWriter& writer) { writer.Bool(value); }; };
     // The document's fields, one row each.
     std::vector<DocumentField> fields {

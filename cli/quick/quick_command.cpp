@@ -33,7 +33,7 @@ QuickSettings DefaultSettings()
 
 bool IsRegularFile(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -52,7 +52,8 @@ bool OtherLanguage(std::string_view entry)
     std::size_t k = 0;
     while (k < entry.size() && entry[k] >= 'a' && entry[k] <= 'z')
         ++k;
-    return (k == 2 || k == 3) && (k == entry.size() || std::string_view("_.@-").find(entry[k]) != std::string_view::npos);
+    return (k == 2 || k == 3)
+        && (k == entry.size() || std::string_view("_.@-").find(entry[k]) != std::string_view::npos);
 }
 
 std::string_view Variable(const char* name)
