@@ -58,6 +58,15 @@ std::string QtProgram()
     return folder + KORVANE_QT_PROGRAM;
 }
 
+// Whether the program's own messages speak Russian: --lang as the Qt program reads it, else the locale.
+bool SpeaksRussian(const std::vector<std::string>& args)
+{
+    for (std::size_t k = 0; k + 1 < args.size() && args[k] != "--"; ++k)
+        if (args[k] == "--lang" && (args[k + 1] == "en" || args[k + 1] == "ru"))
+            return args[k + 1] == "ru";
+    return kv::LocaleIsRussian().value_or(false);
+}
+
 int HandOver(char** argv)
 {
     const std::string program = QtProgram();
@@ -74,12 +83,12 @@ int HandOver(char** argv)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    static const kv::TableCatalogue russian(kv::kCatalogueEntries, kv::kCatalogueEntryCount);
     const std::optional<kv::QuickCommand> command = kv::ReadQuickCommand(args, kv::InitialProjectName());
+    if (command ? command->Russian : SpeaksRussian(args))
+        kv::UseCatalogue(&russian);
     if (!command)
         return HandOver(argv);
-    static const kv::TableCatalogue russian(kv::kCatalogueEntries, kv::kCatalogueEntryCount);
-    if (command->Russian)
-        kv::UseCatalogue(&russian);
     const std::optional<kv::QuickOutput> output = kv::RunQuickCommand(*command);
     if (!output)
         return HandOver(argv);

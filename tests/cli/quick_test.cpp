@@ -123,7 +123,9 @@ TEST(CliQuick, EveryCommandGivesTheQtProgramsBytesAndOnlyThoseThatDrawNothingDoW
         } else {
             EXPECT_EQ(without.ExitStatus, 1);
             EXPECT_EQ(without.Out, "");
-            EXPECT_NE(without.Err.find("korvane-cli: cannot start "), std::string::npos) << without.Err;
+            // "cannot start" in the command's language, naming the program it looked for.
+            EXPECT_EQ(without.Err.rfind("korvane-cli: ", 0), 0u) << without.Err;
+            EXPECT_NE(without.Err.find("/libexec/korvane/korvane-cli: "), std::string::npos) << without.Err;
         }
     }
 }
