@@ -130,5 +130,20 @@ TEST(CliQuick, EveryCommandGivesTheQtProgramsBytesAndOnlyThoseThatDrawNothingDoW
     }
 }
 
+TEST(CliQuick, AnOutputThatCannotBeWrittenIsReportedAsTheQtProgramReportsIt)
+{
+    for (const char* language : { "en", "ru" }) {
+        SCOPED_TRACE(language);
+        const std::string command
+            = " --lang " + std::string(language) + " --task 2 '" + Fixture("triangle.txt") + "' --status >/dev/full";
+        const ProcessResult qt = RunShell(std::string("'") + KORVANE_CLI_QT + "'" + command);
+        const ProcessResult cli = RunShell("\"$CLI\"" + command);
+        EXPECT_EQ(qt.ExitStatus, 1);
+        EXPECT_EQ(cli.ExitStatus, qt.ExitStatus);
+        EXPECT_EQ(cli.Err, qt.Err);
+        EXPECT_FALSE(cli.Err.empty());
+    }
+}
+
 } // namespace
 } // namespace kv::test
