@@ -112,19 +112,25 @@ CheckOutcome CheckAnswerFile(const CProject& project, const Arguments& args)
     return outcome;
 }
 
-// The moves of a practice session played in order, and the session as they left it. With
-// `keepRecords` false the records are not kept: the JSON document plays the moves again, from
-// the session as it started, while it is written.
+// The moves of a practice session played in order, and the session as they left it. No record is
+// kept: what is written of the moves plays them again, from the session as it started, as it is
+// written, so a file of 100,000 moves takes no more memory than a short one.
 struct PracticeOutcome {
     PracticeSession Session;
     PracticeSession Start;
     std::string Moves;
-    std::vector<MoveRecord> Records;
     bool EveryMoveCorrect = true;
     std::optional<FoundPattern> Pattern;
+
+    // Hands each move's record to `take`, in order.
+    void Replay(const std::function<void(const MoveRecord&)>& take) const
+    {
+        PracticeSession again = Start;
+        PlayMoves(again, Moves, [&take](MoveRecord&& record) { take(record); });
+    }
 };
 
-PracticeOutcome PlayMoveFile(const CProject& project, const Arguments& args, bool keepRecords)
+PracticeOutcome PlayMoveFile(const CProject& project, const Arguments& args)
 {
     const CBaseGraph* graph = project.InputGraph();
     if (!graph)
@@ -135,32 +141,28 @@ PracticeOutcome PlayMoveFile(const CProject& project, const Arguments& args, boo
     std::string moves = ReadStudentFile(args.PracticeFile);
     PracticeSession session(
         project.TaskNumber, *graph, args.PracticeSupports ? PracticeMode::Supports : PracticeMode::Steps);
-    PracticeOutcome outcome { session, std::move(session), std::move(moves), {}, true, std::nullopt };
+    PracticeOutcome outcome { session, std::move(session), std::move(moves), true, std::nullopt };
     // Each line read as a move is one move played, so the lines name the session's moves in order.
     std::vector<int> lines;
     PlayMoves(outcome.Session, outcome.Moves, [&](MoveRecord&& record) {
         if (record.Kind != VerdictKind::CannotRead && record.Kind != VerdictKind::NotRead)
             lines.push_back(record.Line);
         outcome.EveryMoveCorrect = outcome.EveryMoveCorrect && record.Correct;
-        if (keepRecords)
-            outcome.Records.push_back(std::move(record));
     });
     outcome.Pattern = PracticePattern(outcome.Session, lines);
     return outcome;
 }
 
 // One verdict line per move, then the score and, when steps are left, what the next one asks.
-std::string PracticeText(const PracticeOutcome& outcome)
+void WritePracticeText(const PracticeOutcome& outcome, const JsonPieces& put)
 {
-    std::string text;
-    for (const MoveRecord& record : outcome.Records)
-        text += MoveRecordLine(record) + "\n";
-    text += Format(Tr("Cli", "Score: %1."), { ScoreText(outcome.Session.Score()) }) + "\n";
+    outcome.Replay([&put](const MoveRecord& record) { put(MoveRecordLine(record) + "\n"); });
+    std::string text = Format(Tr("Cli", "Score: %1."), { ScoreText(outcome.Session.Score()) }) + "\n";
     if (outcome.Pattern)
         text += Format(Tr("Cli", "Pattern: %1"), { outcome.Pattern->Text }) + "\n";
     if (!outcome.Session.Finished())
         text += Format(Tr("Cli", "Next: %1"), { outcome.Session.Request().Prompt }) + "\n";
-    return text;
+    put(text);
 }
 
 // The picture of one step as the Steps window shows it: its marks over the faded input graph, at
@@ -225,7 +227,7 @@ void Solve(const Arguments& args, CompanionOutput& output)
         verdict = CheckAnswerFile(project, args);
     std::optional<PracticeOutcome> practice;
     if (!args.PracticeFile.empty())
-        practice = PlayMoveFile(project, args, !args.Json);
+        practice = PlayMoveFile(project, args);
 
     if (args.Run) {
         if (!project.Run())
@@ -273,21 +275,16 @@ void Solve(const Arguments& args, CompanionOutput& output)
     }
     if (practice) {
         output.Status = PracticeExitStatus(practice->Session, practice->EveryMoveCorrect);
+        // The moves are played again as the verdicts are written: a file of 100,000 moves has a
+        // document of some 16 MB.
+        auto played = std::make_shared<const PracticeOutcome>(std::move(*practice));
         if (!args.Json) {
-            output.Out = PracticeText(*practice);
+            output.Document = [played](const JsonPieces& put) { WritePracticeText(*played, put); };
             return;
         }
-        // The moves are played again as the document is written, so no record is kept: a file of
-        // 100,000 moves has a document of some 16 MB.
-        auto played = std::make_shared<const PracticeOutcome>(std::move(*practice));
         output.Document = [played, hash = GraphHash(*project.InputGraph())](const JsonPieces& put) {
-            WritePracticeAsJson({ played->Session,
-                                    [&played](const auto& take) {
-                                        PracticeSession again = played->Start;
-                                        PlayMoves(again, played->Moves, [&take](MoveRecord&& record) { take(record); });
-                                    },
-                                    played->Pattern, hash },
-                put);
+            WritePracticeAsJson(
+                { played->Session, [&played](const auto& take) { played->Replay(take); }, played->Pattern, hash }, put);
         };
         return;
     }

@@ -16,8 +16,8 @@ struct CompanionOutput {
     // Standard output: the report's lines (each ended with LF), then Out.
     ReportLines Report;
     std::string Out;
-    // A JSON document that follows Out (--steps - --json, --practice --json), written a piece at
-    // a time as it is made (Task 2's steps are some 17 MB, and never held whole); empty for none.
+    // A document that follows Out (--steps - --json, --practice), written a piece at a time as it
+    // is made (Task 2's steps are some 17 MB, and never held whole); empty for none.
     std::function<void(const JsonPieces&)> Document;
     std::string Notices;
     // The exit status of a command that succeeded: 0, or 3 for a wrong answer or a wrong move.
