@@ -3,7 +3,7 @@
 // (show) apart, medians of RUNS runs each.
 //   node bench/page_timings.mjs [PAGE-DIR]   (default build/web; tools/web builds it)
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
@@ -17,8 +17,9 @@ const graphs = ["one_vertex", "random_p05", "random_p40", "matching50", "edges16
 
 const chromium = process.env.KORVANE_CHROMIUM ?? execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
 // No frame waits for the display's next refresh, so the time to painted is the page's own work.
-const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-dev-shm-usage", "--disable-gpu-vsync", "--disable-frame-rate-limit",
-  `--user-data-dir=${mkdtempSync(join(tmpdir(), "korvane-chromium-"))}`];
+const profile = mkdtempSync(join(tmpdir(), "korvane-chromium-"));
+const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-dev-shm-usage", "--disable-gpu-vsync",
+  "--disable-frame-rate-limit", `--user-data-dir=${profile}`];
 if (process.getuid?.() === 0) args.push("--no-sandbox");
 const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -49,4 +50,5 @@ try {
   }
 } finally {
   await browser.close();
+  rmSync(profile, { recursive: true, force: true });
 }
