@@ -734,6 +734,10 @@
         <source>there is no step %1; the steps are numbered 1 to %2</source>
         <translation>шага %1 нет: шаги пронумерованы от 1 до %2</translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>не удаётся запустить %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1933,6 +1937,10 @@ Save them?</source>
     <message>
         <source>The problem has not been solved yet!</source>
         <translation>Задача ещё не решена!</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Закрыть уведомление</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "ui/application.h"
 #include "ui/guarded.h"
 #include "ui/language_choice.h"
+#include "ui/notice_bar.h"
 #include "ui/placed.h"
 #include "ui/report_printer.h"
 #include "ui/report_view.h"
@@ -281,6 +282,8 @@ TMainForm::TMainForm()
     }
     GrowToCaption(*SaveOutputButton, true);
     GrowToCaption(*SaveImageButton);
+    // Over the report's top, at the report's final width.
+    ResultNotice = new NoticeBar(ResultGroup, ResultEdit);
 
     // The report and the status line start in the look the settings give them until the
     // project applies its own.
@@ -472,8 +475,9 @@ void TMainForm::RunButtonClick()
         ShowMessage(this, kNotLoaded);
         return;
     }
+    // The notice waits for no answer: the report and the picture are painted at once.
     if (Project->Run() && Project && Project->Capped())
-        ShowMessage(this, std::string(CSecondTask::CappedNotice).c_str());
+        ResultNotice->ShowNotice(QString::fromUtf8(CappedNotice().data(), qsizetype(CappedNotice().size())));
 }
 
 void TMainForm::OptionButtonClick()
@@ -625,6 +629,10 @@ void TMainForm::SetReportLines(const ReportLines& lines)
 {
     // The view shares the report's buffer and lays out only the lines it shows.
     ResultEdit->SetLines(lines);
+    // A notice of a cut list goes with the list: a new project, another graph or a run that lists
+    // every support closes it.
+    if (!Project || !Project->Capped())
+        ResultNotice->CloseNotice();
 }
 
 void TMainForm::SetStatusCaption(const std::string& caption)

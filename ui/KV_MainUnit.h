@@ -19,6 +19,7 @@ class QToolButton;
 
 namespace kv {
 
+class NoticeBar;
 class ReportView;
 
 // The main window: the menu bar above the client area, which holds the tool bar with the project
@@ -39,6 +40,8 @@ public:
     QToolButton* AboutButton;
     QGroupBox* ResultGroup;
     ReportView* ResultEdit;
+    // What a run wants known (the supports listed only in part), above the report.
+    NoticeBar* ResultNotice;
     QPushButton* SaveOutputButton;
     QGroupBox* GraphGroup;
     QLabel* GraphImage;

@@ -320,6 +320,33 @@ public:
     // The report as korvane-cli prints it, every line ended with LF.
     std::string Report() const { return std::string(BuildReport(settings_.Edit, &tasks_).Text()); }
 
+    // The report the report box shows, made once for each time the views are shown and then read
+    // a few lines at a time, so that a list of 65535 supports (13 MB) never crosses into the
+    // page whole: the number of its lines.
+    int ShowReport()
+    {
+        shownReport_ = BuildReport(settings_.Edit, &tasks_);
+        return static_cast<int>(shownReport_.size());
+    }
+
+    // Lines `first` to `first + count - 1` of the report shown, each ended with LF (the lines that
+    // are there of them).
+    std::string ShownReportLines(int first, int count) const
+    {
+        const std::size_t size = shownReport_.size();
+        const std::size_t from = std::min(size, static_cast<std::size_t>(std::max(first, 0)));
+        const std::size_t to = std::min(size, from + static_cast<std::size_t>(std::max(count, 0)));
+        std::string text;
+        for (std::size_t k = from; k < to; ++k) {
+            text.append(shownReport_[k]);
+            text += '\n';
+        }
+        return text;
+    }
+
+    // The whole report shown, every line ended with LF.
+    std::string ShownReport() const { return std::string(shownReport_.Text()); }
+
     // The report as Save result... writes it: every line ended with CR LF.
     std::string ReportFile() const
     {
@@ -653,6 +680,7 @@ private:
 
     ProjectTasks tasks_;
     PageSettings settings_;
+    ReportLines shownReport_;
     std::optional<SolutionSteps> steps_;
     const Catalogue* stepsCatalogue_ = nullptr;
     std::optional<PracticeSession> practice_;
@@ -773,6 +801,9 @@ EMSCRIPTEN_BINDINGS(korvane)
         .function("showOutput", &kv::WebProject::ShowOutput)
         .function("report", &kv::WebProject::Report)
         .function("reportFile", &kv::WebProject::ReportFile)
+        .function("showReport", &kv::WebProject::ShowReport)
+        .function("shownReportLines", &kv::WebProject::ShownReportLines)
+        .function("shownReport", &kv::WebProject::ShownReport)
         .function("status", &kv::WebProject::Status)
         .function("picture", &kv::WebProject::Picture)
         .function("inputPicture", &kv::WebProject::InputPicture)

@@ -139,6 +139,9 @@ interface CoreProject {
   showOutput(): Outcome;
   report(): string;
   reportFile(): string;
+  showReport(): number;
+  shownReportLines(first: number, count: number): string;
+  shownReport(): string;
   status(): string;
   picture(): Plan;
   inputPicture(): Plan;
@@ -532,16 +535,24 @@ function svgText(svg: SVGSVGElement): string {
   return '<?xml version="1.0" encoding="UTF-8"?>\n' + new XMLSerializer().serializeToString(svg) + "\n";
 }
 
-// The report's lines in a scrolling box that lays out only the lines in sight, so that a list
-// of 65535 supports shows at once.
+// Where the report box reads the report from: its number of lines, a few of them at a time
+// (each ended with LF), and the whole text.
+interface ReportSource {
+  count: number;
+  lines(first: number, count: number): string;
+  whole(): string;
+}
+
+// The report's lines in a scrolling box that lays out only the lines in sight, and reads only
+// those from the core, so that a list of 65535 supports shows at once.
 class ReportView {
   private static readonly lineHeight = 18;
   private static readonly margin = 30;
   private readonly box: HTMLElement;
   private readonly space: HTMLElement;
   private readonly shown: HTMLElement;
-  private lines: string[] = [];
-  text = "";
+  private source: ReportSource = { count: 0, lines: () => "", whole: () => "" };
+  private wholeText: string | null = "";
 
   constructor(box: HTMLElement) {
     this.box = box;
@@ -551,11 +562,16 @@ class ReportView {
     new ResizeObserver(() => this.paint()).observe(box);
   }
 
-  set(text: string): void {
-    this.text = text;
-    this.lines = text.split("\n");
-    if (this.lines.length && this.lines[this.lines.length - 1] === "") this.lines.pop();
-    this.space.style.height = `${this.lines.length * ReportView.lineHeight + 8}px`;
+  // The whole report, every line ended with LF, read from the core when first asked for.
+  get text(): string {
+    this.wholeText ??= this.source.whole();
+    return this.wholeText;
+  }
+
+  set(source: ReportSource): void {
+    this.source = source;
+    this.wholeText = null;
+    this.space.style.height = `${source.count * ReportView.lineHeight + 8}px`;
     this.paint();
   }
 
@@ -563,7 +579,8 @@ class ReportView {
     const first = Math.max(0, Math.floor(this.box.scrollTop / ReportView.lineHeight) - ReportView.margin);
     const count = Math.ceil(this.box.clientHeight / ReportView.lineHeight) + 2 * ReportView.margin;
     this.shown.style.top = `${first * ReportView.lineHeight}px`;
-    this.shown.textContent = this.lines.slice(first, first + count).join("\n");
+    // The lines in sight without the last one's line end, as the box always showed them.
+    this.shown.textContent = this.source.lines(first, count).replace(/\n$/, "");
   }
 }
 
@@ -850,7 +867,12 @@ class Page {
   }
 
   private showProject(): void {
-    this.report.set(this.project.report());
+    const project = this.project;
+    this.report.set({
+      count: project.showReport(),
+      lines: (first, count) => project.shownReportLines(first, count),
+      whole: () => project.shownReport(),
+    });
     byId("status").textContent = this.project.status();
     // As on the bitmap, the picture keeps the line width the last one set for its disc outlines.
     this.surfacePen = drawPlan(svgById("picture"), this.project.picture(), this.surfacePen);
