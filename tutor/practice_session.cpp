@@ -799,19 +799,6 @@ MoveVerdict PracticeSession::JudgeJoint(const PracticeMove& move) const
     const int v = d.vertex;
     const std::string vertex = std::to_string(v);
     const int named = move.Vertices[0];
-    if (named != v && named >= 1 && named <= count_ && matrix_[named][named] != 0)
-        return Marked(Wrong(VerdictKind::WrongVertex,
-                          Format(step.kind == SecondStepKind::Back
-                                  ? Tr("PracticeSession",
-                                      "Vertex %2 has a loop, which only it covers: it is in every support, so the "
-                                      "search passes over it, never taking it and never asking it for a chosen "
-                                      "neighbour. The search goes back to vertex %1.")
-                                  : Tr("PracticeSession",
-                                      "Vertex %2 has a loop, which only it covers: it is in every support, so the "
-                                      "search passes over it, never taking it and never asking it for a chosen "
-                                      "neighbour. Vertex %1 is decided next."),
-                              { vertex, std::to_string(named) })),
-            { v });
     if (named != v)
         return Marked(Wrong(VerdictKind::WrongVertex,
                           Format(Tr("PracticeSession", "Vertex %1 is removed next, not vertex %2."),
