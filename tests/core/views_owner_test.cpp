@@ -1,5 +1,6 @@
 #include "presentation/picture_paint.h"
 #include "presentation/picture_plan.h"
+#include "project/project_views.h"
 
 #include "views_fixture.h"
 
