@@ -5,7 +5,6 @@
 #include "platform/text_file.h"
 #include "presentation/CImage.h"
 #include "presentation/qt_conversion.h"
-#include "project/CProject.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -633,13 +632,12 @@ void SavePicture(const std::string& FileName, PictureFormat format, const Pictur
             kind.Write(FileName, picture);
 }
 
-void SaveShownPicture(const std::string& FileName, PictureFormat format, const CProject& project)
+void SaveShownPicture(const std::string& FileName, PictureFormat format, const CImage& image, const ShownView& view)
 {
-    const CImage& image = project.Options.Image;
     const int width = image.Bitmap.width();
     const int height = image.Bitmap.height();
     SavePicture(FileName, format,
-        { image.Bitmap, [&] { return PlanPicture(image, &project, width, height); }, &image, width, height });
+        { image.Bitmap, [&] { return PlanPicture(image, view, width, height); }, &image, width, height });
 }
 
 } // namespace kv

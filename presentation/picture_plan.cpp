@@ -523,9 +523,4 @@ PictureLayout PlanLayout(const PictureSettings& image, const ShownView& subject,
     return plan.Layout();
 }
 
-std::vector<PictureStep> PlanPicture(const PictureSettings& image, const ProjectTasks* project, int width, int height)
-{
-    return PlanPicture(image, ViewShown(project), width, height);
-}
-
 } // namespace kv

@@ -231,7 +231,7 @@ void TOptionsForm::OkButtonClick()
     EdgeWidthEdit->interpretText();
     if (Project) {
         Project->Options.ReadFromDialog(*this);
-        Project->Options.Apply();
+        Project->ApplyOptions();
     }
     accept();
 }

@@ -6,6 +6,7 @@ file(GLOB KORVANE_WEB_CORE_SOURCES CONFIGURE_DEPENDS "${root}/platform/*.cpp" "$
      "${root}/tutor/*.cpp")
 list(APPEND KORVANE_WEB_CORE_SOURCES
      "${root}/project/project_tasks.cpp"
+     "${root}/project/project_views.cpp"
      "${root}/project/project_steps.cpp"
      "${root}/project/task_descriptor.cpp"
      "${root}/presentation/initial_settings.cpp"
@@ -13,6 +14,5 @@ list(APPEND KORVANE_WEB_CORE_SOURCES
      "${root}/presentation/picture_plan.cpp"
      "${root}/presentation/report_lines.cpp"
      "${root}/presentation/report_text.cpp"
-     "${root}/presentation/shown_view.cpp"
      "${root}/presentation/status_text.cpp"
      "${root}/presentation/step_marks.cpp")

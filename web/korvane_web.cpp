@@ -15,6 +15,7 @@
 #include "presentation/step_marks.h"
 #include "project/project_steps.h"
 #include "project/project_tasks.h"
+#include "project/project_views.h"
 #include "tutor/answer_check.h"
 #include "tutor/answer_shape.h"
 #include "tutor/exercise.h"

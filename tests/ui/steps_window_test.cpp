@@ -271,7 +271,7 @@ TEST_F(StepsWindow, FollowsTheProjectAndStartsAgainAtStepOne)
     StepsForm->ShowStep(2);
     const QImage before = StepsForm->StepImage->Picture();
     Project->Options.Image.EdgeColor = clWhite;
-    Project->Options.Apply();
+    Project->ApplyOptions();
     EXPECT_EQ(StepsForm->Current(), 0u);
     StepsForm->ShowStep(2);
     EXPECT_NE(StepsForm->StepImage->Picture(), before);
