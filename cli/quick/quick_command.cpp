@@ -6,6 +6,7 @@
 #include "presentation/settings_table.h"
 #include "presentation/status_text.h"
 #include "project/project_tasks.h"
+#include "project/project_views.h"
 
 #include <sys/stat.h>
 
