@@ -158,7 +158,7 @@ std::string PracticeText(const PracticeOutcome& outcome)
         text += MoveRecordLine(record) + "\n";
     text += Format(Tr("Cli", "Score: %1."), { ScoreText(outcome.Session.Score()) }) + "\n";
     if (outcome.Pattern)
-        text += Format(Tr("Cli", "Pattern: %1"), { outcome.Pattern->Text }) + "\n";
+        text += Format(Tr("Cli", "Pattern: %1"), { AfterColon(outcome.Pattern->Text) }) + "\n";
     if (!outcome.Session.Finished())
         text += Format(Tr("Cli", "Next: %1"), { outcome.Session.Request().Prompt }) + "\n";
     return text;
@@ -275,7 +275,7 @@ void Solve(const Arguments& args, CompanionOutput& output)
             for (const std::string& line : VerdictLines(verdict->Verdict))
                 output.Out += line + "\n";
             if (verdict->Pattern)
-                output.Out += Format(Tr("Cli", "Pattern: %1"), { verdict->Pattern->Text }) + "\n";
+                output.Out += Format(Tr("Cli", "Pattern: %1"), { AfterColon(verdict->Pattern->Text) }) + "\n";
         }
         output.Status = VerdictExitStatus(verdict->Verdict);
         return;
