@@ -6,6 +6,7 @@
 #include "ui/KV_GraphEditorUnit.h"
 #include "ui/KV_NewUnit.h"
 #include "ui/KV_OptionsUnit.h"
+#include "ui/random_graph_dialog.h"
 #include "ui/report_view.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -49,6 +51,15 @@ TEST_F(RussianWindows, TheCaptionsAndMenusSpeakRussian)
     EXPECT_EQ(titles, QStringList({ "&Файл", "&Правка", "&Задача", "&Настройки", "&Справка" }));
     EXPECT_EQ(MainForm->RunButton->text(), QStringLiteral("Выполнить"));
     EXPECT_EQ(MainForm->ViewInputButton->text(), QStringLiteral("Исходный граф"));
+    EXPECT_EQ(MainForm->AboutButton->text(), QStringLiteral("О программе"));
+    // The random graph's weights read as one phrase along their row: «Веса: от 1 до 9».
+    const TRandomGraphForm random(MainForm);
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4")
+                  .arg(random.WeightLabel->text())
+                  .arg(random.LowSpinEdit->value())
+                  .arg(random.ToLabel->text())
+                  .arg(random.HighSpinEdit->value()),
+        QStringLiteral("Веса: от 1 до 9"));
     EXPECT_EQ(NewForm->TaskComboBox->itemText(3), QStringLiteral("Задача 4"));
     EXPECT_EQ(OptionsForm->OptionsPageControl->tabText(1), QStringLiteral("Рисунок"));
 }

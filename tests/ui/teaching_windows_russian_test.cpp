@@ -186,11 +186,12 @@ TEST_F(TeachingWindowsInRussian, StepsFitsEveryTasksControls)
     const struct {
         int Task;
         const char* File;
+        const char* NoneLeft; // the button that says nothing is left, or null
     } cases[] = {
-        { 1, "prim_seven.txt" },
-        { 2, "triangle.txt" },
-        { 3, "bipartite_4x4_two_paths.txt" },
-        { 4, "path3.txt" },
+        { 1, "prim_seven.txt", "Рёбер из остова нет" },
+        { 2, "triangle.txt", nullptr },
+        { 3, "bipartite_4x4_two_paths.txt", "Цепей больше нет" },
+        { 4, "path3.txt", nullptr },
     };
     for (const auto& c : cases) {
         OpenSteps(c.Task, Fixture(c.File));
@@ -206,10 +207,14 @@ TEST_F(TeachingWindowsInRussian, StepsFitsEveryTasksControls)
         StepsForm->PracticeRadio->setChecked(true);
         EXPECT_EQ(Unfitting(StepsForm), QStringList()) << "Practice, task " << c.Task;
         EXPECT_EQ(FootOverlaps(), QStringList()) << "Practice, task " << c.Task;
+        if (c.NoneLeft) {
+            EXPECT_EQ(StepsForm->NoneLeftButton->text(), QString::fromUtf8(c.NoneLeft)) << "task " << c.Task;
+        }
         if (c.Task == 2) {
             EXPECT_EQ(StepsForm->SupportsCheck->text(), QStringLiteral("Опоры целиком"));
             StepsForm->SupportsCheck->setChecked(true);
             EXPECT_EQ(Unfitting(StepsForm), QStringList()) << "whole supports";
+            EXPECT_EQ(StepsForm->NoneLeftButton->text(), QStringLiteral("Опор больше нет"));
         }
         StepsForm->WatchRadio->setChecked(true);
     }
