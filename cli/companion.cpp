@@ -160,7 +160,7 @@ std::string PracticeText(const PracticeOutcome& outcome)
     if (outcome.Pattern)
         text += Format(Tr("Cli", "Pattern: %1"), { AfterColon(outcome.Pattern->Text) }) + "\n";
     if (!outcome.Session.Finished())
-        text += Format(Tr("Cli", "Next: %1"), { outcome.Session.Request().Prompt }) + "\n";
+        text += Format(Tr("Cli", "Next: %1"), { AfterColon(outcome.Session.Request().Prompt) }) + "\n";
     return text;
 }
 

@@ -2699,7 +2699,7 @@ Save them?</source>
     </message>
     <message>
         <source>%1 is the lightest edge of the whole graph, but it does not leave the tree: neither of its ends is in it. This course&apos;s program grows the tree from vertex 1; starting from the lightest edge gives a tree of the same weight, but not these steps.</source>
-        <translation>Ребро %1 — самое лёгкое во всём графе, но оно не выходит из остова: ни один его конец не лежит в остове. Программа этого курса растит остов от вершины 1; начало с самого лёгкого ребра даёт остов того же веса, но не эти шаги.</translation>
+        <translation>Ребро %1 — самое лёгкое во всём графе, но оно не выходит из остова: ни один его конец не лежит в остове. Программа этого курса строит остов от вершины 1; если начать с самого лёгкого ребра, получится остов того же веса, но другими шагами.</translation>
     </message>
     <message>
         <source>%1 does not leave the tree: both its ends are in it.</source>
@@ -2863,11 +2863,11 @@ Save them?</source>
     </message>
     <message>
         <source>Vertex %2 has a loop, which only it covers: it is in every support, so the search passes over it, never taking it and never asking it for a chosen neighbour. The search goes back to vertex %1.</source>
-        <translation>У вершины %2 есть петля, которую покрывает только она сама: эта вершина входит в каждую опору, поэтому перебор её пропускает — никогда не берёт и не требует для неё выбранного соседа. Перебор возвращается к вершине %1.</translation>
+        <translation>У вершины %2 есть петля, которую покрывает только она сама. Эта вершина входит в каждую опору, поэтому перебор её пропускает: никогда не берёт и не требует для неё выбранного соседа. Перебор возвращается к вершине %1.</translation>
     </message>
     <message>
         <source>Vertex %2 has a loop, which only it covers: it is in every support, so the search passes over it, never taking it and never asking it for a chosen neighbour. Vertex %1 is decided next.</source>
-        <translation>У вершины %2 есть петля, которую покрывает только она сама: эта вершина входит в каждую опору, поэтому перебор её пропускает — никогда не берёт и не требует для неё выбранного соседа. Следующее решение — о вершине %1.</translation>
+        <translation>У вершины %2 есть петля, которую покрывает только она сама. Эта вершина входит в каждую опору, поэтому перебор её пропускает: никогда не берёт и не требует для неё выбранного соседа. Следующее решение — о вершине %1.</translation>
     </message>
 </context>
 <context>
@@ -3232,7 +3232,7 @@ Save them?</source>
     </message>
     <message>
         <source>Back to vertex %1 with %2: every set with it left out has been found; taking it cannot end in a maximal independent set, so go back further.</source>
-        <translation>Возврат к вершине %1, частичное решение %2: все множества без неё найдены; с ней максимального независимого множества не получить, поэтому возвращаемся дальше.</translation>
+        <translation>Возврат к вершине %1, частичное решение %2: все множества без неё найдены. С ней максимального независимого множества не получить, поэтому возвращаемся дальше.</translation>
     </message>
     <message>
         <source>Every vertex is decided: %1 is a maximal independent set, so minimal support %2 is %3.</source>
@@ -3292,11 +3292,11 @@ Save them?</source>
     </message>
     <message>
         <source>Decide the vertices in order 1, 2, ..., n, growing the partial solution &lt;x1, ..., xk&gt;; pass over each vertex with a loop: only it covers its loop, so it is in every support, never taken and never in need of a chosen neighbour.</source>
-        <translation>Рассматриваем вершины по порядку 1, 2, ..., n, наращивая частичное решение &lt;x1, ..., xk&gt;; каждую вершину с петлёй пропускаем: её петлю покрывает только она сама, поэтому она входит в каждую опору, её никогда не берём и выбранный сосед ей не нужен.</translation>
+        <translation>Рассматриваем вершины по порядку 1, 2, ..., n, наращивая частичное решение &lt;x1, ..., xk&gt;. Каждую вершину с петлёй пропускаем: её петлю покрывает только она сама, поэтому она входит в каждую опору; её никогда не берём, и выбранный сосед ей не нужен.</translation>
     </message>
     <message>
         <source>Every vertex has a loop, which only it covers: each is passed over, never taken and never in need of a chosen neighbour, so there is nothing to decide and the one minimal support is every vertex.</source>
-        <translation>У каждой вершины есть петля, которую покрывает только она сама: каждую вершину пропускаем, никогда не берём, и выбранный сосед ей не нужен, поэтому решать нечего, а единственная минимальная опора — все вершины.</translation>
+        <translation>У каждой вершины есть петля, которую покрывает только она сама. Каждую вершину пропускаем и никогда не берём, выбранный сосед ей не нужен; поэтому решать нечего, а единственная минимальная опора — все вершины.</translation>
     </message>
     <message>
         <source>Vertex %1 has a loop, which only it covers: it is passed over, never taken and never in need of a chosen neighbour, and it is in every minimal support.</source>
@@ -3897,7 +3897,7 @@ Save the session?</source>
     </message>
     <message>
         <source>If the sink is not labelled, the matching is largest: the unlabelled first-part vertices and the labelled second-part vertices cover every edge and are as many as the matching&apos;s edges.</source>
-        <translation>Если сток не помечен, паросочетание наибольшее: непомеченные вершины первой доли и помеченные вершины второй доли покрывают все рёбра, то есть образуют опору, и их столько же, сколько рёбер в паросочетании.</translation>
+        <translation>Если сток не помечен, паросочетание наибольшее. Непомеченные вершины первой доли и помеченные вершины второй доли покрывают все рёбра, то есть образуют опору, и их столько же, сколько рёбер в паросочетании.</translation>
     </message>
     <message>
         <source>%1 and %2</source>

@@ -144,7 +144,7 @@ TEST(CliLanguage, TheStatusLineAndThePracticeFramingSpeakRussianAndTheReportStay
     const ProcessResult practice = RunCli({ "--lang", "ru", "--task", "1", graph, "--practice", moves });
     EXPECT_EQ(practice.ExitStatus, 3);
     EXPECT_NE(practice.Out.find("\nСчёт: "), std::string::npos) << practice.Out;
-    EXPECT_NE(practice.Out.find(".\nДалее: "), std::string::npos) << practice.Out;
+    EXPECT_NE(practice.Out.find(".\nДалее: выберите ребро"), std::string::npos) << practice.Out;
     EXPECT_EQ(practice.Out.find("Score: "), std::string::npos) << practice.Out;
 }
 
