@@ -166,9 +166,9 @@ void WritePracticeText(const PracticeOutcome& outcome, const JsonPieces& put)
     outcome.Replay([&put](const MoveRecord& record) { put(MoveRecordLine(record) + "\n"); });
     std::string text = Format(Tr("Cli", "Score: %1."), { ScoreText(outcome.Session.Score()) }) + "\n";
     if (outcome.Pattern)
-        text += Format(Tr("Cli", "Pattern: %1"), { outcome.Pattern->Text }) + "\n";
+        text += Format(Tr("Cli", "Pattern: %1"), { AfterColon(outcome.Pattern->Text) }) + "\n";
     if (!outcome.Session.Finished())
-        text += Format(Tr("Cli", "Next: %1"), { outcome.Session.Request().Prompt }) + "\n";
+        text += Format(Tr("Cli", "Next: %1"), { AfterColon(outcome.Session.Request().Prompt) }) + "\n";
     put(text);
 }
 
@@ -284,7 +284,7 @@ void Solve(const Arguments& args, CompanionOutput& output)
             for (const std::string& line : VerdictLines(verdict->Verdict))
                 output.Out += line + "\n";
             if (verdict->Pattern)
-                output.Out += Format(Tr("Cli", "Pattern: %1"), { verdict->Pattern->Text }) + "\n";
+                output.Out += Format(Tr("Cli", "Pattern: %1"), { AfterColon(verdict->Pattern->Text) }) + "\n";
         }
         output.Status = VerdictExitStatus(verdict->Verdict);
         return;

@@ -293,14 +293,7 @@ std::vector<AnswerLine> SplitAnswer(std::string_view text)
 
 std::string GroupedCount(std::uint64_t count)
 {
-    const std::string digits = std::to_string(count);
-    std::string text;
-    for (std::size_t k = 0; k < digits.size(); ++k) {
-        if (k > 0 && (digits.size() - k) % 3 == 0)
-            text += ',';
-        text += digits[k];
-    }
-    return text;
+    return GroupedNumber(count);
 }
 
 long CountForm(std::uint64_t count)

@@ -23,8 +23,9 @@ std::string VertexList(const std::vector<int>& vertices)
 }
 
 // The verdict's text after its opening.
-std::string Opened(MoveVerdict::Outcome what, const std::string& text)
+std::string Opened(MoveVerdict::Outcome what, const std::string& sentence)
 {
+    const std::string text = AfterColon(sentence);
     switch (what) {
     case MoveVerdict::Outcome::Right:
         return Format(Tr("PracticeInput", "Right: %1"), { text });
@@ -336,7 +337,7 @@ std::string PracticeInput::Prompt() const
 {
     std::string prompt = session_.Request().Prompt;
     if (predicting_ && !session_.Finished())
-        prompt = Format(Tr("PracticeInput", "Before the step is shown: %1"), { prompt });
+        prompt = Format(Tr("PracticeInput", "Before the step is shown: %1"), { AfterColon(prompt) });
     if (!session_.Finished())
         if (const std::string tail = rules_->PromptTail(picked_); !tail.empty())
             prompt += " " + tail;

@@ -215,10 +215,10 @@ std::string WhyVerdict(const WhyQuestion& question, std::size_t chosen)
 {
     const std::string& reason = question.Options[question.Right];
     if (chosen == question.Right || chosen >= question.Options.size() || !question.Behind[chosen])
-        return chosen == question.Right ? Format(Tr("WhyQuestion", "Right: %1"), { reason })
+        return chosen == question.Right ? Format(Tr("WhyQuestion", "Right: %1"), { AfterColon(reason) })
                                         : std::string(Tr("WhyQuestion", "Choose one of the three reasons."));
     return Format(Tr("WhyQuestion", "Not quite: that is %1. The reason is: %2"),
-        { MisconceptionMeaning(*question.Behind[chosen]), reason });
+        { MisconceptionMeaning(*question.Behind[chosen]), AfterColon(reason) });
 }
 
 } // namespace kv

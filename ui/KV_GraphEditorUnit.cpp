@@ -575,6 +575,7 @@ int TGraphEditorForm::AskAboutUnsavedEdits()
             "GraphEditorForm", "The graph has changes that were neither saved nor used for a project.\nSave them?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("UnsavedEditsBox"));
+    NameDiscardButton(box);
     box.setDefaultButton(QMessageBox::Save);
     return box.exec();
 }

@@ -373,7 +373,7 @@ void TMainForm::FormShow()
     if (Project)
         return;
     CentreOnScreen(*this);
-    const std::string name = NewForm ? NewForm->NameEdit->text().toStdString() : InitialProjectName();
+    const std::string name = (NewForm ? NewForm->NameEdit->text() : ShownInitialName()).toStdString();
     CreateProject(name, this, OptionsForm);
     const bool weights = EdgeWeightsKept();
     if (auto* item = findChild<QAction*>(QStringLiteral("EdgeWeightsItem")))

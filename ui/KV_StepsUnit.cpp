@@ -655,6 +655,7 @@ bool TStepsForm::FormCloseQuery()
         QCoreApplication::translate("StepsForm", "The practice has moves that were not saved.\nSave the session?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("UnsavedSessionBox"));
+    NameDiscardButton(box);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
