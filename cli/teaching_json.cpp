@@ -465,6 +465,15 @@ void WriteStep(JsonWriter& writer, const Step& step, const FourthTaskStep& detai
     writer.EndObject();
 }
 
+// A step with no fields of its task's own.
+void WriteStep(JsonWriter& writer, const Step& step, const PlainStep&)
+{
+    writer.StartObject();
+    KindAndLine(writer, step);
+    StateAndText(writer, step);
+    writer.EndObject();
+}
+
 // The answer's text as a JSON string after `into`: bytes that are not UTF-8 become U+FFFD, as in
 // every other text of the documents. Written a character at a time, never through a second copy:
 // an answer may be megabytes long.

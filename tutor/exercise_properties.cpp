@@ -6,11 +6,11 @@
 #include "model/CStandartGraph.h"
 #include "platform/catalogue.h"
 #include "platform/errors.h"
-#include "tutor/first_task_steps.h"
 #include "tutor/misconceptions.h"
 #include "tutor/recorded_task.h"
 #include "tutor/split_mix.h"
-#include "tutor/third_task_steps.h"
+#include "tutor/tasks/matching/matching_steps.h"
+#include "tutor/tasks/prim/prim_steps.h"
 
 #include <algorithm>
 #include <array>

@@ -1,13 +1,15 @@
 #include "tutor/misconceptions.h"
 
+#include "tutor/task_tutor.h"
+
 #include "model/CSecondTask.h"
 #include "model/vertex_mask.h"
 #include "platform/catalogue.h"
 #include "tutor/answer_check.h"
 #include "tutor/answer_text.h"
-#include "tutor/first_task_steps.h"
-#include "tutor/fourth_task_steps.h"
-#include "tutor/third_task_steps.h"
+#include "tutor/tasks/joints/joints_steps.h"
+#include "tutor/tasks/matching/matching_steps.h"
+#include "tutor/tasks/prim/prim_steps.h"
 
 #include <algorithm>
 #include <array>
@@ -423,12 +425,13 @@ struct Evidence {
         : Session(session)
     {
         const int n = session.VertexCount();
-        if (session.Task() == 1)
+        // The misconceptions of a weighted method read the edges by weight.
+        if (Weighted(session.Task()))
             Edges = EdgesByWeight(session.Matrix(), n);
-        if (session.Task() != 2)
+        if (!HasSupports(session.Task()))
             return;
         Supports = FoundSupports(session.Steps());
-        const auto list = TaskMisconceptions(2);
+        const auto list = TaskMisconceptions(session.Task());
         for (std::size_t k = 0; k < list.size(); ++k)
             Counted[k] = CountedSupports(list[k], Supports, session.Matrix(), n);
         std::map<std::vector<int>, int> index;
@@ -839,7 +842,7 @@ std::optional<FoundPattern> PracticePattern(const PracticeSession& session, cons
     }
     // A decision of the search tells nothing of which supports the student counts, and a list cut
     // short cannot say which the student left out.
-    if (session.Task() == 2 && (session.Mode() != PracticeMode::Supports || session.Steps().capped))
+    if (HasSupports(session.Task()) && (session.Mode() != PracticeMode::Supports || session.Steps().capped))
         return std::nullopt;
     // Moves past the log's end went unseen, and could have told otherwise.
     if (session.PlayedCut())
@@ -868,9 +871,8 @@ std::optional<FoundPattern> AnswerPattern(
 {
     if (!verdict.Readable || verdict.IsCorrect())
         return std::nullopt;
-    const bool bipartite = dynamic_cast<const CSharedGraph*>(&graph) != nullptr;
-    const bool general = dynamic_cast<const CStandartGraph*>(&graph) != nullptr;
-    if (task < 1 || task > 4 || (task == 3 ? !bipartite : !general))
+    const TaskTutor* tutor = TutorOf(task);
+    if (!tutor || !tutor->Reads(graph))
         return std::nullopt;
     try {
         const auto what = AnswerMisconception(task, graph, answer);

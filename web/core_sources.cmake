@@ -3,7 +3,7 @@
 # rules, the report's and the status line's text and the picture plan. Sets KORVANE_WEB_CORE_SOURCES
 # from the repository's root, `root`.
 file(GLOB KORVANE_WEB_CORE_SOURCES CONFIGURE_DEPENDS "${root}/platform/*.cpp" "${root}/model/*.cpp"
-     "${root}/tutor/*.cpp")
+     "${root}/tutor/*.cpp" "${root}/tutor/tasks/*/*.cpp")
 list(APPEND KORVANE_WEB_CORE_SOURCES
      "${root}/project/project_tasks.cpp"
      "${root}/project/project_views.cpp"

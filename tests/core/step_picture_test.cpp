@@ -5,7 +5,7 @@
 #include "presentation/qt_conversion.h"
 #include "presentation/step_picture.h"
 #include "project/project_steps.h"
-#include "tutor/third_task_steps.h"
+#include "tutor/tasks/matching/matching_steps.h"
 
 #include "views_fixture.h"
 

@@ -5,12 +5,12 @@
 #include "platform/catalogue.h"
 #include "tests/tutor/russian_catalogue.h"
 #include "tests/tutor/step_graphs.h"
-#include "tutor/first_task_steps.h"
-#include "tutor/fourth_task_steps.h"
-#include "tutor/second_task_steps.h"
 #include "tutor/step_legend.h"
 #include "tutor/step_text.h"
 #include "tutor/task_tutor.h"
+#include "tutor/tasks/joints/joints_steps.h"
+#include "tutor/tasks/prim/prim_steps.h"
+#include "tutor/tasks/supports/supports_steps.h"
 #include "tutor/why_question.h"
 
 #include <gtest/gtest.h>
