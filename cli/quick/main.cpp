@@ -93,5 +93,5 @@ int main(int argc, char** argv)
     if (!output)
         return HandOver(argv);
     std::fputs(output->Err.c_str(), stderr);
-    return WriteAll(stdout, output->Report.Text(), output->Out) ? 0 : kRunTimeError;
+    return WriteAll(stdout, output->Report.Text(), output->Out) ? output->Status : kRunTimeError;
 }

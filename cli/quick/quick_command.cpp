@@ -7,11 +7,15 @@
 #include "presentation/status_text.h"
 #include "project/project_tasks.h"
 #include "project/project_views.h"
+#include "tutor/answer_check.h"
+#include "tutor/answer_verdict.h"
+#include "tutor/misconceptions.h"
 
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 #include <string_view>
 
 namespace kv {
@@ -61,6 +65,38 @@ std::string_view Variable(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? std::string_view(value) : std::string_view();
+}
+
+// The verdict on the answer file, as the Qt program writes it: the verdict's lines and the
+// misconception a wrong answer follows. The check works out the task's own answer, so the task is
+// run only when the check could not tell whether the list is cut.
+QuickOutput CheckQuickly(const QuickCommand& command, ProjectTasks& project)
+{
+    const CBaseGraph* graph = project.InputGraph();
+    if (!graph)
+        throw std::invalid_argument("no graph");
+    const std::string answer = ReadWholeFile(command.CheckFile);
+    const AnswerVerdict verdict = CheckAnswer(command.Task, *graph, answer);
+    const std::optional<FoundPattern> pattern = AnswerPattern(command.Task, *graph, answer, verdict);
+    QuickOutput output;
+    if (command.Run) {
+        bool capped = verdict.Capped.value_or(false);
+        if (!verdict.Capped) {
+            CBaseTask* task = project.ActiveTask();
+            if (!task)
+                throw std::invalid_argument("no task");
+            task->Run();
+            capped = project.Capped();
+        }
+        if (capped)
+            output.Err = std::string(CappedNotice()) + "\n";
+    }
+    for (const std::string& line : VerdictLines(verdict))
+        output.Out += line + "\n";
+    if (pattern)
+        output.Out += Format(Tr("Cli", "Pattern: %1"), { AfterColon(pattern->Text) }) + "\n";
+    output.Status = VerdictExitStatus(verdict);
+    return output;
 }
 
 } // namespace
@@ -140,6 +176,11 @@ std::optional<QuickCommand> ReadQuickCommand(const std::vector<std::string>& arg
             if (russian || !language || (*language != "en" && *language != "ru"))
                 return std::nullopt;
             russian = *language == "ru";
+        } else if (word == "--check") {
+            const std::string* answer = value();
+            if (!command.CheckFile.empty() || !answer)
+                return std::nullopt;
+            command.CheckFile = *answer;
         } else if (!word.empty() && word[0] != '-' && command.GraphFile.empty()) {
             command.GraphFile = word;
         } else {
@@ -148,6 +189,9 @@ std::optional<QuickCommand> ReadQuickCommand(const std::vector<std::string>& arg
     }
     // Standard input or a pipe could not be read a second time by the Qt program.
     if (command.Task == 0 || command.GraphFile.empty() || !IsRegularFile(command.GraphFile))
+        return std::nullopt;
+    // A check prints its verdict alone; with the report or the status line the Qt program takes it.
+    if (!command.CheckFile.empty() && (!IsRegularFile(command.CheckFile) || report || command.PrintStatus))
         return std::nullopt;
     if (!russian)
         russian = LocaleIsRussian();
@@ -167,6 +211,8 @@ std::optional<QuickOutput> RunQuickCommand(const QuickCommand& command)
         project.FourthTask.Reset();
         project.StartFromFile(command.Name, static_cast<std::uint8_t>(command.Task), command.GraphFile);
         QuickOutput output;
+        if (!command.CheckFile.empty())
+            return CheckQuickly(command, project);
         if (command.Run) {
             CBaseTask* task = project.ActiveTask();
             if (!task)

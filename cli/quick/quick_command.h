@@ -9,8 +9,9 @@
 namespace kv {
 
 // A command korvane-cli answers without Qt: a task started from a graph file, run or not, with
-// the report (LF lines, or --report - for CR LF) and the status line on standard output. It draws
-// nothing and reads no project file, so neither the picture machinery nor the fonts are loaded.
+// the report (LF lines, or --report - for CR LF) and the status line on standard output, or the
+// check of an answer file on it. It draws nothing and reads no project file, so neither the
+// picture machinery nor the fonts are loaded.
 struct QuickCommand {
     int Task = 0;
     std::string GraphFile;
@@ -19,6 +20,9 @@ struct QuickCommand {
     bool PrintStatus = false;
     bool CrLfReport = false;
     bool Russian = false;
+    // The answer file --check reads (a regular file, so that the Qt program could read it again);
+    // the verdict then takes the report's place.
+    std::string CheckFile;
 };
 
 // The command `args` (without the program's name) asks for, when it is one QuickCommand covers
@@ -36,6 +40,7 @@ struct QuickOutput {
     std::string Err;
     ReportLines Report;
     std::string Out;
+    int Status = 0;
 };
 
 // Carries out the command; nothing when it fails in any way (a file that cannot be read, a bad

@@ -64,6 +64,11 @@ TEST(CliQuick, EveryCommandGivesTheQtProgramsBytesAndOnlyThoseThatDrawNothingDoW
     const std::string alone = folder.File("korvane-cli");
     std::filesystem::copy_file(KORVANE_CLI, alone);
     const std::map<std::string, std::string> english { { "LANGUAGE", "en" } };
+    const std::string right = folder.Write("right.txt", "1 3\n2\n");
+    const std::string unreadable = folder.Write("unreadable.txt", "1 x\n");
+    // A triangle with a tail, answered as if degree 2 or more made a joint.
+    const std::string tailed = folder.Write("tailed.txt", "4\n0 1 1 0\n1 0 1 0\n1 1 0 1\n0 0 1 0\n");
+    const std::string degrees = folder.Write("degrees.txt", "1 2 3\n");
     struct Case {
         const char* label;
         std::vector<std::string> args;
@@ -90,7 +95,18 @@ TEST(CliQuick, EveryCommandGivesTheQtProgramsBytesAndOnlyThoseThatDrawNothingDoW
         { "the C locale", { "--task", "2", Fixture("path3.txt"), "--status" }, { { "LANG", "C.UTF-8" } }, true },
         { "--lang over the locale", { "--lang", "en", "--task", "2", Fixture("path3.txt"), "--status" },
             { { "LANG", "ru_RU.UTF-8" } }, true },
+        { "a right answer", { "--task", "2", Fixture("path3.txt"), "--check", right }, english, true },
+        { "a wrong answer with its pattern", { "--task", "4", tailed, "--check", degrees }, english, true },
+        { "a wrong answer in Russian", { "--task", "4", tailed, "--check", degrees, "--lang", "ru" }, english, true },
+        { "an answer that cannot be read, on a cut list", { "--task", "2", capped, "--check", unreadable }, english,
+            true },
+        { "a wrong answer on a cut list", { "--task", "2", capped, "--check", right }, english, true },
+        { "a check not run", { "--no-run", "--task", "2", capped, "--check", right }, english, true },
         // What it does not read itself, the Qt program does.
+        { "a check with the status line", { "--task", "2", Fixture("path3.txt"), "--check", right, "--status" },
+            english, false },
+        { "an answer file that is not there", { "--task", "2", Fixture("path3.txt"), "--check", folder.File("no") },
+            english, false },
         { "a locale entry of another shape", { "--task", "2", Fixture("path3.txt"), "--status" },
             { { "LANGUAGE", "Russian" } }, false },
         { "a file that is not there", { "--task", "2", folder.File("none.txt") }, english, false },
