@@ -1,7 +1,8 @@
 // The browser edition's binding: the page reaches the core through this one file. Everything the
 // student reads (the report, the status line, the steps, the verdicts, the prompts) and every
-// picture plan comes from the core; the page only lays it out and draws the plans as SVG. The
-// page's own captions come from here too, in the language the page chose (web/page_texts.h).
+// picture (written by the window's own SVG writer) comes from the core, and the practice is the
+// Steps window's practice input; the page only lays them out. The page's own captions come from
+// here too, in the language the page chose (web/page_texts.h).
 #include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -21,7 +22,6 @@
 #include "tutor/exercise.h"
 #include "tutor/kinds.h"
 #include "tutor/practice_input.h"
-#include "tutor/practice_marks.h"
 #include "tutor/practice_move.h"
 #include "tutor/practice_run.h"
 #include "tutor/practice_session.h"
@@ -401,21 +401,6 @@ public:
     val InputPicture() const
     {
         return PlanObject(PlanPicture(settings_.Image, StepsSubject(tasks_), kSide, kSide), settings_.Image);
-    }
-
-    // What a click at (x, y) of the input picture lands on: [{vertex}] or one {edge} or more
-    // where edges cross, or none.
-    val TargetsAt(int x, int y) const
-    {
-        val result = val::array();
-        for (const PictureTarget& target : Targets(x, y)) {
-            val t = val::object();
-            t.set("vertex", target.Vertex);
-            if (target.From != 0)
-                t.set("edge", EdgeText(target.From, target.To));
-            result.call<void>("push", t);
-        }
-        return result;
     }
 
     // The steps of the method on the input as started: {task, capped, outline, texts}.
@@ -908,7 +893,6 @@ EMSCRIPTEN_BINDINGS(korvane)
         .function("status", &kv::WebProject::Status)
         .function("picture", &kv::WebProject::Picture)
         .function("inputPicture", &kv::WebProject::InputPicture)
-        .function("targetsAt", &kv::WebProject::TargetsAt)
         .function("steps", &kv::WebProject::Steps)
         .function("stepsText", &kv::WebProject::StepsText)
         .function("stepAt", &kv::WebProject::StepAt)

@@ -48,11 +48,6 @@ interface StepView {
   legend: LegendEntry[];
 }
 
-interface Target {
-  vertex: number;
-  edge?: string;
-}
-
 interface Fault {
   kind: string;
   text: string;
@@ -133,7 +128,6 @@ interface CoreProject {
   status(): string;
   picture(): Picture;
   inputPicture(): Picture;
-  targetsAt(x: number, y: number): Target[];
   steps(): StepsSummary;
   stepsText(): string;
   stepAt(k: number): StepView | null;
