@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/picture_documents.h"
 #include "presentation/picture_plan.h"
 
 #include <QImage>

@@ -10,6 +10,7 @@ list(APPEND KORVANE_WEB_CORE_SOURCES
      "${root}/project/project_steps.cpp"
      "${root}/project/task_descriptor.cpp"
      "${root}/presentation/initial_settings.cpp"
+     "${root}/presentation/picture_documents.cpp"
      "${root}/presentation/picture_hits.cpp"
      "${root}/presentation/picture_plan.cpp"
      "${root}/presentation/report_lines.cpp"
