@@ -2,10 +2,13 @@
 
 #include "model/CSharedGraph.h"
 #include "model/CStandartGraph.h"
+#include "tutor/answer_shape.h"
+#include "tutor/misconceptions.h"
 #include "tutor/tasks/joints/joints_tutor.h"
 #include "tutor/tasks/matching/matching_tutor.h"
 #include "tutor/tasks/prim/prim_tutor.h"
 #include "tutor/tasks/supports/supports_tutor.h"
+#include "tutor/why_question.h"
 
 #include <stdexcept>
 #include <string>
@@ -32,6 +35,21 @@ const CSharedGraph& TaskTutor::BipartiteGraph(const CBaseGraph& graph) const
     if (const auto* shared = dynamic_cast<const CSharedGraph*>(&graph))
         return *shared;
     throw std::invalid_argument("Task " + std::to_string(Number()) + " reads a bipartite graph");
+}
+
+std::vector<WhyReason> TaskTutor::WhyReasons(const PracticeSession&, std::size_t, std::string&) const
+{
+    return {};
+}
+
+AnswerShape TaskTutor::ReadShape(const CBaseGraph&, std::string_view, int) const
+{
+    return {};
+}
+
+std::optional<Misconception> TaskTutor::AnswerMisconception(const CBaseGraph&, std::string_view) const
+{
+    return std::nullopt;
 }
 
 namespace {

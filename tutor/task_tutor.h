@@ -4,15 +4,24 @@
 #include "tutor/answer_verdict.h"
 #include "tutor/solution_steps.h"
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
 class CSharedGraph;
 class CStandartGraph;
+class PracticeSession;
+class TaskExercises;
 enum class PracticeMode;
+enum class Misconception;
+struct AnswerShape;
+struct LegendMeaning;
 struct MoveGrammar;
+struct WhyReason;
 class PracticeRules;
 struct SessionRules;
 
@@ -54,6 +63,29 @@ public:
     // What the buttons and clicks of practice mean in `mode`; nullptr for a task practised only
     // by typed moves, or a mode it is not practised in.
     virtual const PracticeRules* InputRules(PracticeMode mode) const = 0;
+
+    // What the rest teaches is optional: a task without it answers "nothing".
+
+    // Exercises are drawn connected (a spanning tree must reach every vertex).
+    virtual bool ConnectedExercises() const { return false; }
+    // What the exercises can be asked to have; nullptr for a task whose exercises have no properties.
+    virtual const TaskExercises* Exercises() const { return nullptr; }
+    // What each kind of mark means in the task's step pictures, one row per MarkRole in its order;
+    // empty for a task whose pictures need no legend.
+    virtual std::span<const LegendMeaning> Legend() const { return {}; }
+    // The reasons offered for step `step` of `session` (the method's own first, then the
+    // misconceptions' in the order to offer them), `prompt` set to the question; empty where the
+    // task asks no Why? about the step.
+    virtual std::vector<WhyReason> WhyReasons(
+        const PracticeSession& session, std::size_t step, std::string& prompt) const;
+    // What an answer on `graph` (of the task's kind) names, to be drawn over it: `line` picks one of
+    // several supports. Throws AnswerSyntaxError for an answer that cannot be read.
+    virtual AnswerShape ReadShape(const CBaseGraph& graph, std::string_view answer, int line) const;
+    // The misconceptions modelled for the task, in the order they are offered.
+    virtual std::span<const Misconception> Misconceptions() const { return {}; }
+    // The one misconception whose own method gives exactly the wrong `answer` on `graph`; none when
+    // none or several do. May throw AnswerSyntaxError.
+    virtual std::optional<Misconception> AnswerMisconception(const CBaseGraph& graph, std::string_view answer) const;
 
 protected:
     // `graph` as the graph type the task reads; std::invalid_argument for the other type.

@@ -4,7 +4,9 @@
 #include "tutor/practice_move.h"
 #include "tutor/practice_session.h"
 #include "tutor/practice_verdicts.h"
+#include "tutor/step_legend.h"
 #include "tutor/step_text.h"
+#include "tutor/why_question.h"
 
 #include <array>
 #include <charconv>
@@ -64,6 +66,8 @@ MoveVerdict Judge(const PracticeSession& session, const PracticeMove& move)
         practice::Wrong(VerdictKind::NotNext, "Edge " + EdgeText(e.i, e.j) + " comes first."), {}, { named });
 }
 
+constexpr LegendMeaning kLegend[] = { { MarkRole::Acted, "edge counted", nullptr } };
+
 constexpr SessionRules kRules { Asks, Ask, Answer, Expected, Judge };
 constexpr MoveGrammar kMoves { MoveGrammar::Numbers::Edge, {}, {}, {}, {}, {}, "", "" };
 
@@ -117,6 +121,18 @@ public:
         return mode == PracticeMode::Steps ? &kRules : nullptr;
     }
     const PracticeRules* InputRules(PracticeMode) const override { return nullptr; }
+    std::span<const LegendMeaning> Legend() const override { return kLegend; }
+    std::vector<WhyReason> WhyReasons(const PracticeSession& session, std::size_t s, std::string& prompt) const override
+    {
+        const Step& step = session.Steps().steps[s];
+        if (step.kind != Kind(CountKind::Count))
+            return {};
+        const StepEdge& e = step.marks.actedEdges.front();
+        prompt = "Why is " + EdgeText(e.i, e.j) + " counted next?";
+        return { { "It is the next edge in row order.", std::nullopt },
+            { "It is the lightest edge left.", Misconception::KruskalOrder },
+            { "It touches the edge counted last.", Misconception::NearestNeighbour } };
+    }
 };
 
 } // namespace

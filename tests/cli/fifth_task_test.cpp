@@ -16,6 +16,8 @@
 #include "tutor/practice_move.h"
 #include "tutor/practice_run.h"
 #include "tutor/practice_session.h"
+#include "tutor/step_legend.h"
+#include "tutor/why_question.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -186,6 +188,27 @@ TEST_F(FifthTask, TheSummaryCountsItsPracticeAndCheckAndBearsThemOut)
     CompanionOutput byTask;
     Summarize(ParseSummarizeArguments({ "--summarize", folder.Path(), "--by", "task" }), byTask);
     EXPECT_EQ(byTask.Out, "task,kind,rows,fraction\r\n5,check,1,0\r\n5,practice,1,0.75\r\n");
+}
+
+// The legend and the Why? question reach the task through its tutor alone.
+TEST_F(FifthTask, StepPicturesHaveItsLegendAndItsStepsAskWhy)
+{
+    const SolutionSteps steps = TutorOf(kCountEdgesTask)->RecordSteps(*graph_);
+    EXPECT_EQ(StepLegend(kCountEdgesTask, steps.steps.front().marks),
+        (std::vector<LegendEntry> { { MarkRole::Acted, true, "edge counted" } }));
+    // The last step draws nothing, so it needs no legend.
+    EXPECT_TRUE(StepLegend(kCountEdgesTask, steps.steps.back().marks).empty());
+
+    PracticeSession session(kCountEdgesTask, *graph_);
+    // The second edge in row order is 1-3; the right reason's place turns with the step.
+    const std::optional<WhyQuestion> why = WhyAsked(session, 1);
+    ASSERT_TRUE(why);
+    EXPECT_EQ(why->Prompt, "Why is 1-3 counted next?");
+    ASSERT_EQ(why->Options.size(), 3u);
+    EXPECT_EQ(why->Right, 1u);
+    EXPECT_EQ(why->Options[1], "It is the next edge in row order.");
+    EXPECT_EQ(WhyVerdict(*why, 1), "Right: It is the next edge in row order.");
+    EXPECT_FALSE(WhyAsked(session, steps.steps.size() - 1));
 }
 
 } // namespace

@@ -3,9 +3,14 @@
 #include "model/CStandartGraph.h"
 #include "platform/catalogue.h"
 #include "tutor/answer_check.h"
+#include "tutor/answer_shape.h"
+#include "tutor/answer_text.h"
+#include "tutor/misconceptions.h"
 #include "tutor/practice_move.h"
 #include "tutor/tasks/joints/joints_steps.h"
+#include "tutor/why_question.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kv {
@@ -28,6 +33,16 @@ constexpr MoveGrammar kMoves { MoveGrammar::Numbers::Decision, kYes, kNo, kWords
     KV_TR_NOOP("PracticeMove", "name the vertex removed, as in 3 joint"),
     KV_TR_NOOP("PracticeMove", "say whether the vertex is a joint, as in 3 joint or 3 not") };
 
+AnswerShape JointsShape(int n, std::string_view answer)
+{
+    AnswerShape shape;
+    for (const AnswerLine& line : SplitAnswer(answer))
+        for (const int v : ReadAnswerVertices(line, n, kShapeNoDash))
+            if (std::find(shape.Vertices.begin(), shape.Vertices.end(), v) == shape.Vertices.end())
+                shape.Vertices.push_back(v);
+    return shape;
+}
+
 class Tutor final : public TaskTutor {
 public:
     int Number() const override { return 4; }
@@ -48,6 +63,21 @@ public:
     const MoveGrammar& Moves() const override { return kMoves; }
     const SessionRules* Practice(PracticeMode mode) const override { return JointsPractice(mode); }
     const PracticeRules* InputRules(PracticeMode mode) const override { return JointsInputRules(mode); }
+    const TaskExercises* Exercises() const override { return &JointsExercises(); }
+    std::span<const LegendMeaning> Legend() const override { return JointsLegend(); }
+    std::vector<WhyReason> WhyReasons(
+        const PracticeSession& session, std::size_t step, std::string& prompt) const override
+    {
+        return JointsWhyReasons(session, step, prompt);
+    }
+    AnswerShape ReadShape(const CBaseGraph& graph, std::string_view answer, int) const override
+    {
+        return JointsShape(graph.VertexCount(), answer);
+    }
+    std::optional<Misconception> AnswerMisconception(const CBaseGraph& graph, std::string_view answer) const override
+    {
+        return JointsAnswerMisconception(graph, answer);
+    }
 };
 
 } // namespace

@@ -15,4 +15,16 @@ const SessionRules* JointsPractice(PracticeMode mode);
 // What the buttons and clicks of the task mean in `mode`, nullptr for a mode it is not practised in.
 const PracticeRules* JointsInputRules(PracticeMode mode);
 
+// What the task's exercises can be asked to have.
+const TaskExercises& JointsExercises();
+
+// What each kind of mark means in the task's step pictures.
+std::span<const LegendMeaning> JointsLegend();
+
+// The Why? reasons for step `s` of `session`, `prompt` set to its question.
+std::vector<WhyReason> JointsWhyReasons(const PracticeSession& session, std::size_t s, std::string& prompt);
+
+// The misconception whose own method gives exactly the wrong `answer` on `graph`.
+std::optional<Misconception> JointsAnswerMisconception(const CBaseGraph& graph, std::string_view answer);
+
 } // namespace kv

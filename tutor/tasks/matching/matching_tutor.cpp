@@ -3,8 +3,12 @@
 #include "model/CSharedGraph.h"
 #include "platform/catalogue.h"
 #include "tutor/answer_check.h"
+#include "tutor/answer_shape.h"
+#include "tutor/answer_text.h"
+#include "tutor/misconceptions.h"
 #include "tutor/practice_move.h"
 #include "tutor/tasks/matching/matching_steps.h"
+#include "tutor/why_question.h"
 
 #include <array>
 
@@ -44,6 +48,21 @@ public:
     const MoveGrammar& Moves() const override { return kMoves; }
     const SessionRules* Practice(PracticeMode mode) const override { return MatchingPractice(mode); }
     const PracticeRules* InputRules(PracticeMode mode) const override { return MatchingInputRules(mode); }
+    const TaskExercises* Exercises() const override { return &MatchingExercises(); }
+    std::span<const LegendMeaning> Legend() const override { return MatchingLegend(); }
+    std::vector<WhyReason> WhyReasons(
+        const PracticeSession& session, std::size_t step, std::string& prompt) const override
+    {
+        return MatchingWhyReasons(session, step, prompt);
+    }
+    AnswerShape ReadShape(const CBaseGraph& graph, std::string_view answer, int) const override
+    {
+        return AnswerShape { ReadAnswerPairs(SplitAnswer(answer), graph.VertexCount()), {} };
+    }
+    std::optional<Misconception> AnswerMisconception(const CBaseGraph& graph, std::string_view answer) const override
+    {
+        return MatchingAnswerMisconception(graph, answer);
+    }
 };
 
 } // namespace

@@ -3,8 +3,12 @@
 #include "model/CStandartGraph.h"
 #include "platform/catalogue.h"
 #include "tutor/answer_check.h"
+#include "tutor/answer_shape.h"
+#include "tutor/answer_text.h"
+#include "tutor/misconceptions.h"
 #include "tutor/practice_move.h"
 #include "tutor/tasks/prim/prim_steps.h"
+#include "tutor/why_question.h"
 
 #include <array>
 
@@ -43,6 +47,22 @@ public:
     const MoveGrammar& Moves() const override { return kMoves; }
     const SessionRules* Practice(PracticeMode mode) const override { return PrimPractice(mode); }
     const PracticeRules* InputRules(PracticeMode mode) const override { return PrimInputRules(mode); }
+    const TaskExercises* Exercises() const override { return &PrimExercises(); }
+    bool ConnectedExercises() const override { return true; }
+    std::span<const LegendMeaning> Legend() const override { return PrimLegend(); }
+    std::vector<WhyReason> WhyReasons(
+        const PracticeSession& session, std::size_t step, std::string& prompt) const override
+    {
+        return PrimWhyReasons(session, step, prompt);
+    }
+    AnswerShape ReadShape(const CBaseGraph& graph, std::string_view answer, int) const override
+    {
+        return AnswerShape { ReadTreeAnswer(GeneralGraph(graph), answer), {} };
+    }
+    std::optional<Misconception> AnswerMisconception(const CBaseGraph& graph, std::string_view answer) const override
+    {
+        return PrimAnswerMisconception(graph, answer);
+    }
 };
 
 } // namespace

@@ -3,9 +3,14 @@
 #include "model/CStandartGraph.h"
 #include "platform/catalogue.h"
 #include "tutor/answer_check.h"
+#include "tutor/answer_shape.h"
+#include "tutor/answer_text.h"
+#include "tutor/misconceptions.h"
 #include "tutor/practice_move.h"
 #include "tutor/tasks/supports/supports_steps.h"
+#include "tutor/why_question.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kv {
@@ -27,6 +32,23 @@ constexpr const char* kMoveHint = KV_TR_NOOP(
 constexpr MoveGrammar kMoves { MoveGrammar::Numbers::Support, kYes, kNo, {}, "take", "leave",
     KV_TR_NOOP("PracticeMove", "name the vertex decided, as in 4 take"), "" };
 
+AnswerShape SupportShape(int n, std::string_view answer, int wanted)
+{
+    std::vector<int> first;
+    bool any = false;
+    AnswerLines reader(answer);
+    AnswerLine line;
+    while (reader.Next(line)) {
+        std::vector<int> support = ReadAnswerVertices(line, n, kShapeNoDash);
+        if (line.Line == wanted)
+            return AnswerShape { {}, std::move(support) };
+        if (!any)
+            first = std::move(support);
+        any = true;
+    }
+    return AnswerShape { {}, std::move(first) };
+}
+
 class Tutor final : public TaskTutor {
 public:
     int Number() const override { return 2; }
@@ -47,6 +69,21 @@ public:
     const MoveGrammar& Moves() const override { return kMoves; }
     const SessionRules* Practice(PracticeMode mode) const override { return SupportsPractice(mode); }
     const PracticeRules* InputRules(PracticeMode mode) const override { return SupportsInputRules(mode); }
+    const TaskExercises* Exercises() const override { return &SupportsExercises(); }
+    std::span<const LegendMeaning> Legend() const override { return SupportsLegend(); }
+    std::vector<WhyReason> WhyReasons(
+        const PracticeSession& session, std::size_t step, std::string& prompt) const override
+    {
+        return SupportsWhyReasons(session, step, prompt);
+    }
+    AnswerShape ReadShape(const CBaseGraph& graph, std::string_view answer, int line) const override
+    {
+        return SupportShape(graph.VertexCount(), answer, line);
+    }
+    std::optional<Misconception> AnswerMisconception(const CBaseGraph& graph, std::string_view answer) const override
+    {
+        return SupportsAnswerMisconception(graph, answer);
+    }
 };
 
 } // namespace
