@@ -821,8 +821,8 @@ val Generate(int task, int vertices, int firstPart, int secondPart, double densi
 
 // An exercise as a unit lists it, drawn as korvane-cli --generate draws it: `properties` (codes
 // such as "tie", "loop") asks for a graph that has each of them, as --exercising does.
-val UnitExercise(int task, int vertices, int firstPart, int secondPart, double density, int minWeight,
-    int maxWeight, const std::string& seed, val properties)
+val UnitExercise(int task, int vertices, int firstPart, int secondPart, double density, int minWeight, int maxWeight,
+    const std::string& seed, val properties)
 {
     ExerciseOptions options;
     options.Vertices = vertices;
@@ -841,7 +841,8 @@ val UnitExercise(int task, int vertices, int firstPart, int secondPart, double d
         for (int k = 0; k < count; ++k)
             codes.push_back(properties[k].as<std::string>());
         val result = Result(true);
-        result.set("text", codes.empty() ? GenerateExerciseText(task, options) : GenerateExercising(task, options, codes).Text);
+        result.set("text",
+            codes.empty() ? GenerateExerciseText(task, options) : GenerateExercising(task, options, codes).Text);
         result.set("seed", std::to_string(options.Seed));
         return result;
     } catch (const std::exception& error) {

@@ -43,29 +43,35 @@ function unitLanguage(): Language | null {
 }
 
 // What the runtime keeps of a unit: "1" then, for each exercise walked or begun, "|index:" and its
-// moves separated by commas. A move is kept short: a decision "4 take" as "4+" and "4 leave" as
-// "4_", an edge or a path as its vertices joined by "-", "none" as "n"; Show, Undo and Restart as
-// "s", "u", "r"; anything else quoted ("'" and the text, with % , and | escaped).
+// moves separated by commas. A move is kept short, as long as it is played again in the same words:
+// a decision as the move buttons word it ("4 take", "4 leave" in Task 2, "3 joint", "3 not" in
+// Task 4) as "4+" and "4_", an edge "2-5" as it is, a path "2, 5, 1, 6" as "2-5-1-6" (the numbers
+// alone are the move), "none" as "n"; Show, Undo and Restart as "s", "u", "r"; anything else
+// quoted ("'" and the text, with % , and | escaped).
 const suspendVersion = "1";
+const decisionWords: Record<number, [string, string]> = { 2: ["take", "leave"], 4: ["joint", "not"] };
 
-function packMove(move: string): string {
+function packMove(task: number, move: string): string {
   const text = move.trim();
-  const decision = /^(\d+)\s+(take|yes|joint|a joint|leave|no|not|not a joint)$/i.exec(text);
-  if (decision) return decision[1] + (/^(take|yes|joint|a joint)$/i.test(decision[2]) ? "+" : "_");
-  if (/^\d+(\s*[-,\s]\s*\d+)+$/.test(text)) return text.split(/\s*[-,\s]\s*/).join("-");
+  const decision = /^(\d+) (\w+)$/.exec(text);
+  const words = decisionWords[task];
+  if (decision && words && words.includes(decision[2])) return decision[1] + (decision[2] === words[0] ? "+" : "_");
+  if (/^\d+-\d+$/.test(text) || (task === 3 && /^\d+(, \d+)+$/.test(text))) return text.split(/, |-/).join("-");
   if (/^none$/i.test(text)) return "n";
   return "'" + text.replace(/[%,|]/g, (c) => "%" + c.charCodeAt(0).toString(16).toUpperCase());
 }
 
 // A kept move as the practice takes it again: a typed move, or Show, Undo or Restart.
-function unpackMove(packed: string): PracticeAction | null {
+function unpackMove(task: number, packed: string): PracticeAction | null {
   if (packed === "s") return "show";
   if (packed === "u") return "undo";
   if (packed === "r") return "restart";
   if (packed === "n") return { type: "none" };
   const decision = /^(\d+)([+_])$/.exec(packed);
-  if (decision) return { type: `${decision[1]} ${decision[2] === "+" ? "yes" : "no"}` };
-  if (/^\d+(-\d+)+$/.test(packed)) return { type: packed };
+  const words = decisionWords[task];
+  if (decision && words) return { type: `${decision[1]} ${words[decision[2] === "+" ? 0 : 1]}` };
+  if (/^\d+-\d+$/.test(packed)) return { type: packed };
+  if (/^\d+(-\d+)+$/.test(packed)) return { type: packed.split("-").join(", ") };
   if (packed.startsWith("'")) {
     try {
       return { type: decodeURIComponent(packed.slice(1)) };
@@ -164,7 +170,7 @@ class UnitRun implements PracticeObserver {
     for (const walk of kept) {
       if (!this.open(walk.index)) break;
       for (const packed of walk.moves) {
-        const action = unpackMove(packed);
+        const action = unpackMove(this.unit.exercises[walk.index].task, packed);
         if (action) this.page.practice.act(action);
       }
       this.walks[this.walks.length - 1].moves = walk.moves.slice();
@@ -214,7 +220,7 @@ class UnitRun implements PracticeObserver {
   }
 
   moved(move: string, correct: boolean, answer: string): void {
-    this.keep(packMove(move));
+    this.keep(packMove(this.unit.exercises[this.current].task, move));
     if (this.replaying || !this.link) return;
     const now = performance.now();
     const n = this.interactions++;

@@ -149,6 +149,29 @@ const units = {
       { task: 4, seed: 11, vertices: 7, first_part: 4, second_part: 4, density: 0.35, weights: [1, 9], properties: [] },
     ],
   },
+  // Task 4 twice: one walk with a wrong decision, one that takes every vertex of degree 2 or more
+  // for a joint.
+  wrong: {
+    schema: "korvane-unit-1",
+    title: "Task 4, seeds 2 and 11",
+    mastery_score: 80,
+    lang: null,
+    exercises: [
+      { task: 4, seed: 11, vertices: 7, first_part: 4, second_part: 4, density: 0.35, weights: [1, 9], properties: [] },
+      { task: 4, seed: 2, vertices: 7, first_part: 4, second_part: 4, density: 0.35, weights: [1, 9], properties: [] },
+    ],
+  },
+  // Ten exercises of the largest size a unit is likely to ask, each walked to its end.
+  full: {
+    schema: "korvane-unit-1",
+    title: "Tasks 1 to 4, ten exercises",
+    mastery_score: 80,
+    lang: "ru",
+    exercises: Array.from({ length: 10 }, (_, k) => ({
+      task: (k % 4) + 1, seed: 100 + k, vertices: 12, first_part: 6, second_part: 6, density: 0.4, weights: [1, 9],
+      properties: k === 1 ? ["loop"] : [],
+    })),
+  },
 };
 
 const server = createServer((request, response) => {
@@ -183,8 +206,9 @@ const browser = await puppeteer.launch({ executablePath: chromium, headless: tru
 const figures = [];
 
 // The course's page, every request the package's page makes outside its package counted.
+// Each in a browser profile of its own: the language picked on one is not kept for the next.
 async function coursePage(name) {
-  const page = await browser.newPage();
+  const page = await (await browser.createBrowserContext()).newPage();
   await page.setViewport({ width: 820, height: 620 });
   const outside = [];
   await page.setRequestInterception(true);
@@ -302,6 +326,78 @@ try {
     expectEqual("left: the session finished once", (await calls(page)).filter((c) => c === "LMSFinish").length, 1);
     expectEqual("left: the time spent and the exit", [/^\d{2,4}:\d\d:\d\d/.test((await cmiOf(page)).core.session_time), (await cmiOf(page)).core.exit], [true, ""]);
     expectEqual("nothing asked outside the package", outside, []);
+    await page.close();
+  }
+
+  // ---- Some wrong, then a misconception; a visit after a reload goes on where the last stopped ----
+  {
+    writePackage("wrong", units.wrong);
+    const { page, outside } = await coursePage("wrong");
+    let frame = await visit(page, "wrong");
+    expectEqual("a wrong decision, then right", await walk(frame, "flip"), "finished");
+    let cmi = await cmiOf(page);
+    const moves = interactionsOf(cmi);
+    expectEqual("the wrong move: its result, and the method's move as the right one",
+      [moves[0].result, moves[0].student_response !== moves[0].correct_responses["0"].pattern, moves[1].result],
+      ["wrong", true, "correct"]);
+    const firstScore = Number(cmi.core.score.raw);
+    expectTrue(`some wrong: the score below 100 (${firstScore})`, firstScore < 100 && firstScore > 0);
+    expectEqual("some wrong, one walk of two: the status", cmi.core.lesson_status, "incomplete");
+    expectEqual("no misconception in one wrong move", interactionsOf({ interactions: cmi.objectives }).length, 0);
+    await next(frame);
+    // Half the second walk, then the page reloaded: the course system starts a new runtime from what it kept.
+    expectEqual("half a walk", await walk(frame, "degree-two", 3), "stopped");
+    const half = await frame.evaluate(() => [window.korvanePage.project.practiceState().shown, document.getElementById("verdicts").textContent]);
+    await page.evaluate(() => (document.getElementById("sco").src = "about:blank"));
+    await page.waitForFunction(() => window.calls.includes("LMSFinish"));
+    const saved = await cmiOf(page);
+    expectEqual("left half way: the exit keeps the session", saved.core.exit, "suspend");
+    frame = await visit(page, "wrong", { cmi: saved });
+    expectEqual("resumed: the exercise", await frame.$eval("#unit-position", (e) => e.textContent), "Exercise 2 of 2");
+    expectEqual("resumed: the walk where it stopped, its verdicts again",
+      await frame.evaluate(() => [window.korvanePage.project.practiceState().shown, document.getElementById("verdicts").textContent]), half);
+    expectEqual("the rest of the walk", await walk(frame, "degree-two"), "finished");
+    cmi = await cmiOf(page);
+    const objectives = interactionsOf({ interactions: cmi.objectives });
+    expectEqual("the misconception named", objectives.map((o) => [o.id, o.status]), [["degree-two-joint", "failed"]]);
+    const all = interactionsOf(cmi);
+    expectEqual("resumed: the moves go on after the kept ones", all.length, Object.keys(saved.interactions).length +
+      all.filter((m) => !(Object.values(saved.interactions).some((k) => k.id === m.id))).length);
+    expectTrue(`the misconception's moves: some wrong (${all.length} moves)`, all.filter((m) => m.result === "wrong").length >= 2);
+    const score = Number(cmi.core.score.raw);
+    expectEqual(`both walked, score ${score} under 80: failed`, [score < 80, cmi.core.lesson_status], [true, "failed"]);
+    expectEqual("wrong walks: nothing asked outside the package", outside, []);
+    await page.close();
+  }
+
+  // ---- A whole unit's kept moves, under the runtime's 4096 characters ----
+  {
+    writePackage("full", units.full);
+    const { page } = await coursePage("full");
+    const frame = await visit(page, "full");
+    expectEqual("the unit's language", await frame.$eval("#next-exercise", (e) => e.textContent), "Следующее упражнение");
+    for (let k = 0; k < 10; ++k) {
+      expectEqual(`the full unit: walk ${k + 1}`, await walk(frame, k % 2 ? "flip" : "right"), "finished");
+      if (k < 9) await next(frame);
+    }
+    const cmi = await cmiOf(page);
+    const length = cmi.suspend_data.length;
+    figures.push(`suspend_data of ten exercises of 12 vertices walked to the end (${interactionsOf(cmi).length} moves): ${length} characters of 4096`);
+    expectTrue(`the full unit's suspend_data under 4096 characters (${length})`, length > 0 && length < 4096);
+    expectEqual("the full unit: the status", cmi.core.lesson_status === "passed" || cmi.core.lesson_status === "failed", true);
+    await page.close();
+  }
+
+  // ---- Without a runtime the unit still runs ----
+  {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.goto(`${origin}/packages/right/index.html`);
+    await page.waitForSelector('body[data-ready="1"]', { timeout: 30000 });
+    expectEqual("no runtime: the walk", await walk(page.mainFrame(), "right"), "finished");
+    expectEqual("no runtime: the next exercise", [await page.click("#next-exercise").then(() => page.$eval("#task-select", (e) => e.value))], ["4"]);
+    expectEqual("no runtime: no error", errors, []);
     await page.close();
   }
 } finally {
