@@ -4267,6 +4267,22 @@ Do you want to replace it?</source>
         <source>Only the first 65535 minimal supports are listed.</source>
         <translation>Показаны только первые 65535 минимальных опор.</translation>
     </message>
+    <message>
+        <source>Next exercise</source>
+        <translation>Следующее упражнение</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <translation>Упражнение %1 из %2</translation>
+    </message>
+    <message>
+        <source>Score: %1 of 100</source>
+        <translation>Баллы: %1 из 100</translation>
+    </message>
+    <message>
+        <source>Exercise %1 cannot be drawn: %2</source>
+        <translation>Упражнение %1 не удалось построить: %2</translation>
+    </message>
 </context>
 <context>
     <name>WebPractice</name>

@@ -21,7 +21,9 @@
 #include "tutor/answer_check.h"
 #include "tutor/answer_shape.h"
 #include "tutor/exercise.h"
+#include "tutor/exercise_properties.h"
 #include "tutor/kinds.h"
+#include "tutor/misconceptions.h"
 #include "tutor/practice_input.h"
 #include "tutor/practice_move.h"
 #include "tutor/practice_run.h"
@@ -547,6 +549,33 @@ public:
             practice_->Restart();
     }
 
+    // The move the method makes at the step the walk waits at, as a move file writes it; empty
+    // with no session or once the walk is finished.
+    std::string PracticeAnswer() const
+    {
+        if (!practice_ || practice_->Session().Finished())
+            return "";
+        const PracticeSession& session = practice_->Session();
+        return MoveText(session.Task(), session.Answer());
+    }
+
+    // The misconception the session's moves follow, when they follow one unambiguously: {code,
+    // text}; null otherwise.
+    val PracticePattern() const
+    {
+        if (!practice_)
+            return val::null();
+        return Guarded([&] {
+            const std::optional<FoundPattern> found = kv::PracticePattern(practice_->Session());
+            if (!found)
+                return val::null();
+            val result = val::object();
+            result.set("code", std::string(MisconceptionCode(found->What)));
+            result.set("text", found->Text);
+            return result;
+        });
+    }
+
     // Where the walk is, as the Steps window shows it: {finished, shown (steps taken), current,
     // total, position, score, prompt, said (the line under the picture), picked, buttons: [{action,
     // label, enabled}], canShow, canGoBack, line (the outline's), state, picture, legend}.
@@ -571,7 +600,10 @@ public:
                                : Format(Tr("WebPractice", "Step %1 of %2"),
                                    { std::to_string(session.CurrentStep() + 1), std::to_string(steps.steps.size()) }));
         result.set("score", input.ScoreLine());
-        result.set("answered", session.Score().Answered);
+        const PracticeScore score = session.Score();
+        result.set("answered", score.Answered);
+        result.set("rightFirstTime", score.RightFirstTime);
+        result.set("asked", score.Total);
         result.set("prompt", input.Prompt());
         result.set("said", input.Line());
         result.set("picked", Array(input.Picked()));
@@ -787,6 +819,37 @@ val Generate(int task, int vertices, int firstPart, int secondPart, double densi
     }
 }
 
+// An exercise as a unit lists it, drawn as korvane-cli --generate draws it: `properties` (codes
+// such as "tie", "loop") asks for a graph that has each of them, as --exercising does.
+val UnitExercise(int task, int vertices, int firstPart, int secondPart, double density, int minWeight, int maxWeight,
+    const std::string& seed, val properties)
+{
+    ExerciseOptions options;
+    options.Vertices = vertices;
+    options.FirstPart = firstPart;
+    options.SecondPart = secondPart;
+    options.Density = density;
+    options.MinWeight = minWeight;
+    options.MaxWeight = maxWeight;
+    try {
+        options.Seed = SeedOf(seed);
+        const std::string problem = ExerciseProblem(task, options);
+        if (!problem.empty())
+            return Result(false, problem);
+        std::vector<std::string> codes;
+        const int count = properties.isArray() ? properties["length"].as<int>() : 0;
+        for (int k = 0; k < count; ++k)
+            codes.push_back(properties[k].as<std::string>());
+        val result = Result(true);
+        result.set("text",
+            codes.empty() ? GenerateExerciseText(task, options) : GenerateExercising(task, options, codes).Text);
+        result.set("seed", std::to_string(options.Seed));
+        return result;
+    } catch (const std::exception& error) {
+        return Result(false, Message(error));
+    }
+}
+
 const Catalogue& RussianCatalogue()
 {
     static const TableCatalogue catalogue(kCatalogueEntries, kCatalogueEntryCount);
@@ -908,8 +971,11 @@ EMSCRIPTEN_BINDINGS(korvane)
         .function("practiceShow", &kv::WebProject::PracticeShow)
         .function("practiceUndo", &kv::WebProject::PracticeUndo)
         .function("practiceRestart", &kv::WebProject::PracticeRestart)
-        .function("practiceState", &kv::WebProject::PracticeState);
+        .function("practiceState", &kv::WebProject::PracticeState)
+        .function("practiceAnswer", &kv::WebProject::PracticeAnswer)
+        .function("practicePattern", &kv::WebProject::PracticePattern);
     function("generate", &kv::Generate);
+    function("generateExercise", &kv::UnitExercise);
     function("pictureFont", &kv::PictureFont);
     function("setFontMeasures", &kv::SetFontMeasures);
     function("tasks", &kv::Tasks);

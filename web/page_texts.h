@@ -66,6 +66,11 @@ inline constexpr const char* kWebTexts[] = {
     KV_TR_NOOP("Web", "Step %1 of %2"),
     KV_TR_NOOP("Web", "Save steps..."),
     KV_TR_NOOP("Web", "Legend"),
+    // A unit of a course.
+    KV_TR_NOOP("Web", "Next exercise"),
+    KV_TR_NOOP("Web", "Exercise %1 of %2"),
+    KV_TR_NOOP("Web", "Score: %1 of 100"),
+    KV_TR_NOOP("Web", "Exercise %1 cannot be drawn: %2"),
     // Check answer.
     KV_TR_NOOP("Web", "Check"),
     KV_TR_NOOP("Web", "one support alone"),

@@ -95,6 +95,9 @@ interface PracticeState {
   position: string;
   score: string;
   answered: number;
+  // The score's counts: the steps right at the first try, and the steps of the walk that ask a move.
+  rightFirstTime: number;
+  asked: number;
   prompt: string;
   // The line under the picture: the last verdict, or a word about a click or a press.
   said: string;
@@ -143,6 +146,10 @@ interface CoreProject {
   practiceUndo(): boolean;
   practiceRestart(): void;
   practiceState(): PracticeState | null;
+  // The method's move at the step the walk waits at, as a move file writes it ("" when none).
+  practiceAnswer(): string;
+  // The misconception the session's moves follow, when they follow one unambiguously.
+  practicePattern(): { code: string; text: string } | null;
 }
 
 interface Core {
@@ -157,6 +164,18 @@ interface Core {
     minWeight: number,
     maxWeight: number,
     seed: string
+  ): GenerateOutcome;
+  // The same with a seed that must be given, and `properties` the graph must have (as --exercising).
+  generateExercise(
+    task: number,
+    vertices: number,
+    firstPart: number,
+    secondPart: number,
+    density: number,
+    minWeight: number,
+    maxWeight: number,
+    seed: string,
+    properties: string[]
   ): GenerateOutcome;
   // The number font of the pictures, and the browser's measures of it handed back.
   pictureFont(): { family: string; size: number; bold: boolean; italic: boolean };

@@ -11,12 +11,19 @@
 /// <reference path="practice.ts" />
 /// <reference path="check.ts" />
 /// <reference path="page.ts" />
+/// <reference path="scorm.ts" />
+/// <reference path="unit.ts" />
 
 window.korvaneTimings = {};
 KorvaneCore().then(
   (core) => {
     measureFont(core);
     const page = new Page(core);
+    const unit = pageUnit();
+    if (unit) {
+      const run = new UnitRun(page, unit);
+      page.onLanguage = () => run.showCaption();
+    }
     // What the browser test reads: the page, and the core for the catalogue's own texts.
     Object.assign(window, { korvanePage: page, korvaneCore: core });
     window.korvaneTimings.ready = performance.now();

@@ -14,11 +14,13 @@ class Page implements PageContext {
   readonly report = new ReportView(byId("report"));
   private readonly stepsView: StepsView;
   private readonly practiceView: PracticeView;
+  // Told when the language changes, for what is worded outside the views (a unit's caption).
+  onLanguage: (() => void) | null = null;
   private readonly checkView: CheckView;
 
   constructor(core: Core) {
     this.core = core;
-    this.language = core.setLanguage(storedLanguage() ?? browserLanguage()) as Language;
+    this.language = core.setLanguage(unitLanguage() ?? storedLanguage() ?? browserLanguage()) as Language;
     this.project = new core.Project();
     this.stepsView = new StepsView(this);
     this.practiceView = new PracticeView(this);
@@ -65,6 +67,22 @@ class Page implements PageContext {
     this.practiceView.replay();
     this.showProject();
     this.showTabs();
+    this.onLanguage?.();
+  }
+
+  get practice(): PracticeView {
+    return this.practiceView;
+  }
+
+  // Starts a project on an exercise's graph text for `task` and shows Practice; false when the
+  // text cannot be read.
+  startExercise(task: number, text: string): boolean {
+    byId<HTMLSelectElement>("task-select").value = String(task);
+    byId<HTMLTextAreaElement>("graph-text").value = text;
+    if (!this.start(new TextEncoder().encode(text))) return false;
+    this.view = "practice";
+    this.showTabs();
+    return true;
   }
 
   say(text: string | (() => string), error = false): void {

@@ -13,7 +13,16 @@ type PracticeAction =
   | "undo"
   | "restart";
 
+// What a unit in a course hears of the practice: each move the session judged, with the method's
+// own move at that step; each Show, Undo and Restart; and that the walk's view was shown again.
+interface PracticeObserver {
+  moved(move: string, correct: boolean, answer: string): void;
+  acted(action: "show" | "undo" | "restart"): void;
+  shown(): void;
+}
+
 class PracticeView {
+  observer: PracticeObserver | null = null;
   private readonly page: PageContext;
   // The texts of the steps, for the walk so far.
   private stepTexts: string[] = [];
@@ -48,7 +57,7 @@ class PracticeView {
     byId("supports-label").hidden = this.page.project.task() !== 2;
   }
 
-  private start(): void {
+  start(): void {
     const project = this.page.project;
     const supports = byId<HTMLInputElement>("supports-check").checked && project.task() === 2;
     const outcome = project.practiceStart(supports);
@@ -87,11 +96,17 @@ class PracticeView {
 
   // Does `action` in the session, keeps it and shows where the walk is; false for an action the
   // session refused.
-  private act(action: PracticeAction): boolean {
+  act(action: PracticeAction): boolean {
     byId("edge-choices").replaceChildren();
+    const answer = this.observer ? this.page.project.practiceAnswer() : "";
     const outcome = this.perform(action);
     if (outcome === null) return false;
     this.log.push(action);
+    if (this.observer) {
+      if (typeof action === "string") this.observer.acted(action);
+      else if (outcome.move !== undefined && outcome.kind !== "cannot-read")
+        this.observer.moved(outcome.move, !!outcome.correct, answer);
+    }
     if (typeof action === "object" && !("type" in action) && outcome.line !== undefined && outcome.move !== undefined)
       this.movesPlayed.push(outcome.move);
     if ("choices" in outcome) this.offer((outcome as ClickOutcome).choices);
@@ -190,6 +205,7 @@ class PracticeView {
     markCurrent(taken, state.shown - 1);
     drawPicture(svgById("practice-picture"), state.picture);
     fillLegend(byId("practice-legend"), state.legend, state.picture.back);
+    this.observer?.shown();
   }
 
   // A click on the picture goes to the practice input at the picture's own coordinates.
