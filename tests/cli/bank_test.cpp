@@ -18,8 +18,8 @@ TEST(CliBank, RefusesWhatMakesNoBank)
         std::vector<std::string> args;
         std::string problem;
     } cases[] = {
-        { { "--generate", "1", "--count", "3" }, "--count N goes with --bank moodle-xml|gift" },
-        { { "--generate", "1", "--bank", "xml" }, "--bank takes moodle-xml or gift, not 'xml'" },
+        { { "--generate", "1", "--count", "3" }, "--count N goes with --bank moodle-xml|gift|scorm12" },
+        { { "--generate", "1", "--bank", "xml" }, "--bank takes moodle-xml, gift or scorm12, not 'xml'" },
         { { "--generate", "1", "--bank", "gift", "--count", "0" },
             "--count takes a number of exercises from 1 to 1000, not '0'" },
         { { "--generate", "1", "--bank", "gift", "--count", "1001" },
