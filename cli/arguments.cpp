@@ -360,17 +360,18 @@ const OptionEntry kOptions[] = {
     { { "--output", "FILE", KV_TR_NOOP("CliHelp", "write the graph to FILE (default, or -: standard output)"),
           CliPart::Exercise, true },
         [](Reading& r, const std::string& file) { r.Parsed.OutputFile = file; } },
-    { { "--bank", "moodle-xml|gift",
+    { { "--bank", "moodle-xml|gift|scorm12",
           KV_TR_NOOP("CliHelp",
               "write exercises as a question bank: numerical questions on the result\n"
               "(and multiple choice for Tasks 1 and 4), the picture embedded (Moodle XML)\n"
-              "or the matrix as text (GIFT), the method's steps as general feedback"),
+              "or the matrix as text (GIFT), the method's steps as general feedback;\n"
+              "scorm12: a SCORM 1.2 package (zip) of the page practising the exercises"),
           CliPart::Exercise },
         [](Reading& r, const std::string& bank) {
             r.Parsed.Bank = bank;
-            if (r.Parsed.Bank != "moodle-xml" && r.Parsed.Bank != "gift")
-                throw UsageError(
-                    Format(Tr("Cli", "--bank takes moodle-xml or gift, not '%1'"), { QuotedInput(r.Parsed.Bank) }));
+            if (r.Parsed.Bank != "moodle-xml" && r.Parsed.Bank != "gift" && r.Parsed.Bank != "scorm12")
+                throw UsageError(Format(
+                    Tr("Cli", "--bank takes moodle-xml, gift or scorm12, not '%1'"), { QuotedInput(r.Parsed.Bank) }));
         } },
     { { "--count", "N", KV_TR_NOOP("CliHelp", "with --bank: N exercises (1..1000, default 1), seeded S, S+1, ..."),
           CliPart::Exercise },
@@ -379,6 +380,26 @@ const OptionEntry kOptions[] = {
                 || r.Parsed.Count > kMaxBankCount)
                 throw UsageError(Format(Tr("Cli", "--count takes a number of exercises from 1 to %1, not '%2'"),
                     { std::to_string(kMaxBankCount), QuotedInput(number) }));
+        } },
+    { { "--mastery-score", "N",
+          KV_TR_NOOP("CliHelp", "with --bank scorm12: the score out of 100 that passes the unit (default 80)"),
+          CliPart::Exercise },
+        [](Reading& r, const std::string& number) {
+            std::uint32_t value = 0;
+            if (!ParseCount(number, 101, value) || value > 100)
+                throw UsageError(Format(
+                    Tr("Cli", "--mastery-score takes a score from 0 to 100, not '%1'"), { QuotedInput(number) }));
+            r.Parsed.MasteryScore = static_cast<int>(value);
+        } },
+    { { "--web", "DIR",
+          KV_TR_NOOP("CliHelp",
+              "with --bank scorm12: the page's files (default: those installed with the programs,\n"
+              "share/korvane/web)"),
+          CliPart::Exercise },
+        [](Reading& r, const std::string& folder) {
+            if (folder.empty())
+                throw UsageError(Tr("Cli", "option --web needs the page's folder"));
+            r.Parsed.WebFolder = folder;
         } },
     // Read apart (ParseSummarizeArguments), since it takes none of the other options.
     { { "--summarize", "FILE...|DIR", nullptr, CliPart::Summarize }, nullptr },
@@ -578,9 +599,16 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::string
         if (seen("--vertices"))
             ParseVertices(reading.VerticesText, parsed.GenerateTask, parsed.Exercise);
         if (seen("--count") && !seen("--bank"))
-            throw UsageError(Tr("Cli", "--count N goes with --bank moodle-xml|gift"));
+            throw UsageError(Tr("Cli", "--count N goes with --bank moodle-xml|gift|scorm12"));
         if (seen("--bank") && !seen("--count"))
             parsed.Count = 1;
+        for (const char* option : { "--mastery-score", "--web" })
+            if (seen(option) && parsed.Bank != "scorm12")
+                throw UsageError(Format(Tr("Cli", "%1 goes with --bank scorm12"), { option }));
+        // The page reads the seeds as JavaScript numbers, which hold whole numbers exactly up to 2^53 - 1.
+        if (parsed.Bank == "scorm12" && parsed.Exercise.Seed + (parsed.Count - 1) > kMaxUnitSeed)
+            throw UsageError(Format(Tr("Cli", "--bank scorm12 takes seeds up to %1; give a smaller --seed S"),
+                { std::to_string(kMaxUnitSeed) }));
         // Exercise k of a bank has the seed S + k; the last one must not wrap round to seed 0.
         if (seen("--bank") && parsed.Count > 1 && parsed.Exercise.Seed > UINT64_MAX - (parsed.Count - 1))
             throw UsageError(Format(

@@ -36,6 +36,8 @@ struct ViewRequest {
 
 // The most exercises one question bank holds.
 inline constexpr std::uint32_t kMaxBankCount = 1000;
+// The largest seed a SCORM unit holds: the page reads its seeds as JavaScript numbers.
+inline constexpr std::uint64_t kMaxUnitSeed = (std::uint64_t { 1 } << 53) - 1;
 
 // The companion's command line, checked for form but not yet acted on.
 struct Arguments {
@@ -82,6 +84,10 @@ struct Arguments {
     // --count N --bank moodle-xml|gift: N seeded exercises written as a question bank.
     std::uint32_t Count = 0;
     std::string Bank;
+    // --bank scorm12: the page's folder (--web DIR; empty for the installed one) and the score that
+    // passes the unit (--mastery-score N, 0..100).
+    std::string WebFolder;
+    int MasteryScore = 80;
 
     // --summarize FILE...|DIR: the saved sessions and checked answers to summarise.
     std::vector<std::string> SummarizeFiles;

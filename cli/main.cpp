@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/companion.h"
 #include "cli/question_bank.h"
+#include "cli/scorm_package.h"
 #include "cli/summarize.h"
 #include "cli/teaching_json.h"
 
@@ -155,13 +156,17 @@ int SolveWithProject(const kv::Arguments& args)
     return status;
 }
 
-// An exercise is plain bytes: no project and no picture, so no Qt application either.
+// An exercise is plain bytes: no project and no picture, so no Qt application either; nor has a
+// SCORM package, whose page draws its exercises itself.
 int GenerateExercise(const kv::Arguments& args)
 {
     kv::CompanionOutput output;
     std::string failure;
     try {
-        kv::Generate(args, output);
+        if (args.Bank == "scorm12")
+            kv::WriteScormPackage(args, output);
+        else
+            kv::Generate(args, output);
     } catch (const std::bad_alloc&) {
         failure = kv::OutOfMemoryMessage();
     } catch (const std::exception& error) {
@@ -211,7 +216,7 @@ int main(int argc, char** argv)
         return WriteAll(stdout, std::string("korvane-cli " KORVANE_VERSION " beta\n")) ? 0 : kRunTimeError;
     case kv::Arguments::Action::Generate:
         // A question bank holds the exercises' pictures, which need the project's drawing.
-        return parsed.Bank.empty() ? GenerateExercise(parsed) : SolveWithProject(parsed);
+        return parsed.Bank.empty() || parsed.Bank == "scorm12" ? GenerateExercise(parsed) : SolveWithProject(parsed);
     case kv::Arguments::Action::Summarize:
         return SummarizeDocuments(parsed);
     case kv::Arguments::Action::Solve:

@@ -595,10 +595,6 @@
         <translation>--generate принимает номер задачи от 1 до 4, а не &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--bank takes moodle-xml or gift, not &apos;%1&apos;</source>
-        <translation>--bank принимает moodle-xml или gift, а не &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>--count takes a number of exercises from 1 to %1, not &apos;%2&apos;</source>
         <translation>--count принимает число упражнений от 1 до %1, а не &apos;%2&apos;</translation>
     </message>
@@ -683,10 +679,6 @@
         <translation>лишний аргумент &apos;%1&apos;: --generate не читает файл графа</translation>
     </message>
     <message>
-        <source>--count N goes with --bank moodle-xml|gift</source>
-        <translation>--count N указывается вместе с --bank moodle-xml|gift</translation>
-    </message>
-    <message>
         <source>--seed S with --count N needs S + N - 1 to be at most %1</source>
         <translation>при --seed S и --count N число S + N - 1 должно быть не больше %1</translation>
     </message>
@@ -737,6 +729,30 @@
     <message>
         <source>cannot start %1: %2</source>
         <translation>не удаётся запустить %1: %2</translation>
+    </message>
+    <message>
+        <source>--bank takes moodle-xml, gift or scorm12, not &apos;%1&apos;</source>
+        <translation>--bank принимает moodle-xml, gift или scorm12, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--mastery-score takes a score from 0 to 100, not &apos;%1&apos;</source>
+        <translation>--mastery-score принимает балл от 0 до 100, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option --web needs the page&apos;s folder</source>
+        <translation>параметру --web нужна папка страницы</translation>
+    </message>
+    <message>
+        <source>--count N goes with --bank moodle-xml|gift|scorm12</source>
+        <translation>--count N указывается вместе с --bank moodle-xml|gift|scorm12</translation>
+    </message>
+    <message>
+        <source>%1 goes with --bank scorm12</source>
+        <translation>%1 указывается вместе с --bank scorm12</translation>
+    </message>
+    <message>
+        <source>--bank scorm12 takes seeds up to %1; give a smaller --seed S</source>
+        <translation>--bank scorm12 принимает зёрна не больше %1; задайте меньшее --seed S</translation>
     </message>
 </context>
 <context>
@@ -858,14 +874,6 @@ all the properties it has to standard error as &quot;Properties: P, ...&quot;
     <message>
         <source>write the graph to FILE (default, or -: standard output)</source>
         <translation>записать граф в FILE (по умолчанию или при -: стандартный вывод)</translation>
-    </message>
-    <message>
-        <source>write exercises as a question bank: numerical questions on the result
-(and multiple choice for Tasks 1 and 4), the picture embedded (Moodle XML)
-or the matrix as text (GIFT), the method&apos;s steps as general feedback</source>
-        <translation>записать упражнения как банк вопросов: числовые вопросы о результате (и вопросы
-с выбором ответа для задач 1 и 4), с рисунком внутри (Moodle XML) или матрицей
-текстом (GIFT), шаги метода — как общий отзыв</translation>
     </message>
     <message>
         <source>with --bank: N exercises (1..1000, default 1), seeded S, S+1, ...</source>
@@ -1057,6 +1065,26 @@ leaf-neighbour-joint, whole-graph-components (see the manual page).
 first-support-only, highest-degree-support, not-alternating, path-not-flipped, maximal-matching,
 degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. страницу руководства).
 </translation>
+    </message>
+    <message>
+        <source>write exercises as a question bank: numerical questions on the result
+(and multiple choice for Tasks 1 and 4), the picture embedded (Moodle XML)
+or the matrix as text (GIFT), the method&apos;s steps as general feedback;
+scorm12: a SCORM 1.2 package (zip) of the page practising the exercises</source>
+        <translation>записать упражнения как банк вопросов: числовые вопросы о результате (и вопросы
+с выбором ответа для задач 1 и 4), с рисунком внутри (Moodle XML) или матрицей
+текстом (GIFT), шаги метода — как общий отзыв; scorm12: пакет SCORM 1.2 (zip)
+со страницей, на которой упражнения решаются в режиме практики</translation>
+    </message>
+    <message>
+        <source>with --bank scorm12: the score out of 100 that passes the unit (default 80)</source>
+        <translation>с --bank scorm12: балл из 100, с которым модуль пройден (по умолчанию 80)</translation>
+    </message>
+    <message>
+        <source>with --bank scorm12: the page&apos;s files (default: those installed with the programs,
+share/korvane/web)</source>
+        <translation>с --bank scorm12: файлы страницы (по умолчанию — установленные вместе
+с программами, share/korvane/web)</translation>
     </message>
 </context>
 <context>
@@ -3149,6 +3177,25 @@ Save them?</source>
     </message>
 </context>
 <context>
+    <name>ScormPackage</name>
+    <message>
+        <source>&apos;%1&apos; holds no page: it has no %2</source>
+        <translation>в &apos;%1&apos; нет страницы: нет файла %2</translation>
+    </message>
+    <message>
+        <source>the page&apos;s files are not installed; give --web DIR</source>
+        <translation>файлы страницы не установлены; укажите --web DIR</translation>
+    </message>
+    <message>
+        <source>Korvane exercises for task %1, seed %2</source>
+        <translation>Упражнения Korvane к задаче %1, зерно %2</translation>
+    </message>
+    <message>
+        <source>Korvane exercises for task %1, seeds %2 to %3</source>
+        <translation>Упражнения Korvane к задаче %1, зёрна с %2 по %3</translation>
+    </message>
+</context>
+<context>
     <name>SecondTaskSteps</name>
     <message>
         <source>Decide the vertices in order 1, 2, ..., n, growing the partial solution &lt;x1, ..., xk&gt;.</source>
@@ -4516,6 +4563,13 @@ Do you want to replace it?</source>
     <message>
         <source>Not quite: that is %1. The reason is: %2</source>
         <translation>Не совсем: так было бы, если действовать %1. Верная причина: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zip</name>
+    <message>
+        <source>The package would be too large</source>
+        <translation>Пакет получился бы слишком большим</translation>
     </message>
 </context>
 </TS>

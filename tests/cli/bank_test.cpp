@@ -18,8 +18,8 @@ TEST(CliBank, RefusesWhatMakesNoBank)
         std::vector<std::string> args;
         std::string problem;
     } cases[] = {
-        { { "--generate", "1", "--count", "3" }, "--count N goes with --bank moodle-xml|gift" },
-        { { "--generate", "1", "--bank", "xml" }, "--bank takes moodle-xml or gift, not 'xml'" },
+        { { "--generate", "1", "--count", "3" }, "--count N goes with --bank moodle-xml|gift|scorm12" },
+        { { "--generate", "1", "--bank", "xml" }, "--bank takes moodle-xml, gift or scorm12, not 'xml'" },
         { { "--generate", "1", "--bank", "gift", "--count", "0" },
             "--count takes a number of exercises from 1 to 1000, not '0'" },
         { { "--generate", "1", "--bank", "gift", "--count", "1001" },
@@ -27,6 +27,14 @@ TEST(CliBank, RefusesWhatMakesNoBank)
         { { "--task", "1", "g.txt", "--bank", "gift" }, "--bank goes with --generate TASK" },
         { { "--generate", "1", "--bank", "gift", "--seed", "18446744073709551615", "--count", "2" },
             "--seed S with --count N needs S + N - 1 to be at most 18446744073709551615" },
+        { { "--generate", "1", "--bank", "gift", "--web", "page" }, "--web goes with --bank scorm12" },
+        { { "--generate", "1", "--mastery-score", "70" }, "--mastery-score goes with --bank scorm12" },
+        { { "--generate", "1", "--bank", "scorm12", "--mastery-score", "101" },
+            "--mastery-score takes a score from 0 to 100, not '101'" },
+        { { "--generate", "1", "--bank", "scorm12", "--web", "" }, "option --web needs the page's folder" },
+        // The page reads seeds as JavaScript numbers: S + N - 1 must stay within 2^53 - 1.
+        { { "--generate", "1", "--bank", "scorm12", "--seed", "9007199254740990", "--count", "3" },
+            "--bank scorm12 takes seeds up to 9007199254740991; give a smaller --seed S" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);
