@@ -280,6 +280,26 @@ const calls = (page) => page.evaluate(() => window.calls.slice());
 const interactionsOf = (cmi) => Object.values(cmi.interactions ?? {}).filter((i) => i && typeof i === "object" && "id" in i);
 
 try {
+  // ---- The unit as korvane-cli writes it, played through to its end ----
+  if (options.cli) {
+    const zip = join(scratch, "cli-unit.zip");
+    execFileSync(options.cli, ["--generate", "4", "--seed", "11", "--count", "2", "--vertices", "7", "--bank", "scorm12",
+      "--web", pageDir, "--output", zip]);
+    const folder = join(scratch, "cli-unit");
+    execFileSync("python3", ["-m", "zipfile", "-e", zip, folder]);
+    checkManifest("korvane-cli's package", { folder, files: filesUnder(folder) });
+    const { page, outside } = await coursePage("cli-unit");
+    const frame = await visit(page, "cli-unit");
+    expectEqual("korvane-cli's package: the first walk", await walk(frame, "right"), "finished");
+    await next(frame);
+    expectEqual("korvane-cli's package: the second walk", await walk(frame, "right"), "finished");
+    const cmi = await cmiOf(page);
+    expectEqual("korvane-cli's package: the score and the status", [cmi.core.score.raw, cmi.core.lesson_status],
+      ["100", "passed"]);
+    expectEqual("korvane-cli's package: nothing asked outside it", outside, []);
+    await page.close();
+  }
+
   // ---- All right: every move correct, score 100, passed ----
   {
     const pack = writePackage("right", units.right);
