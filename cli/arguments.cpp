@@ -406,6 +406,7 @@ const OptionEntry kOptions[] = {
     { { "--by", "task|pattern", nullptr, CliPart::Summarize }, nullptr },
     { { "--verify", nullptr, nullptr, CliPart::Summarize }, nullptr },
     { { "--bom", nullptr, nullptr, CliPart::Summarize }, nullptr },
+    { { "--html", "FILE|-", nullptr, CliPart::Summarize }, nullptr },
 };
 
 constexpr std::size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
@@ -737,6 +738,11 @@ has "kind": "cannot-read", and the line where reading stopped "kind": "not-read"
                         moves, score, finished, pattern; no-graph, no-exercise, no-answer for
                         documents that keep too little). No file proves its student, date or
                         seed. --bom begins the CSV with the UTF-8 mark spreadsheets need.
+)");
+    text += Tr("CliHelp", R"(korvane-cli --summarize FILE...|DIR --html FILE|- [--verify]
+                        the same summary as one HTML page for the teacher (no script, nothing
+                        fetched): the means, a chart of the misconceptions, the commonest faults
+                        and wrong moves, and a line per student
 )");
     text += "\n";
     text += Tr(

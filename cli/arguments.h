@@ -97,6 +97,8 @@ struct Arguments {
     std::string SummarizeBy;
     bool SummarizeVerify = false;
     bool SummarizeBom = false;
+    // --html FILE|-: the summary as one HTML page, written to FILE or standard output.
+    std::string SummarizeHtml;
 };
 
 // Where a file argument of "-" stands for standard input or output.

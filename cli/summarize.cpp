@@ -1,5 +1,7 @@
 #include "cli/summarize.h"
 
+#include "cli/summary_figures.h"
+
 #include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -40,39 +42,14 @@ namespace kv {
 
 namespace {
 
-// One document read: a practice session (saved or from --practice --json) or a checked answer.
-struct Attempt {
-    std::string Student;
-    int Task = 0;
-    // What the row names the exercise by: "seed S" when it came from a seeded exercise, else the
-    // graph's hash; and the hash alone, which tells exercises apart.
-    std::string Exercise;
-    std::string Hash;
-    // "practice", "practice-supports" or "check".
-    std::string Kind;
-    int RightFirstTime = 0;
-    int Steps = 0;
-    int Shown = 0;
-    bool Finished = false;
-    double Fraction = 0;
-    // The code of the misconception the document names, or empty.
-    std::string Pattern;
-    std::string Date;
-    std::string File;
-    // With --verify: "yes", or the first reason the document's figures are not borne out.
-    std::string Verified;
-};
-
-// A row: the best attempt of one student at one exercise, and how many there were.
-struct Row {
-    Attempt Best;
-    int Attempts = 0;
-};
-
-struct Unreadable {
-    std::string File;
-    std::string Reason;
-};
+using summary::Attempt;
+using summary::ClassSummary;
+using summary::KindCount;
+using summary::Mean;
+using summary::PatternCount;
+using summary::Row;
+using summary::StudentLine;
+using summary::Unreadable;
 
 // How a text of the summary is shown where it must stay one line of valid UTF-8: control
 // characters and bytes that are not UTF-8 written as escapes (\n, \x1b, \xff), whole.
@@ -170,6 +147,22 @@ std::string String(const Fields& fields, const char* key, bool optional)
 // far fewer (a move file is judged for its first 100,000 moves).
 constexpr std::size_t kMostKeptMoves = kMostJudgedMoves + 1;
 
+// A move the student made and got wrong: not a step taken back, a restart, steps worked or shown,
+// nor the line a move file stopped at.
+bool IsWrongMove(const MoveRecord& record)
+{
+    switch (record.Kind) {
+    case VerdictKind::Undo:
+    case VerdictKind::Restart:
+    case VerdictKind::Worked:
+    case VerdictKind::Shown:
+    case VerdictKind::NotRead:
+        return false;
+    default:
+        return !record.Correct;
+    }
+}
+
 // The events of one document. A fault found on the way (a move that is not one) stops the reading
 // and is kept in Fault.
 class DocumentReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DocumentReader> {
@@ -186,6 +179,9 @@ public:
     std::vector<Value> Properties;
     std::vector<MoveRecord> Moves;
     bool MovesCut = false;
+    // The kinds of a checked answer's faults, and a walk's wrong moves counted by their kind.
+    std::vector<std::string> FaultKinds;
+    std::map<std::string, int> WrongMoves;
     bool RootIsObject = false;
     std::string Fault;
 
@@ -244,7 +240,7 @@ public:
 
 private:
     // Where a value stands: the fields kept are known by where they are.
-    enum class Place { Top, Moves, Move, Pattern, Exercise, Weights, Properties, Elsewhere };
+    enum class Place { Top, Moves, Move, Pattern, Exercise, Weights, Properties, Faults, Fault, Elsewhere };
     struct Frame {
         Place At;
         bool Object;
@@ -262,9 +258,12 @@ private:
             return key_ == "moves"   ? Place::Moves
                 : key_ == "pattern"  ? Place::Pattern
                 : key_ == "exercise" ? Place::Exercise
+                : key_ == "faults"   ? Place::Faults
                                      : Place::Elsewhere;
         case Place::Moves:
             return Place::Move;
+        case Place::Faults:
+            return Place::Fault;
         case Place::Exercise:
             return key_ == "weights" ? Place::Weights : key_ == "properties" ? Place::Properties : Place::Elsewhere;
         default:
@@ -300,6 +299,11 @@ private:
                 return Stop(Format(Tr("SavedSession", "Not a saved practice session: %1"),
                     { Tr("SavedSession", "a move is not an object") }));
             break;
+        case Place::Fault:
+            if (key_ == "kind" && value.Kind == Value::Type::String)
+                FaultKinds.push_back(std::move(value.Text));
+            break;
+        case Place::Faults:
         case Place::Elsewhere:
             break;
         }
@@ -332,6 +336,8 @@ private:
                 record.Taken = taken.Text;
             else if (taken.Kind != Value::Type::Null)
                 NotASession(Tr("SavedSession", "a move's \"taken\" is neither text nor null"));
+            if (IsWrongMove(record))
+                ++WrongMoves[std::string(VerdictKindText(record.Kind))];
             if (keep_ && Moves.size() < kMostKeptMoves)
                 Moves.push_back(std::move(record));
             else if (keep_)
@@ -469,6 +475,7 @@ Document ReadPractice(DocumentReader& fields)
     attempt.Fraction = PracticeFraction(score);
     document.Moves = std::move(fields.Moves);
     document.MovesCut = fields.MovesCut;
+    attempt.WrongMoves = std::move(fields.WrongMoves);
     return document;
 }
 
@@ -507,6 +514,11 @@ Document ReadCheck(const DocumentReader& fields)
     if (Field(top, "answer").Kind == Value::Type::String)
         document.Answer = text("answer");
     document.OneSupport = Field(top, "one_support").Kind == Value::Type::Bool && Field(top, "one_support").Flag;
+    // Each kind of fault once, and only the kinds a check gives.
+    for (const std::string& kind : fields.FaultKinds)
+        if (VerdictKindOf(kind)
+            && std::find(attempt.Faults.begin(), attempt.Faults.end(), kind) == attempt.Faults.end())
+            attempt.Faults.push_back(kind);
     return document;
 }
 
@@ -699,14 +711,6 @@ std::vector<Row> Rows(const std::vector<Attempt>& attempts)
     return list;
 }
 
-// The class's mean per task and kind, each row counted once.
-struct Mean {
-    int Task = 0;
-    std::string Kind;
-    int Rows = 0;
-    double Fraction = 0;
-};
-
 std::vector<Mean> Means(const std::vector<Row>& rows)
 {
     std::map<std::pair<int, std::string>, Mean> means;
@@ -725,14 +729,6 @@ std::vector<Mean> Means(const std::vector<Row>& rows)
     return list;
 }
 
-// How many students followed a misconception, in any attempt, and in how many attempts.
-struct PatternCount {
-    int Task = 0;
-    std::string Code;
-    int Students = 0;
-    int Attempts = 0;
-};
-
 std::vector<PatternCount> Patterns(const std::vector<Attempt>& attempts)
 {
     std::map<std::pair<int, std::string>, std::pair<std::set<std::string>, int>> seen;
@@ -746,6 +742,71 @@ std::vector<PatternCount> Patterns(const std::vector<Attempt>& attempts)
     for (const auto& [key, counts] : seen)
         list.push_back({ key.first, key.second, static_cast<int>(counts.first.size()), counts.second });
     return list;
+}
+
+// How many students made each kind of fault or wrong move, in any attempt, and how often.
+template <typename Times> std::vector<KindCount> KindCounts(const std::vector<Attempt>& attempts, Times times)
+{
+    std::map<std::pair<int, std::string>, std::pair<std::set<std::string>, int>> seen;
+    for (const Attempt& attempt : attempts)
+        times(attempt, [&](const std::string& kind, int count) {
+            auto& [students, total] = seen[{ attempt.Task, kind }];
+            students.insert(attempt.Student);
+            total += count;
+        });
+    std::vector<KindCount> list;
+    for (const auto& [key, counts] : seen)
+        list.push_back({ key.first, key.second, static_cast<int>(counts.first.size()), counts.second });
+    return list;
+}
+
+std::vector<StudentLine> Students(const std::vector<Row>& rows)
+{
+    std::map<std::string, StudentLine> students;
+    for (const Row& row : rows) {
+        const Attempt& best = row.Best;
+        StudentLine& line = students[best.Student];
+        line.Student = best.Student;
+        line.Best = line.Exercises == 0 ? best.Fraction : std::max(line.Best, best.Fraction);
+        ++line.Exercises;
+        line.Attempts += row.Attempts;
+        line.Mean += best.Fraction;
+        line.Finished += best.Finished ? 1 : 0;
+        line.Flawless += best.Finished && best.Steps > 0 && best.RightFirstTime == best.Steps ? 1 : 0;
+        line.Verified += best.Verified == "yes" ? 1 : 0;
+    }
+    std::vector<StudentLine> list;
+    for (auto& [name, line] : students) {
+        line.Mean /= line.Exercises;
+        list.push_back(line);
+    }
+    return list;
+}
+
+// Every figure of the summary, from the documents read.
+ClassSummary Figures(const std::vector<Attempt>& attempts, std::vector<Unreadable> unreadable, bool verify)
+{
+    ClassSummary summary;
+    summary.Rows = Rows(attempts);
+    summary.NotRead = std::move(unreadable);
+    summary.Read = attempts.size();
+    double total = 0;
+    for (const Row& row : summary.Rows)
+        total += row.Best.Fraction;
+    summary.Fraction = summary.Rows.empty() ? 0.0 : total / static_cast<double>(summary.Rows.size());
+    summary.Means = Means(summary.Rows);
+    summary.Patterns = Patterns(attempts);
+    summary.Faults = KindCounts(attempts, [](const Attempt& attempt, const auto& add) {
+        for (const std::string& kind : attempt.Faults)
+            add(kind, 1);
+    });
+    summary.WrongMoves = KindCounts(attempts, [](const Attempt& attempt, const auto& add) {
+        for (const auto& [kind, count] : attempt.WrongMoves)
+            add(kind, count);
+    });
+    summary.Students = Students(summary.Rows);
+    summary.Verify = verify;
+    return summary;
 }
 
 // RFC 4180: a field with a comma, a quote or a line break is quoted, its quotes doubled.
@@ -828,45 +889,80 @@ std::string PatternsCsv(const std::vector<PatternCount>& patterns)
     return csv;
 }
 
-std::string Json(const std::vector<Row>& rows, const std::vector<Attempt>& attempts,
-    const std::vector<Unreadable>& unreadable, bool verify)
+QJsonArray KindCountsJson(const std::vector<KindCount>& counts, const char* times)
 {
     QJsonArray list;
-    double total = 0;
-    for (const Row& row : rows) {
+    for (const KindCount& count : counts)
+        list.append(QJsonObject { { "task", count.Task }, { "kind", JsonText(count.Kind) },
+            { "students", count.Students }, { times, count.Times } });
+    return list;
+}
+
+std::string Json(const ClassSummary& summary)
+{
+    QJsonArray list;
+    for (const Row& row : summary.Rows) {
         const Attempt& a = row.Best;
-        total += a.Fraction;
         QJsonObject object { { "student", JsonText(a.Student) }, { "task", a.Task },
             { "exercise", JsonText(a.Exercise) }, { "kind", JsonText(a.Kind) }, { "attempts", row.Attempts },
             { "right_first_time", a.RightFirstTime }, { "steps", a.Steps }, { "shown", a.Shown },
             { "finished", a.Finished }, { "fraction", a.Fraction },
             { "pattern", a.Pattern.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(JsonText(a.Pattern)) },
             { "date", JsonText(a.Date) } };
-        if (verify)
+        if (summary.Verify)
             object["verified"] = JsonText(a.Verified);
         list.append(object);
     }
     QJsonArray failed;
-    for (const Unreadable& u : unreadable)
+    for (const Unreadable& u : summary.NotRead)
         failed.append(QJsonObject { { "file", JsonText(u.File) }, { "reason", JsonText(u.Reason) } });
     QJsonArray means;
-    for (const Mean& mean : Means(rows))
+    for (const Mean& mean : summary.Means)
         means.append(QJsonObject { { "task", mean.Task }, { "kind", JsonText(mean.Kind) }, { "rows", mean.Rows },
             { "fraction", mean.Fraction } });
     QJsonArray patterns;
-    for (const PatternCount& p : Patterns(attempts))
+    for (const PatternCount& p : summary.Patterns)
         patterns.append(QJsonObject { { "task", p.Task }, { "pattern", JsonText(p.Code) }, { "students", p.Students },
             { "attempts", p.Attempts } });
+    QJsonArray students;
+    for (const StudentLine& line : summary.Students) {
+        QJsonObject object { { "student", JsonText(line.Student) }, { "exercises", line.Exercises },
+            { "attempts", line.Attempts }, { "best", line.Best }, { "fraction", line.Mean },
+            { "finished", line.Finished }, { "right_first_time", line.Flawless } };
+        if (summary.Verify)
+            object["verified"] = line.Verified;
+        students.append(object);
+    }
     QJsonObject document;
     document["schema"] = kDocumentSchema;
-    // The class's mean, each row counted once.
-    document["fraction"] = rows.empty() ? 0.0 : total / static_cast<double>(rows.size());
+    document["fraction"] = summary.Fraction;
     document["rows"] = list;
-    document["read"] = static_cast<qint64>(attempts.size());
+    document["read"] = static_cast<qint64>(summary.Read);
     document["unreadable"] = failed;
     document["means"] = means;
     document["patterns"] = patterns;
+    document["faults"] = KindCountsJson(summary.Faults, "answers");
+    document["wrong_moves"] = KindCountsJson(summary.WrongMoves, "moves");
+    document["students"] = students;
     return QJsonDocument(document).toJson(QJsonDocument::Compact).toStdString() + "\n";
+}
+
+// The page to standard output ("-") or to its file, whole or not at all.
+void WriteHtml(const std::string& file, const ClassSummary& summary, CompanionOutput& output)
+{
+    std::string page = summary::SummaryHtml(summary);
+    if (IsStandardStream(file)) {
+        output.Out = std::move(page);
+        return;
+    }
+    try {
+        WriteFileAtomically(file, page);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        output.Notices += Visible(file) + ": " + WithFullStop(error.what()) + "\n";
+        output.Status = 1;
+    }
 }
 
 } // namespace
@@ -882,7 +978,7 @@ Arguments ParseSummarizeArguments(const std::vector<std::string>& args)
 {
     Arguments parsed;
     parsed.What = Arguments::Action::Summarize;
-    bool summarize = false, json = false, language = false, onlyFiles = false, by = false;
+    bool summarize = false, json = false, language = false, onlyFiles = false, by = false, html = false;
     const auto once = [](bool& seen, const std::string& word) {
         if (seen)
             throw UsageError(Format(Tr("Cli", "option %1 given twice"), { word }));
@@ -911,6 +1007,9 @@ Arguments ParseSummarizeArguments(const std::vector<std::string>& args)
             once(parsed.SummarizeVerify, word);
         } else if (word == "--bom") {
             once(parsed.SummarizeBom, word);
+        } else if (word == "--html") {
+            once(html, word);
+            parsed.SummarizeHtml = argument(k);
         } else if (word == "--by") {
             once(by, word);
             parsed.SummarizeBy = argument(k);
@@ -935,6 +1034,12 @@ Arguments ParseSummarizeArguments(const std::vector<std::string>& args)
     if (parsed.Json && (by || parsed.SummarizeBom))
         throw UsageError(
             Format(Tr("Summarize", "%1 goes with the CSV table, not with --json"), { by ? "--by" : "--bom" }));
+    // The page holds the rows, the means and the misconceptions, and is no CSV.
+    if (html && (parsed.Json || by || parsed.SummarizeBom))
+        throw UsageError(Format(Tr("Summarize", "--html does not go with %1"),
+            { parsed.Json ? "--json"
+                    : by  ? "--by"
+                          : "--bom" }));
     if (parsed.SummarizeFiles.empty())
         throw UsageError(Tr("Summarize", "--summarize needs the files or the folder to summarise"));
     return parsed;
@@ -943,8 +1048,9 @@ Arguments ParseSummarizeArguments(const std::vector<std::string>& args)
 std::string_view SummarizeUsageHint()
 {
     return Tr("Summarize",
-        "usage: korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]; see korvane-cli "
-        "--help");
+        "usage: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern] [--verify] [--bom]; "
+        "see "
+        "korvane-cli --help");
 }
 
 void Summarize(const Arguments& args, CompanionOutput& output)
@@ -981,7 +1087,8 @@ void Summarize(const Arguments& args, CompanionOutput& output)
         output.Notices += Visible(u.File) + ": " + Visible(u.Reason) + "\n";
     output.Notices += copies;
     const std::size_t tried = attempts.size() + unreadable.size();
-    const std::vector<Row> rows = Rows(attempts);
+    const std::size_t notRead = unreadable.size();
+    const ClassSummary summary = Figures(attempts, std::move(unreadable), args.SummarizeVerify);
     if (attempts.empty()) {
         output.Notices += tried == 0 ? Tr("Summarize", "Nothing to summarise: no file was found.")
                                      : Tr("Summarize", "Nothing to summarise: no file could be read.");
@@ -989,27 +1096,31 @@ void Summarize(const Arguments& args, CompanionOutput& output)
         output.Status = 1;
         // A script reading the document still gets one, saying what could not be read.
         if (args.Json)
-            output.Out = Json(rows, attempts, unreadable, args.SummarizeVerify);
+            output.Out = Json(summary);
         return;
     }
-    if (!unreadable.empty())
+    if (notRead != 0)
         output.Notices += Format(TrN("Summarize", "%1 of %n file could not be read.|%1 of %n files could not be read.",
                                      nullptr, long(tried)),
-                              { std::to_string(unreadable.size()) })
+                              { std::to_string(notRead) })
             + "\n";
     if (args.Json) {
-        output.Out = Json(rows, attempts, unreadable, args.SummarizeVerify);
+        output.Out = Json(summary);
+        return;
+    }
+    if (!args.SummarizeHtml.empty()) {
+        WriteHtml(args.SummarizeHtml, summary, output);
         return;
     }
     // Spreadsheets take a file without the mark for one in the system's 8-bit code page.
     if (args.SummarizeBom)
         output.Out = "\xEF\xBB\xBF";
     if (args.SummarizeBy == "task")
-        output.Out += MeansCsv(Means(rows));
+        output.Out += MeansCsv(summary.Means);
     else if (args.SummarizeBy == "pattern")
-        output.Out += PatternsCsv(Patterns(attempts));
+        output.Out += PatternsCsv(summary.Patterns);
     else
-        output.Out += Csv(rows, args.SummarizeVerify);
+        output.Out += Csv(summary.Rows, args.SummarizeVerify);
 }
 
 } // namespace kv

@@ -1086,6 +1086,18 @@ share/korvane/web)</source>
         <translation>с --bank scorm12: файлы страницы (по умолчанию — установленные вместе
 с программами, share/korvane/web)</translation>
     </message>
+    <message>
+        <source>korvane-cli --summarize FILE...|DIR --html FILE|- [--verify]
+                        the same summary as one HTML page for the teacher (no script, nothing
+                        fetched): the means, a chart of the misconceptions, the commonest faults
+                        and wrong moves, and a line per student
+</source>
+        <translation>korvane-cli --summarize FILE...|DIR --html FILE|- [--verify]
+                        та же сводка одной HTML-страницей для преподавателя (без скриптов,
+                        ничего не загружает): средние, диаграмма заблуждений, самые частые
+                        ошибки и неверные ходы и строка на каждого студента
+</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -3862,12 +3874,206 @@ Save the session?</source>
         <translation>%1 относится к таблице CSV, а не к --json</translation>
     </message>
     <message>
-        <source>usage: korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]; see korvane-cli --help</source>
-        <translation>вызов: korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]; подробнее: korvane-cli --help</translation>
-    </message>
-    <message>
         <source>%1: the same document as %2; counted once.</source>
         <translation>%1: тот же документ, что и %2; учтён один раз.</translation>
+    </message>
+    <message>
+        <source>--html does not go with %1</source>
+        <translation>--html не сочетается с %1</translation>
+    </message>
+    <message>
+        <source>usage: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern] [--verify] [--bom]; see korvane-cli --help</source>
+        <translation>вызов: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern] [--verify] [--bom]; подробнее: korvane-cli --help</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryHtml</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is a whole number from 0 to 100.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>How many of a student&apos;s exercises: &quot;2 of 3&quot;.</extracomment>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Задача %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of the class summary&apos;s HTML page.</extracomment>
+        <translation>ru</translation>
+    </message>
+    <message>
+        <source>%1, %2; the class&apos;s mean score is %3.</source>
+        <translation>%1, %2; средний балл группы — %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n student|%n students</source>
+        <translation>
+            <numerusform>%n студент</numerusform>
+            <numerusform>%n студента</numerusform>
+            <numerusform>%n студентов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document read|%n documents read</source>
+        <translation>
+            <numerusform>прочитан %n документ</numerusform>
+            <numerusform>прочитано %n документа</numerusform>
+            <numerusform>прочитано %n документов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file could not be read.|%n files could not be read.</source>
+        <translation>
+            <numerusform>Не удалось прочитать %n файл.</numerusform>
+            <numerusform>Не удалось прочитать %n файла.</numerusform>
+            <numerusform>Не удалось прочитать %n файлов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Практика</translation>
+    </message>
+    <message>
+        <source>Practice, supports</source>
+        <translation>Практика, опоры</translation>
+    </message>
+    <message>
+        <source>Checked answer</source>
+        <translation>Проверенный ответ</translation>
+    </message>
+    <message>
+        <source>Students per misconception</source>
+        <translation>Студенты по заблуждениям</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задача</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Kind of move</source>
+        <translation>Вид хода</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Студенты</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Ответы</translation>
+    </message>
+    <message>
+        <source>Wrong moves</source>
+        <translation>Неверные ходы</translation>
+    </message>
+    <message>
+        <source>Class summary</source>
+        <translation>Сводка по группе</translation>
+    </message>
+    <message>
+        <source>Mean score per task and kind</source>
+        <translation>Средний балл по задачам и видам работы</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Упражнения</translation>
+    </message>
+    <message>
+        <source>Mean score</source>
+        <translation>Средний балл</translation>
+    </message>
+    <message>
+        <source>No attempt follows a misconception.</source>
+        <translation>Ни одна попытка не следует заблуждению.</translation>
+    </message>
+    <message>
+        <source>Misconception</source>
+        <translation>Заблуждение</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Попытки</translation>
+    </message>
+    <message>
+        <source>The commonest faults in checked answers</source>
+        <translation>Самые частые ошибки в проверенных ответах</translation>
+    </message>
+    <message>
+        <source>No checked answer has a fault.</source>
+        <translation>Ни в одном проверенном ответе нет ошибок.</translation>
+    </message>
+    <message>
+        <source>The commonest wrong moves in practice</source>
+        <translation>Самые частые неверные ходы в практике</translation>
+    </message>
+    <message>
+        <source>No practice walk has a wrong move.</source>
+        <translation>Ни в одном прохождении практики нет неверных ходов.</translation>
+    </message>
+    <message>
+        <source>Right first time: the exercises whose best walk was finished with every step right at the first move (a checked answer: right).</source>
+        <translation>С первого раза: упражнения, лучшее прохождение которых завершено и в котором каждый шаг сделан верно с первого хода (проверенный ответ: верный).</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Студент</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Лучший балл</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Right first time</source>
+        <translation>С первого раза</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Подтверждено</translation>
+    </message>
+    <message>
+        <source>Every exercise</source>
+        <translation>Все упражнения</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Упражнение</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Балл</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Files not read</source>
+        <translation>Непрочитанные файлы</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace kv::test {
 namespace {
@@ -571,8 +573,232 @@ TEST(CliSummarize, AUsageErrorHintsAtTheSummarysOwnOptions)
         EXPECT_EQ(result.ExitStatus, 2);
         EXPECT_EQ(result.Err,
             "korvane-cli: " + Sentence(c.problem)
-                + "\nusage: korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]; see "
-                  "korvane-cli --help\n");
+                + "\nusage: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern] "
+                  "[--verify] "
+                  "[--bom]; see korvane-cli --help\n");
+    }
+}
+
+// ---- The HTML page ------------------------------------------------------------------------------
+
+// What the page holds, as an XML reader reads it: every element's name, the text of each table's
+// body cells by the table's id, and the bars of the misconceptions' chart.
+struct Page {
+    std::string Error;
+    std::string Language;
+    std::set<std::string> Elements;
+    std::map<std::string, std::vector<std::vector<std::string>>> Tables;
+    int ChartBars = 0;
+    std::string Text;
+};
+
+Page ReadPage(const std::string& html)
+{
+    Page page;
+    QXmlStreamReader xml(QByteArray::fromStdString(html));
+    std::string table;
+    bool inBody = false, inCell = false, inChart = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const std::string name = xml.name().toString().toStdString();
+        if (xml.isStartElement()) {
+            page.Elements.insert(name);
+            if (name == "html")
+                page.Language = xml.attributes().value("lang").toString().toStdString();
+            else if (name == "table")
+                table = xml.attributes().value("id").toString().toStdString();
+            else if (name == "tbody")
+                inBody = true;
+            else if (name == "tr" && inBody)
+                page.Tables[table].emplace_back();
+            else if (name == "td" && inBody) {
+                page.Tables[table].back().emplace_back();
+                inCell = true;
+            } else if (name == "svg" && xml.attributes().value("class") == QLatin1String("chart"))
+                inChart = true;
+            else if (name == "rect" && inChart)
+                ++page.ChartBars;
+        } else if (xml.isEndElement()) {
+            inBody = inBody && name != "tbody";
+            inCell = inCell && name != "td";
+            inChart = inChart && name != "svg";
+        } else if (xml.isCharacters()) {
+            const std::string text = xml.text().toString().toStdString();
+            page.Text += text;
+            if (inCell)
+                page.Tables[table].back().back() += text;
+        }
+    }
+    if (xml.hasError())
+        page.Error = xml.errorString().toStdString() + " at line " + std::to_string(xml.lineNumber());
+    return page;
+}
+
+std::string Percent(double fraction)
+{
+    return std::to_string(std::lround(fraction * 100)) + "%";
+}
+
+TEST(CliSummarizeHtml, ThePageIsWellFormedAndHoldsTheFiguresOfTheJsonDocument)
+{
+    ClassFolder folder;
+    const ProcessResult json = RunCli({ "--summarize", "--json", folder.Path });
+    const ProcessResult html = RunCli({ "--summarize", "--html", "-", folder.Path });
+    ASSERT_EQ(html.ExitStatus, 0) << html.Err;
+    EXPECT_EQ(html.Err, json.Err);
+    const Page page = ReadPage(html.Out);
+    ASSERT_EQ(page.Error, "") << html.Out;
+    EXPECT_EQ(html.Out.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
+    EXPECT_EQ(page.Language, "en");
+    // Nothing that runs or is fetched: no script, no image, no link, no frame.
+    for (const char* element : { "script", "img", "link", "iframe", "object", "embed", "image", "use" })
+        EXPECT_EQ(page.Elements.count(element), 0u) << element;
+    EXPECT_EQ(html.Out.find("http"), std::string::npos);
+    EXPECT_NE(page.Text.find("13 students, 14 documents read; the class's mean score is"), std::string::npos)
+        << page.Text;
+
+    const QJsonObject document = QJsonDocument::fromJson(QByteArray::fromStdString(json.Out)).object();
+    const auto& means = page.Tables.at("means");
+    const QJsonArray jsonMeans = document["means"].toArray();
+    ASSERT_EQ(means.size(), std::size_t(jsonMeans.size()));
+    for (qsizetype k = 0; k < jsonMeans.size(); ++k) {
+        const QJsonObject mean = jsonMeans[k].toObject();
+        EXPECT_EQ(means[k][0], "Task " + std::to_string(mean["task"].toInt()));
+        EXPECT_EQ(means[k][2], std::to_string(mean["rows"].toInt()));
+        EXPECT_EQ(means[k][3], Percent(mean["fraction"].toDouble()));
+    }
+    EXPECT_EQ(means[0][1], "Checked answer");
+
+    const QJsonArray patterns = document["patterns"].toArray();
+    ASSERT_EQ(patterns.size(), 1);
+    EXPECT_EQ(page.ChartBars, 1);
+    ASSERT_EQ(page.Tables.at("patterns").size(), 1u);
+    EXPECT_EQ(page.Tables.at("patterns")[0][1].rfind("kruskal-order", 0), 0u);
+    EXPECT_EQ(page.Tables.at("patterns")[0][2], "1");
+
+    // Boris's "1-3" leaves vertex 2 out; Mia's answer is right; Carl's cannot be read. Fred's walk
+    // began with an edge away from the tree.
+    const auto kinds = [](const QJsonArray& list, const char* times) {
+        std::vector<std::vector<std::string>> rows;
+        for (const QJsonValue& c : list)
+            rows.push_back({ "Task " + std::to_string(c["task"].toInt()), c["kind"].toString().toStdString(),
+                std::to_string(c["students"].toInt()), std::to_string(c[times].toInt()) });
+        return rows;
+    };
+    const auto codes = [](std::vector<std::vector<std::string>> rows) {
+        // The page names a fault in words before its code.
+        for (auto& row : rows)
+            row[1] = row[1].substr(row[1].rfind(' ') + 1);
+        return rows;
+    };
+    const auto faults = kinds(document["faults"].toArray(), "answers");
+    EXPECT_FALSE(faults.empty());
+    EXPECT_EQ(codes(page.Tables.at("faults")), faults);
+    const auto moves = kinds(document["wrong_moves"].toArray(), "moves");
+    ASSERT_EQ(moves.size(), 1u) << json.Out;
+    EXPECT_EQ(moves[0], (std::vector<std::string> { "Task 1", "not-crossing", "1", "1" }));
+    EXPECT_EQ(page.Tables.at("moves"), moves);
+
+    const QJsonArray students = document["students"].toArray();
+    const auto& lines = page.Tables.at("students");
+    ASSERT_EQ(lines.size(), std::size_t(students.size()));
+    for (qsizetype k = 0; k < students.size(); ++k) {
+        const QJsonObject s = students[k].toObject();
+        const std::string of = " of " + std::to_string(s["exercises"].toInt());
+        EXPECT_EQ(lines[k],
+            (std::vector<std::string> { s["student"].toString().toStdString(), std::to_string(s["exercises"].toInt()),
+                std::to_string(s["attempts"].toInt()), Percent(s["best"].toDouble()), Percent(s["fraction"].toDouble()),
+                std::to_string(s["finished"].toInt()) + of, std::to_string(s["right_first_time"].toInt()) + of }));
+    }
+    // Gina's second walk was right throughout; Hugo's is not finished; Fred's had a wrong move.
+    const auto line = [&lines](const std::string& student) {
+        for (const auto& l : lines)
+            if (l[0] == student)
+                return l;
+        return std::vector<std::string>(7);
+    };
+    EXPECT_EQ(line("Gina")[2], "2");
+    EXPECT_EQ(line("Gina")[6], "1 of 1");
+    EXPECT_EQ(line("Smith, \"Hugo\"")[5], "0 of 1");
+    EXPECT_EQ(line("fred")[6], "0 of 1");
+    EXPECT_EQ(page.Tables.at("rows").size(), std::size_t(document["rows"].toArray().size()));
+}
+
+TEST(CliSummarizeHtml, NamesCodesAndFileNamesFromDocumentsNeverBecomeMarkup)
+{
+    TempFolder work;
+    work.Write("triangle.txt", kTriangle);
+    const std::string hostile = "<script>alert(1)";
+    const std::string folder = work.File("class");
+    std::filesystem::create_directories(folder);
+    // A checked answer without a name is its file's student.
+    WriteDocument(
+        work, folder, hostile + ".json", { "--task", "1", "triangle.txt", "--no-run", "--check", "-" }, "1-3\\n");
+    std::string session = Session("<img src=x onerror=alert(2)>&amp;\"'", 1, "steps", 1, 2, 0, true, "", "2026");
+    session.replace(session.find("\"moves\":[]"), 10,
+        "\"pattern\":{\"code\":\"</td><script>alert(3)</script>\",\"text\":\"\"},\"moves\":[]");
+    std::ofstream(folder + "/s.json") << session;
+    std::ofstream(folder + "/\x1b<b>torn.json") << "{";
+
+    const ProcessResult result = RunCli({ "--summarize", "--html", "-", folder });
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    const Page page = ReadPage(result.Out);
+    ASSERT_EQ(page.Error, "") << result.Out;
+    for (const char* element : { "script", "img", "b" })
+        EXPECT_EQ(page.Elements.count(element), 0u) << element << "\n" << result.Out;
+    const auto& students = page.Tables.at("students");
+    ASSERT_EQ(students.size(), 2u);
+    EXPECT_EQ(students[0][0], "<img src=x onerror=alert(2)>&amp;\"'");
+    EXPECT_EQ(students[1][0], hostile);
+    EXPECT_EQ(page.Tables.at("patterns").at(0).at(1), "</td><script>alert(3)</script>");
+    EXPECT_NE(page.Text.find("\\x1b<b>torn.json"), std::string::npos) << page.Text;
+}
+
+TEST(CliSummarizeHtml, ThePageIsWrittenToItsFileInTheUsersLanguageWithTheVerifiedColumn)
+{
+    ClassFolder folder;
+    const std::string file = folder.work.File("report.html");
+    const ProcessResult result = RunCli({ "--lang", "ru", "--summarize", folder.Path, "--verify", "--html", file });
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_EQ(result.Out, "");
+    const Page page = ReadPage(ReadFile(file));
+    ASSERT_EQ(page.Error, "");
+    EXPECT_EQ(page.Language, "ru");
+    EXPECT_NE(page.Text.find("Сводка по группе"), std::string::npos);
+    EXPECT_EQ(page.Text.find("Mean score"), std::string::npos);
+    const auto& students = page.Tables.at("students");
+    ASSERT_FALSE(students.empty());
+    // The documents korvane-cli wrote keep what verifies them; the sessions written by hand here
+    // keep no graph that matches and no moves.
+    EXPECT_EQ(students[0].size(), 8u);
+    const auto anna = std::find_if(
+        students.begin(), students.end(), [](const std::vector<std::string>& line) { return line[0] == "anna"; });
+    ASSERT_NE(anna, students.end());
+    EXPECT_EQ((*anna)[7], "1 из 1");
+    EXPECT_EQ(page.Tables.at("means")[0][0], "Задача 1");
+
+    // A page that cannot be written is said so, and fails.
+    const ProcessResult failed = RunCli({ "--summarize", folder.Path, "--html", folder.work.File("no/such.html") });
+    EXPECT_EQ(failed.ExitStatus, 1);
+    EXPECT_NE(failed.Err.find("no/such.html"), std::string::npos) << failed.Err;
+}
+
+TEST(CliSummarizeHtml, ThePageGoesWithNeitherTheJsonDocumentNorTheCsvOptions)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } cases[] = {
+        { { "--summarize", "a.json", "--html", "-", "--json" }, "--html does not go with --json" },
+        { { "--summarize", "a.json", "--by", "task", "--html", "r.html" }, "--html does not go with --by" },
+        { { "--summarize", "a.json", "--html", "r.html", "--bom" }, "--html does not go with --bom" },
+        { { "--summarize", "a.json", "--html" }, "option --html needs an argument" },
+        { { "--summarize", "a.json", "--html", "a", "--html", "b" }, "option --html given twice" },
+    };
+    for (const auto& c : cases) {
+        const auto result = RunCli(c.args);
+        EXPECT_EQ(result.ExitStatus, 2);
+        EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "korvane-cli: " + Sentence(c.problem));
     }
 }
 
