@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace kv {
 
+class CProject;
+
 class CBaseGraph;
 
 // The Check-answer dialog: the student writes an answer for the project's task, Check shows the
@@ -100,6 +102,14 @@ private:
     std::string checkedText_;
     bool checked_ = false;
     int side_ = kPictureSide;
+
+public:
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
+
+private:
+    CProject* project_ = nullptr;
 };
 
 extern TCheckAnswerForm* CheckAnswerForm;

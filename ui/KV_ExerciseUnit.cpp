@@ -288,7 +288,7 @@ void TExerciseForm::NewSeedButtonClick()
 
 void TExerciseForm::OkButtonClick()
 {
-    if (!Project)
+    if (!project_)
         return;
     const int task = TaskComboBox->currentIndex() + 1;
     const QString seedText = SeedEdit->text().trimmed();
@@ -313,9 +313,9 @@ void TExerciseForm::OkButtonClick()
     // The graph drawn is read as its file would be, in memory.
     const std::unique_ptr<CBaseGraph> graph = DescriptorOf(task)->NewGraph();
     graph->LoadFromText(GenerateExercising(task, options, properties).Text);
-    Project->StartProject("Exercise " + std::to_string(seed), std::uint8_t(task), *graph);
-    if (const CBaseGraph* input = Project->InputGraph())
-        NoteExercise(SessionExercise { options, properties }, GraphHash(*input));
+    project_->StartProject("Exercise " + std::to_string(seed), std::uint8_t(task), *graph);
+    if (const CBaseGraph* input = project_->InputGraph())
+        MainForm->NoteExercise(SessionExercise { options, properties }, GraphHash(*input));
     // A student who keeps going gets fewer steps worked each time; a pause starts again at all.
     WorkedInARow = WorkedCheck->isChecked() ? WorkedInARow + 1 : 0;
     accept();
@@ -332,6 +332,7 @@ void NewExerciseClick()
         // Made on first use, after the eight windows of the start-up.
         if (!ExerciseForm)
             ExerciseForm = new TExerciseForm;
+        ExerciseForm->SetProject(MainForm->OpenProject());
         if (ExerciseForm->exec() != QDialog::Accepted)
             return;
         if (ExerciseForm->WorkedCheck->isChecked())
@@ -339,6 +340,11 @@ void NewExerciseClick()
         else if (ExerciseForm->PracticeCheck->isChecked())
             ShowStepsInPractice();
     });
+}
+
+void TExerciseForm::SetProject(CProject* project)
+{
+    project_ = project;
 }
 
 } // namespace kv

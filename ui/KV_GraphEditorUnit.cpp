@@ -6,6 +6,7 @@
 #include "project/CProject.h"
 #include "project/task_descriptor.h"
 #include "tutor/task_tutor.h"
+#include "ui/KV_MainUnit.h"
 #include "ui/KV_NewUnit.h"
 #include "ui/graph_picture_view.h"
 #include "ui/graph_table_model.h"
@@ -395,11 +396,11 @@ std::uint8_t TGraphEditorForm::ChosenTask() const
 
 void TGraphEditorForm::StartFromProject()
 {
-    if (!Project || !Project->ActiveTask())
+    if (!project_ || !project_->ActiveTask())
         return;
     loading_ = true;
-    const CBaseGraph& input = *Project->InputGraph();
-    if (Project->Descriptor()->Bipartite())
+    const CBaseGraph& input = *project_->InputGraph();
+    if (project_->Descriptor()->Bipartite())
         model_->Assign(static_cast<const CSharedGraph&>(input));
     else
         model_->Assign(static_cast<const CStandartGraph&>(input));
@@ -408,13 +409,13 @@ void TGraphEditorForm::StartFromProject()
     SyncControls();
     // The general graph's tasks are listed in their order, 1, 2 and 4; a bipartite graph's is 3 alone.
     static constexpr std::uint8_t kGeneralTasks[] = { 1, 2, 4 };
-    if (!Project->Descriptor()->Bipartite())
+    if (!project_->Descriptor()->Bipartite())
         for (int index = 0; index < 3; ++index)
-            if (kGeneralTasks[index] == Project->TaskNumber)
+            if (kGeneralTasks[index] == project_->TaskNumber)
                 TaskComboBox->setCurrentIndex(index);
     fileName_.clear();
     SetStatus(QCoreApplication::translate("GraphEditorForm", "The input graph of project '%1'")
-                  .arg(QString::fromStdString(Project->Name)));
+                  .arg(QString::fromStdString(project_->Name)));
 }
 
 void TGraphEditorForm::KindComboBoxChange()
@@ -545,10 +546,10 @@ bool TGraphEditorForm::SaveAsButtonClick()
 
 void TGraphEditorForm::UseButtonClick()
 {
-    if (!Project)
+    if (!project_)
         return;
     // The project is named here, the graph file's name proposed (the open project's without one).
-    const QString proposed = fileName_.empty() ? QString::fromStdString(Project->Name)
+    const QString proposed = fileName_.empty() ? QString::fromStdString(project_->Name)
                                                : QFileInfo(QString::fromStdString(fileName_)).completeBaseName();
     const std::optional<QString> asked
         = Prompts().Text(this, QCoreApplication::translate("GraphEditorForm", "Use for a new project"),
@@ -563,7 +564,7 @@ void TGraphEditorForm::UseButtonClick()
     const std::uint8_t task = ChosenTask();
     const CBaseGraph& graph
         = model_->Kind() == GraphKind::Bipartite ? static_cast<const CBaseGraph&>(model_->Shared()) : model_->General();
-    Project->StartProject(name.toStdString(), task, graph);
+    project_->StartProject(name.toStdString(), task, graph);
     undo_->setClean();
     SetStatus(QCoreApplication::translate("GraphEditorForm", "Project '%1' started with task %2").arg(name).arg(task));
 }
@@ -643,7 +644,7 @@ void TGraphEditorForm::RedrawPicture()
 {
     static const CImage initial = InitialPictureSettings();
     CImage settings;
-    CopyPictureSettings(Project ? Project->Options.Image : initial, settings);
+    CopyPictureSettings(project_ ? project_->Options.Image : initial, settings);
     const std::uint8_t task = ChosenTask();
     WeightsCheck->setEnabled(Weighted(task));
     settings.ShowWeights = Weighted(task) && WeightsCheck->isChecked();
@@ -775,13 +776,14 @@ std::string TGraphEditorForm::ProposedFileName() const
 {
     if (!fileName_.empty())
         return fileName_;
-    return Project ? Project->Name : InitialProjectName();
+    return project_ ? project_->Name : InitialProjectName();
 }
 
 void ShowGraphEditor()
 {
     if (!GraphEditorForm)
         GraphEditorForm = new TGraphEditorForm;
+    GraphEditorForm->SetProject(MainForm->OpenProject());
     if (!GraphEditorForm->isVisible()) {
         GraphEditorForm->StartFromProject();
         CentreOnScreen(*GraphEditorForm);
@@ -795,6 +797,11 @@ void DestroyGraphEditor()
 {
     delete GraphEditorForm;
     GraphEditorForm = nullptr;
+}
+
+void TGraphEditorForm::SetProject(CProject* project)
+{
+    project_ = project;
 }
 
 } // namespace kv

@@ -22,6 +22,8 @@ class QTableView;
 
 namespace kv {
 
+class CProject;
+
 class GraphTableModel;
 class TGraphPicture;
 
@@ -137,6 +139,14 @@ private:
     bool restoring_ = false;
     std::string fileName_;
     int side_ = kPictureSide;
+
+public:
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
+
+private:
+    CProject* project_ = nullptr;
 };
 
 extern TGraphEditorForm* GraphEditorForm;

@@ -19,6 +19,7 @@
 #include "ui/KV_StepsUnit.h"
 #include "ui/application.h"
 #include "ui/guarded.h"
+#include "ui/kept_settings.h"
 #include "ui/language_choice.h"
 #include "ui/placed.h"
 #include "ui/report_printer.h"
@@ -43,7 +44,6 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QUrl>
@@ -72,20 +72,6 @@ QString ProjectFilter()
 }
 
 // The window's own choices, kept between starts; the project file's format has no place for them.
-constexpr const char* kEdgeWeightsKey = "Picture/EdgeWeights";
-
-bool EdgeWeightsKept()
-{
-    const QSettings settings(QStringLiteral("Korvane"), QStringLiteral("Korvane"));
-    return settings.value(QLatin1String(kEdgeWeightsKey), false).toBool();
-}
-
-void KeepEdgeWeights(bool shown)
-{
-    QSettings settings(QStringLiteral("Korvane"), QStringLiteral("Korvane"));
-    settings.setValue(QLatin1String(kEdgeWeightsKey), shown);
-}
-
 // The menu bar's menus in their order, by their titles.
 enum MenuIndex { FileMenu, EditMenu, TaskMenu, SettingsMenu, HelpMenu };
 const char* const kMenuTitles[] = {
@@ -346,8 +332,36 @@ void TMainForm::CreateActions()
 
 TMainForm::~TMainForm()
 {
-    if (Project && Project->Window == this)
-        DestroyProject();
+    // The windows made on first use may outlive this one for a moment; they forget the project.
+    project_.reset();
+    HandProject();
+}
+
+void TMainForm::HandProject()
+{
+    CProject* project = project_.get();
+    if (NewForm)
+        NewForm->SetProject(project);
+    if (OptionsForm)
+        OptionsForm->SetProject(project);
+    if (StepsForm)
+        StepsForm->SetProject(project);
+    if (CheckAnswerForm)
+        CheckAnswerForm->SetProject(project);
+    if (ExerciseForm)
+        ExerciseForm->SetProject(project);
+    if (GraphEditorForm)
+        GraphEditorForm->SetProject(project);
+}
+
+void TMainForm::NoteExerciseSeed(std::uint64_t seed, const std::string& graphHash)
+{
+    lastExercise_ = ExerciseNote { seed, graphHash, std::nullopt };
+}
+
+void TMainForm::NoteExercise(const SessionExercise& drawn, const std::string& graphHash)
+{
+    lastExercise_ = ExerciseNote { drawn.Options.Seed, graphHash, drawn };
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -367,17 +381,18 @@ void TMainForm::FormShow()
 {
     // The tree is made once, when the window first appears: it takes its name from the
     // New-project dialog and its settings from the Options dialog, which exist by then.
-    if (Project)
+    if (project_)
         return;
     CentreOnScreen(*this);
     const std::string name = NewForm ? NewForm->NameEdit->text().toStdString() : InitialProjectName();
-    CreateProject(name, this, OptionsForm);
-    const bool weights = EdgeWeightsKept();
+    project_ = MakeProject(name, this, OptionsForm);
+    HandProject();
+    const bool weights = KeptValue(kEdgeWeightsSetting).toBool();
     if (auto* item = findChild<QAction*>(QStringLiteral("EdgeWeightsItem")))
         item->setChecked(weights);
-    if (weights && Project) {
-        Project->Options.Image.ShowWeights = true;
-        Project->Options.Image.Draw();
+    if (weights && project_) {
+        project_->Options.Image.ShowWeights = true;
+        project_->Options.Image.Draw();
     }
 }
 
@@ -385,12 +400,12 @@ void TMainForm::EdgeWeightsItemClick()
 {
     auto* item = findChild<QAction*>(QStringLiteral("EdgeWeightsItem"));
     const bool weights = item && item->isChecked();
-    KeepEdgeWeights(weights);
-    if (!Project)
+    Keep(kEdgeWeightsSetting, weights);
+    if (!project_)
         return;
-    Project->Options.Image.ShowWeights = weights;
+    project_->Options.Image.ShowWeights = weights;
     // The picture alone changes: the report and the status line show no weights.
-    Project->Options.Image.Draw();
+    project_->Options.Image.Draw();
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)
@@ -428,15 +443,16 @@ void TMainForm::OpenGivenFile(const QString& path)
         return;
     }
     // Anything else is taken for a project file, and one that is not shows the error box.
-    if (!Project)
+    if (!project_)
         return;
-    Project->LoadProject(path.toStdString());
+    project_->LoadProject(path.toStdString());
     RememberFolder(ProjectFilter(), path);
 }
 
 void TMainForm::FormClose()
 {
-    DestroyProject();
+    project_.reset();
+    HandProject();
 }
 
 void TMainForm::NewButtonClick()
@@ -449,30 +465,30 @@ void TMainForm::OpenButtonClick()
 {
     const auto path
         = Prompts().OpenFileName(this, QCoreApplication::translate("MainForm", "Open project..."), ProjectFilter());
-    if (path && Project)
-        Project->LoadProject(path->toStdString());
+    if (path && project_)
+        project_->LoadProject(path->toStdString());
 }
 
 void TMainForm::SaveButtonClick()
 {
-    if (!Project || !Project->Loaded()) {
+    if (!project_ || !project_->Loaded()) {
         ShowMessage(this, kNotLoaded);
         return;
     }
-    if (auto path = AskSavePath(
-            this, QCoreApplication::translate("MainForm", "Save project..."), ProjectFilter(), Project->Name, ".kvp")) {
-        Project->SaveProject(*path);
+    if (auto path = AskSavePath(this, QCoreApplication::translate("MainForm", "Save project..."), ProjectFilter(),
+            project_->Name, ".kvp")) {
+        project_->SaveProject(*path);
         RememberFolder(ProjectFilter(), QString::fromStdString(*path));
     }
 }
 
 void TMainForm::RunButtonClick()
 {
-    if (!Project || !Project->Loaded()) {
+    if (!project_ || !project_->Loaded()) {
         ShowMessage(this, kNotLoaded);
         return;
     }
-    if (Project->Run() && Project && Project->Capped())
+    if (project_->Run() && project_ && project_->Capped())
         ShowMessage(this, std::string(CSecondTask::CappedNotice).c_str());
 }
 
@@ -490,20 +506,20 @@ void TMainForm::AboutButtonClick()
 
 void TMainForm::SaveOutputButtonClick()
 {
-    if (!Project)
+    if (!project_)
         return;
     if (auto path = AskSavePath(this, QCoreApplication::translate("MainForm", "Save log..."),
-            QCoreApplication::translate("MainForm", "Text (*.txt)") + QStringLiteral("|*.txt"), Project->Name + "_log",
+            QCoreApplication::translate("MainForm", "Text (*.txt)") + QStringLiteral("|*.txt"), project_->Name + "_log",
             ".txt"))
-        Project->Options.Edit.SaveToFile(*path);
+        project_->Options.Edit.SaveToFile(*path);
 }
 
 void TMainForm::SaveImageButtonClick()
 {
-    if (!Project)
+    if (!project_)
         return;
     const auto path = Prompts().SaveFileName(this, QCoreApplication::translate("MainForm", "Save image..."),
-        QString::fromStdString(PictureFilter()), QString::fromStdString(Project->Name + "_img"),
+        QString::fromStdString(PictureFilter()), QString::fromStdString(project_->Name + "_img"),
         QStringLiteral(".bmp"));
     if (!path)
         return;
@@ -511,33 +527,33 @@ void TMainForm::SaveImageButtonClick()
     // none of them is a bitmap's.
     const std::string chosen = path->toStdString();
     if (const PictureFileKind* kind = PictureKindOf(chosen))
-        SaveShownPicture(chosen, kind->Format, *Project);
+        SaveShownPicture(chosen, kind->Format, *project_);
     else
-        SaveShownPicture(WithExtension(chosen, ".bmp"), PictureFormat::Bmp, *Project);
+        SaveShownPicture(WithExtension(chosen, ".bmp"), PictureFormat::Bmp, *project_);
 }
 
 void TMainForm::ViewInputButtonClick()
 {
-    if (!Project || !Project->Loaded()) {
+    if (!project_ || !project_->Loaded()) {
         ShowMessage(this, kNotLoaded);
         return;
     }
-    Project->ShowInput();
+    project_->ShowInput();
 }
 
 void TMainForm::ViewOutputButtonClick()
 {
-    if (!Project || !Project->Loaded()) {
+    if (!project_ || !project_->Loaded()) {
         ShowMessage(this, kNotLoaded);
         return;
     }
-    if (!Project->ShowNextResult())
+    if (!project_->ShowNextResult())
         ShowMessage(this, QCoreApplication::translate("MainForm", "The problem has not been solved yet!"));
 }
 
 void TMainForm::PrintEditorButtonClick()
 {
-    if (!Project || Project->TaskNumber == 0) {
+    if (!project_ || project_->TaskNumber == 0) {
         ShowMessage(this, kNotLoaded);
         return;
     }
@@ -612,8 +628,8 @@ void TMainForm::AboutTask4Click()
 
 void TMainForm::RunButton1Click()
 {
-    if (Project && Project->TaskNumber == 1)
-        Project->FirstTask.Run();
+    if (project_ && project_->TaskNumber == 1)
+        project_->FirstTask.Run();
 }
 
 void TMainForm::ShowPicture(const QImage& picture)
@@ -661,8 +677,8 @@ void CreateForms()
 void DestroyForms()
 {
     // The project refers to the main window and the Options dialog, so it goes first.
-    if (Project && (Project->Window == MainForm || Project->Dialog == OptionsForm))
-        DestroyProject();
+    if (MainForm)
+        MainForm->FormClose();
     // The windows made on first use.
     DestroySteps();
     DestroyGraphEditor();

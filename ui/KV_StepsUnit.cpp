@@ -17,6 +17,7 @@
 #include "ui/KV_MainUnit.h"
 #include "ui/graph_preview.h"
 #include "ui/guarded.h"
+#include "ui/kept_settings.h"
 #include "ui/list_tooltips.h"
 #include "ui/placed.h"
 #include "ui/step_legend_view.h"
@@ -44,7 +45,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QSettings>
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QShowEvent>
@@ -72,19 +72,10 @@ QString SessionFilter()
     return QCoreApplication::translate("StepsForm", "Practice session (*.json)") + QStringLiteral("|*.json");
 }
 
-// The exercise last started from New exercise..., by its graph.
-struct ExerciseSeed {
-    std::uint64_t Seed = 0;
-    std::string GraphHash;
-    std::optional<SessionExercise> Drawn;
-};
-std::optional<ExerciseSeed> lastExercise;
-
 // The student's name, asked once and kept for every later session; none when the student cancels.
 std::optional<std::string> StudentName(QWidget* parent)
 {
-    QSettings settings(QStringLiteral("Korvane"), QStringLiteral("Korvane"));
-    const QString kept = settings.value(QStringLiteral("Practice/Student")).toString().trimmed();
+    const QString kept = KeptStudentName();
     if (!kept.isEmpty())
         return kept.toStdString();
     QInputDialog dialog(parent);
@@ -95,47 +86,8 @@ std::optional<std::string> StudentName(QWidget* parent)
     if (dialog.exec() != QDialog::Accepted || dialog.textValue().trimmed().isEmpty())
         return std::nullopt;
     const QString name = dialog.textValue().trimmed();
-    settings.setValue(QStringLiteral("Practice/Student"), name);
+    Keep(kStudentSetting, name);
     return name.toStdString();
-}
-
-template <typename Graph> Graph SessionGraph(const std::string& text)
-{
-    Graph graph;
-    graph.Clear();
-    graph.LoadFromText(text);
-    graph.Symmetrize();
-    graph.UpdateTotals();
-    return graph;
-}
-
-// Plays the session's moves again on its graph, so the window shows it as it was left.
-void Replay(PracticeSession& practice, const SavedSession& saved)
-{
-    for (const MoveRecord& record : saved.Moves) {
-        if (record.Kind == VerdictKind::CannotRead)
-            continue;
-        if (record.Kind == VerdictKind::Shown) {
-            practice.Show();
-        } else if (record.Kind == VerdictKind::Undo) {
-            practice.Undo();
-        } else if (record.Kind == VerdictKind::Restart) {
-            practice.Restart();
-        } else if (record.Kind == VerdictKind::Worked) {
-            const std::string count = record.Move.substr(record.Move.find(' ') + 1);
-            practice.WorkExample(std::size_t(std::strtoull(count.c_str(), nullptr, 10)));
-        } else {
-            const ReadMove read = ReadPracticeMove(practice.Task(), practice.VertexCount(), record.Move);
-            if (read.What != ReadMove::Result::Move)
-                throw RuntimeError(Format(Tr("StepsForm", "The session's move '%1' cannot be read"), { record.Move }));
-            practice.Play(read.Move);
-        }
-    }
-    const PracticeScore score = practice.Score();
-    if (score.RightFirstTime != saved.Score.RightFirstTime || score.Total != saved.Score.Total
-        || practice.Finished() != saved.Finished)
-        throw RuntimeError(
-            std::string(Tr("StepsForm", "The session's moves do not give its score: the file has been changed")));
 }
 
 QString Text(const std::string& text)
@@ -479,6 +431,12 @@ TStepsForm::~TStepsForm()
 {
 }
 
+void TStepsForm::SetProject(CProject* project)
+{
+    project_ = project;
+    Follow();
+}
+
 bool TStepsForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Alt+W and Alt+P choose the mode at once, as a click does, rather than after the button's
@@ -670,17 +628,17 @@ bool TStepsForm::FormCloseQuery()
 void TStepsForm::FormShow()
 {
     Follow();
-    if (stale_ && Project)
-        Rebuild(*Project);
+    if (stale_ && project_)
+        Rebuild(*project_);
 }
 
 void TStepsForm::Follow()
 {
     // The open project is the one followed; a project made anew since is new steps.
-    if (!Project || subscription_.Follows(Project))
+    if (!project_ || subscription_.Follows(project_))
         return;
     stale_ = true;
-    subscription_ = Project->Listen([this, project = Project](ProjectChange) {
+    subscription_ = project_->Listen([this, project = project_](ProjectChange) {
         if (isVisible())
             Guarded(this, [this, project] { Rebuild(*project); });
         else
@@ -1293,9 +1251,9 @@ bool TStepsForm::SaveSessionButtonClick()
         return false;
     const CBaseGraph& graph = subject_.Shared ? static_cast<const CBaseGraph&>(shared_) : graph_;
     SavedSession session = MakeSavedSession(practice_->Session(), practice_->Moves(), graph);
-    if (lastExercise && lastExercise->GraphHash == session.Hash) {
-        session.Seed = lastExercise->Seed;
-        session.Exercise = lastExercise->Drawn;
+    if (const std::optional<ExerciseNote>& last = MainForm->LastExercise(); last && last->GraphHash == session.Hash) {
+        session.Seed = last->Seed;
+        session.Exercise = last->Drawn;
     }
     session.Date = SessionDate(QDateTime::currentSecsSinceEpoch());
     session.Student = *student;
@@ -1319,27 +1277,21 @@ void TStepsForm::OpenSession(const std::string& path)
         throw RuntimeError(
             QCoreApplication::translate("StepsForm", "The session names no graph: it was not saved by the Steps window")
                 .toStdString());
-    CStandartGraph graph;
-    CSharedGraph shared;
-    if (saved.Task == 3)
-        shared = SessionGraph<CSharedGraph>(saved.Graph);
-    else
-        graph = SessionGraph<CStandartGraph>(saved.Graph);
-    const CBaseGraph& played = saved.Task == 3 ? static_cast<const CBaseGraph&>(shared) : graph;
-    PracticeSession practice(saved.Task, played, saved.Mode);
-    Replay(practice, saved);
+    const std::unique_ptr<CBaseGraph> played = ReadSessionGraph(saved.Task, saved.Graph);
+    PracticeSession practice(saved.Task, *played, saved.Mode);
+    ReplaySavedSession(practice, saved);
 
     StopPlaying();
     steps_ = practice.Steps();
-    settings_ = Project ? SettingsOf(Project->Options.Image) : InitialPictureSettings();
+    settings_ = project_ ? SettingsOf(project_->Options.Image) : InitialPictureSettings();
     subject_ = ShownView {};
     subject_.Task = std::uint8_t(saved.Task);
     subject_.Input = true;
-    if (saved.Task == 3) {
-        shared_ = shared;
+    if (const auto* shared = dynamic_cast<const CSharedGraph*>(played.get())) {
+        shared_ = *shared;
         subject_.Shared = &shared_;
     } else {
-        graph_ = graph;
+        graph_ = dynamic_cast<const CStandartGraph&>(*played);
         subject_.Graph = &graph_;
     }
     stale_ = false;
@@ -1362,25 +1314,17 @@ void TStepsForm::OpenSession(const std::string& path)
     ShowMode();
 }
 
-void NoteExerciseSeed(std::uint64_t seed, const std::string& graphHash)
-{
-    lastExercise = ExerciseSeed { seed, graphHash, std::nullopt };
-}
-
-void NoteExercise(const SessionExercise& drawn, const std::string& graphHash)
-{
-    lastExercise = ExerciseSeed { drawn.Options.Seed, graphHash, drawn };
-}
-
 void ShowSteps()
 {
     Guarded(MainForm, [] {
-        if (!Project || !Project->Loaded()) {
+        CProject* project = MainForm->OpenProject();
+        if (!project || !project->Loaded()) {
             ShowMessage(MainForm, kNotLoadedMessage);
             return;
         }
         if (!StepsForm)
             StepsForm = new TStepsForm;
+        StepsForm->SetProject(project);
         if (!StepsForm->isVisible()) {
             CentreOnScreen(*StepsForm);
             StepsForm->show();

@@ -293,6 +293,14 @@ private:
     std::vector<QPushButton*> offered_;
     // The width of the column beside the picture at the window's smallest.
     int column_ = 400;
+
+public:
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
+
+private:
+    CProject* project_ = nullptr;
 };
 
 extern TStepsForm* StepsForm;
@@ -307,12 +315,6 @@ void ShowStepsInPractice();
 // The same as a worked example, the steps worked faded for the `exercise`-th exercise in a row
 // (from 1): all of them, then half, then none.
 void ShowStepsWorked(int exercise);
-// An exercise made with `seed` was started on the graph of hash `graphHash`: a session practised
-// on that graph names the seed.
-void NoteExerciseSeed(std::uint64_t seed, const std::string& graphHash);
-// The same, with what the exercise was drawn from (its options carry the seed), which the session
-// then keeps so that its graph can be drawn again.
-void NoteExercise(const SessionExercise& drawn, const std::string& graphHash);
 // Destroys the Steps window, if it was made.
 void DestroySteps();
 

@@ -37,7 +37,7 @@ protected:
     // right one on vertex 2, and vertex 3 shown.
     void PractisePath()
     {
-        Project->NewProject("Untitled", 4, Fixture("path3.txt"));
+        OpenProject()->NewProject("Untitled", 4, Fixture("path3.txt"));
         ShowSteps();
         ASSERT_NE(StepsForm, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(StepsForm));
@@ -71,7 +71,7 @@ TEST_F(SessionWindow, ASavedSessionReadsBackIdenticallyAndSummarises)
     EXPECT_FALSE(moves[0].Correct);
     EXPECT_EQ(moves[1].Taken, std::optional<std::string>("1 not"));
     EXPECT_EQ(VerdictKindText(moves[3].Kind), "shown");
-    NoteExerciseSeed(2024, GraphHash(*Project->InputGraph()));
+    MainForm->NoteExerciseSeed(2024, GraphHash(*OpenProject()->InputGraph()));
 
     const QString file = folder.filePath(QStringLiteral("anna.json"));
     prompts.FileAnswers = { file };
@@ -87,7 +87,7 @@ TEST_F(SessionWindow, ASavedSessionReadsBackIdenticallyAndSummarises)
     EXPECT_EQ(saved.Student, "Anna Ivanova");
     EXPECT_EQ(saved.Task, 4);
     EXPECT_EQ(saved.Seed, std::optional<std::uint64_t>(2024));
-    EXPECT_EQ(saved.Graph, Project->InputGraph()->ToText());
+    EXPECT_EQ(saved.Graph, OpenProject()->InputGraph()->ToText());
     EXPECT_EQ(saved.Score.RightFirstTime, 1);
     EXPECT_EQ(saved.Score.Total, 3);
     EXPECT_EQ(saved.Score.Shown, 1);
@@ -128,7 +128,7 @@ TEST_F(SessionWindow, ASavedSessionOpensReadOnlyAsItWasLeft)
     const PracticeScore score = StepsForm->Practice()->Score();
 
     // Another project's practice, then the session opened over it.
-    Project->NewProject("Untitled", 1, Fixture("triangle.txt"));
+    OpenProject()->NewProject("Untitled", 1, Fixture("triangle.txt"));
     ASSERT_EQ(StepsForm->Steps().task, 1);
     prompts.FileAnswers = { file };
     QTest::mouseClick(StepsForm->OpenSessionButton, Qt::LeftButton);
@@ -149,7 +149,7 @@ TEST_F(SessionWindow, ASavedSessionOpensReadOnlyAsItWasLeft)
     EXPECT_TRUE(StepsForm->FormCloseQuery());
 
     // The project's next change brings its own steps back.
-    Project->NewProject("Untitled", 1, Fixture("triangle.txt"));
+    OpenProject()->NewProject("Untitled", 1, Fixture("triangle.txt"));
     EXPECT_FALSE(StepsForm->OpenedSession());
     EXPECT_EQ(StepsForm->Steps().task, 1);
     EXPECT_EQ(StepsForm->windowTitle(), QStringLiteral("Steps"));
@@ -157,7 +157,7 @@ TEST_F(SessionWindow, ASavedSessionOpensReadOnlyAsItWasLeft)
 
 TEST_F(SessionWindow, AWorkedExampleReadsBackWithItsStepsWorked)
 {
-    Project->NewProject("Untitled", 4, Fixture("path3.txt"));
+    OpenProject()->NewProject("Untitled", 4, Fixture("path3.txt"));
     ShowStepsWorked(2);
     ASSERT_NE(StepsForm, nullptr);
     ASSERT_TRUE(StepsForm->Practising());
