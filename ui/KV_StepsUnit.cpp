@@ -37,11 +37,6 @@ TStepsForm* StepsForm = nullptr;
 
 namespace {
 
-QString Text(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The picture settings only, without the bitmaps.
 CImage SettingsOf(const CImage& image)
 {
@@ -165,23 +160,7 @@ void TStepsForm::ShowNewSteps()
     StepImage->SetTargets(PlanLayout(settings_, subject_, side_, side_), PictureEdges(subject_), VertexReach(settings_),
         EdgeReach(settings_));
 
-    {
-        const QSignalBlocker quiet(OutlineList);
-        OutlineList->clear();
-        for (std::size_t k = 0; k < steps_.outline.size(); ++k)
-            OutlineList->addItem(QString::number(k + 1) + QStringLiteral(". ") + Text(steps_.outline[k]));
-    }
-    {
-        const QSignalBlocker quiet(StepList);
-        StepList->clear();
-        QStringList lines;
-        lines.reserve(qsizetype(steps_.steps.size()));
-        for (std::size_t k = 0; k < steps_.steps.size(); ++k)
-            lines << QString::number(k + 1) + QStringLiteral(". ") + Text(steps_.steps.Text(k));
-        StepList->addItems(lines);
-    }
-    listShown_ = steps_.steps.size();
-    outlineLine_ = 0;
+    views_.Fill();
     watch_.Restart();
     SupportsCheck->setVisible(HasSupports(steps_.task));
     WeightsCheck->setVisible(Weighted(steps_.task));
@@ -195,62 +174,6 @@ void TStepsForm::ShowNewSteps()
 void TStepsForm::ShowStep(std::size_t index)
 {
     watch_.Show(index);
-}
-
-void TStepsForm::ShowPicture(const StepMarks& marks)
-{
-    StepImage->SetPicture(DrawStepPicture(settings_, subject_, marks, side_, side_));
-    LegendBox->SetEntries(StepLegend(steps_.task, marks), settings_);
-    StepImage->setAccessibleDescription(LegendBox->accessibleDescription());
-}
-
-void TStepsForm::ShowState(const StepTable& table)
-{
-    StateTable->clear();
-    StateTable->setColumnCount(int(table.headers.size()));
-    StateTable->setRowCount(int(table.rows.size()));
-    QStringList headers;
-    for (const std::string& header : table.headers)
-        headers << Text(header);
-    StateTable->setHorizontalHeaderLabels(headers);
-    for (std::size_t r = 0; r < table.rows.size(); ++r)
-        for (std::size_t c = 0; c < table.rows[r].size() && c < table.headers.size(); ++c)
-            StateTable->setItem(int(r), int(c), new QTableWidgetItem(Text(table.rows[r][c])));
-    StateTable->resizeColumnsToContents();
-}
-
-void TStepsForm::ShowOutlineLine(int line)
-{
-    const QBrush highlight = palette().brush(QPalette::Highlight);
-    const QBrush highlightText = palette().brush(QPalette::HighlightedText);
-    for (int row = 0; row < OutlineList->count(); ++row) {
-        QListWidgetItem* item = OutlineList->item(row);
-        const bool current = row + 1 == line;
-        QFont font = item->font();
-        font.setBold(current);
-        item->setFont(font);
-        item->setBackground(current ? highlight : QBrush());
-        item->setForeground(current ? highlightText : QBrush());
-    }
-    outlineLine_ = line >= 1 && line <= OutlineList->count() ? line : 0;
-    if (outlineLine_ != 0)
-        OutlineList->scrollToItem(OutlineList->item(outlineLine_ - 1));
-}
-
-void TStepsForm::ShowListUpTo(std::size_t shown)
-{
-    // Only the rows that change are touched: a long search has many thousands of steps.
-    const std::size_t count = steps_.steps.size();
-    for (std::size_t row = std::min(shown, listShown_); row < std::max(shown, listShown_) && row < count; ++row)
-        StepList->setRowHidden(int(row), row >= shown);
-    listShown_ = shown;
-    const QSignalBlocker quiet(StepList);
-    if (shown > 0) {
-        StepList->setCurrentRow(int(shown - 1));
-        StepList->scrollToItem(StepList->currentItem());
-    } else {
-        StepList->setCurrentRow(-1);
-    }
 }
 
 void TStepsForm::FirstButtonClick()
@@ -370,9 +293,7 @@ void TStepsForm::ShowMode()
     for (QWidget* control :
         std::initializer_list<QWidget*> { YesButton, NoButton, DoneButton, ClearButton, NoneLeftButton })
         control->hide();
-    for (std::size_t row = listShown_; row < steps_.steps.size(); ++row)
-        StepList->setRowHidden(int(row), false);
-    listShown_ = steps_.steps.size();
+    views_.ListAll();
     VerdictLabel->clear();
     watch_.Show(watch_.Current());
 }
@@ -496,40 +417,6 @@ void TStepsForm::OpenSession(const std::string& path)
     session_.Open(path);
 }
 
-void TStepsForm::ShowSaved(SavedSession&& saved, const CBaseGraph& graph, PracticeSession&& practice)
-{
-    watch_.Stop();
-    steps_ = practice.Steps();
-    settings_ = project_ ? SettingsOf(project_->Options.Image) : InitialPictureSettings();
-    subject_ = ShownView {};
-    subject_.Task = std::uint8_t(saved.Task);
-    subject_.Input = true;
-    if (const auto* shared = dynamic_cast<const CSharedGraph*>(&graph)) {
-        shared_ = *shared;
-        subject_.Shared = &shared_;
-    } else {
-        graph_ = dynamic_cast<const CStandartGraph&>(graph);
-        subject_.Graph = &graph_;
-    }
-    stale_ = false;
-    {
-        const QSignalBlocker quiet(SupportsCheck);
-        SupportsCheck->setChecked(saved.Mode == PracticeMode::Supports);
-    }
-    setWindowTitle(QCoreApplication::translate("StepsForm", "Steps - saved session of %1, %2")
-                       .arg(Text(saved.Student), Text(saved.Date)));
-    opened_ = std::move(saved);
-    {
-        // The session is shown in Practice as it was left, not started afresh.
-        const QSignalBlocker quiet(PracticeRadio);
-        PracticeRadio->setChecked(true);
-    }
-    ShowNewSteps();
-    practice_.Resume(std::move(practice), opened_->Moves);
-    MoveEdit->clear();
-    VerdictLabel->clear();
-    ShowMode();
-}
 void ShowSteps()
 {
     Guarded(MainForm, [] {

@@ -15,6 +15,7 @@
 #include "ui/steps_practice.h"
 #include "ui/steps_prediction.h"
 #include "ui/steps_session.h"
+#include "ui/steps_views.h"
 #include "ui/steps_watch.h"
 #include "ui/steps_worked_example.h"
 
@@ -199,7 +200,7 @@ public:
     // Watching with "Ask me first": the moves are predictions, and every one shows its step.
     bool Predicting() const;
     // The outline line highlighted, from 1 (0 with no steps).
-    int OutlineLine() const { return outlineLine_; }
+    int OutlineLine() const { return views_.OutlineLineShown(); }
     // The play's pause between steps, in milliseconds.
     int StepInterval() const;
 
@@ -237,6 +238,7 @@ private:
     friend class StepsPrediction;
     friend class StepsWorkedExample;
     friend class StepsSession;
+    friend class StepsViews;
 
     // Puts the controls in their places for the window's size, the picture square and as large as
     // the window allows.
@@ -249,11 +251,10 @@ private:
     // the window with them, once they are all made.
     void FitTexts();
     // Shows the picture of `marks` and what they mean.
-    void ShowPicture(const StepMarks& marks);
-    void ShowState(const StepTable& table);
-    void ShowOutlineLine(int line);
-    // Shows the rows of the list of steps before `shown` only, the last of them chosen.
-    void ShowListUpTo(std::size_t shown);
+    void ShowPicture(const StepMarks& marks) { views_.Picture(marks); }
+    void ShowState(const StepTable& table) { views_.State(table); }
+    void ShowOutlineLine(int line) { views_.OutlineLine(line); }
+    void ShowListUpTo(std::size_t shown) { views_.ListUpTo(shown); }
     // The constructor's parts: the picture, the lines and the lists; the buttons and the move box;
     // the events, keys and Tab order.
     void CreateViews();
@@ -266,12 +267,9 @@ private:
     void ShowMode();
     // The graph the steps walk over.
     const CBaseGraph& PractisedGraph() const;
-    // Shows the saved session `saved` read-only, `practice` played on its graph `graph`.
-    void ShowSaved(SavedSession&& saved, const CBaseGraph& graph, PracticeSession&& practice);
     void ShowWhy();
 
     SolutionSteps steps_;
-    int outlineLine_ = 0;
     // What the picture is drawn from: copies, so the window never points into a project that
     // has gone.
     CImage settings_;
@@ -281,8 +279,6 @@ private:
     // The project changed while the window was hidden: it starts again when shown.
     bool stale_ = true;
     ProjectSubscription subscription_;
-    // The rows of the list of steps from this one on are hidden (Practice hides the steps ahead).
-    std::size_t listShown_ = 0;
     int side_ = kPictureSide;
     QLabel* outlineCaption_ = nullptr;
     QLabel* stateCaption_ = nullptr;
@@ -290,6 +286,7 @@ private:
     std::optional<SavedSession> opened_;
     // The width of the column beside the picture at the window's smallest.
     int column_ = 400;
+    StepsViews views_ { *this };
     StepsWatch watch_ { *this };
     StepsPractice practice_ { *this };
     StepsPrediction prediction_ { *this };

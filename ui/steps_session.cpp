@@ -2,17 +2,24 @@
 
 #include "platform/errors.h"
 #include "platform/text_file.h"
+#include "project/CProject.h"
 #include "project/saved_session.h"
 #include "ui/KV_MainUnit.h"
 #include "ui/KV_StepsUnit.h"
+#include "ui/graph_preview.h"
 #include "ui/kept_settings.h"
 #include "ui/user_prompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <memory>
 #include <optional>
@@ -122,7 +129,43 @@ void StepsSession::Open(const std::string& path)
     const std::unique_ptr<CBaseGraph> played = ReadSessionGraph(saved.Task, saved.Graph);
     PracticeSession practice(saved.Task, *played, saved.Mode);
     ReplaySavedSession(practice, saved);
-    form_.ShowSaved(std::move(saved), *played, std::move(practice));
+    const CBaseGraph& graph = *played;
+
+    form_.watch_.Stop();
+    form_.steps_ = practice.Steps();
+    // The picture settings only, without the bitmaps.
+    CImage settings;
+    if (form_.project_)
+        CopyPictureSettings(form_.project_->Options.Image, settings);
+    form_.settings_ = form_.project_ ? settings : InitialPictureSettings();
+    form_.subject_ = ShownView {};
+    form_.subject_.Task = std::uint8_t(saved.Task);
+    form_.subject_.Input = true;
+    if (const auto* shared = dynamic_cast<const CSharedGraph*>(&graph)) {
+        form_.shared_ = *shared;
+        form_.subject_.Shared = &form_.shared_;
+    } else {
+        form_.graph_ = dynamic_cast<const CStandartGraph&>(graph);
+        form_.subject_.Graph = &form_.graph_;
+    }
+    form_.stale_ = false;
+    {
+        const QSignalBlocker quiet(form_.SupportsCheck);
+        form_.SupportsCheck->setChecked(saved.Mode == PracticeMode::Supports);
+    }
+    form_.setWindowTitle(QCoreApplication::translate("StepsForm", "Steps - saved session of %1, %2")
+                             .arg(QString::fromStdString(saved.Student), QString::fromStdString(saved.Date)));
+    form_.opened_ = std::move(saved);
+    {
+        // The session is shown in Practice as it was left, not started afresh.
+        const QSignalBlocker quiet(form_.PracticeRadio);
+        form_.PracticeRadio->setChecked(true);
+    }
+    form_.ShowNewSteps();
+    form_.practice_.Resume(std::move(practice), form_.opened_->Moves);
+    form_.MoveEdit->clear();
+    form_.VerdictLabel->clear();
+    form_.ShowMode();
 }
 
 } // namespace kv
