@@ -1802,28 +1802,16 @@ Save them?</source>
         <translation>ввод веса</translation>
     </message>
     <message>
-        <source>Task 3</source>
-        <translation>Задача 3</translation>
-    </message>
-    <message>
-        <source>Task 1</source>
-        <translation>Задача 1</translation>
-    </message>
-    <message>
-        <source>Task 2</source>
-        <translation>Задача 2</translation>
-    </message>
-    <message>
-        <source>Task 4</source>
-        <translation>Задача 4</translation>
-    </message>
-    <message>
         <source>Bipartite graph: %1 + %2 vertices, %3 edges, total weight %4</source>
         <translation>Двудольный граф: вершин %1 + %2, рёбер %3, суммарный вес %4</translation>
     </message>
     <message>
         <source>General graph: %1 vertices, %2 edges, total weight %3</source>
         <translation>Обычный граф: вершин %1, рёбер %2, суммарный вес %3</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Задача %1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "project/task_descriptor.h"
 #include "tutor/exercise.h"
 #include "tutor/exercise_properties.h"
+#include "tutor/task_tutor.h"
 #include "ui/KV_MainUnit.h"
 #include "ui/KV_StepsUnit.h"
 #include "ui/guarded.h"
@@ -208,7 +209,7 @@ void TExerciseForm::FitTexts()
 
     // Two columns of property boxes, each as wide as the widest caption any task puts in it.
     std::array<int, 2> columns { 88, 88 };
-    for (int task = 1; task <= 4; ++task) {
+    for (int task = 1; TutorOf(task); ++task) {
         const std::vector<ExerciseProperty> properties = TaskExerciseProperties(task);
         for (std::size_t k = 0; k < PropertyChecks.size() && k < properties.size(); ++k) {
             PropertyChecks[k]->setText(Translated(std::string(properties[k].Code)));

@@ -48,6 +48,17 @@ TGraphEditorForm* GraphEditorForm = nullptr;
 
 namespace {
 
+// The tasks that read a graph of the kind, in their order: the general graph's and the
+// bipartite graph's, as their tutors say.
+std::vector<std::uint8_t> TasksReading(bool bipartite)
+{
+    std::vector<std::uint8_t> tasks;
+    for (int task = 1; const TaskTutor* tutor = TutorOf(task); ++task)
+        if (tutor->Bipartite() == bipartite)
+            tasks.push_back(std::uint8_t(task));
+    return tasks;
+}
+
 using Report = std::function<void(const QString&)>;
 
 // A size box that lets any number be typed and, when it is outside the box's range, refuses it
@@ -387,11 +398,9 @@ TGraphEditorForm::~TGraphEditorForm()
 
 std::uint8_t TGraphEditorForm::ChosenTask() const
 {
-    if (model_->Kind() == GraphKind::Bipartite)
-        return 3;
-    static constexpr std::uint8_t kGeneralTasks[] = { 1, 2, 4 };
+    const std::vector<std::uint8_t> tasks = TasksReading(model_->Kind() == GraphKind::Bipartite);
     const int index = TaskComboBox->currentIndex();
-    return index >= 0 && index < 3 ? kGeneralTasks[index] : 1;
+    return index >= 0 && std::size_t(index) < tasks.size() ? tasks[std::size_t(index)] : tasks.front();
 }
 
 void TGraphEditorForm::StartFromProject()
@@ -407,12 +416,10 @@ void TGraphEditorForm::StartFromProject()
     loading_ = false;
     ForgetEdits();
     SyncControls();
-    // The general graph's tasks are listed in their order, 1, 2 and 4; a bipartite graph's is 3 alone.
-    static constexpr std::uint8_t kGeneralTasks[] = { 1, 2, 4 };
-    if (!project_->Descriptor()->Bipartite())
-        for (int index = 0; index < 3; ++index)
-            if (kGeneralTasks[index] == project_->TaskNumber)
-                TaskComboBox->setCurrentIndex(index);
+    const std::vector<std::uint8_t> tasks = TasksReading(project_->Descriptor()->Bipartite());
+    for (std::size_t index = 0; index < tasks.size(); ++index)
+        if (tasks[index] == project_->TaskNumber)
+            TaskComboBox->setCurrentIndex(int(index));
     fileName_.clear();
     SetStatus(QCoreApplication::translate("GraphEditorForm", "The input graph of project '%1'")
                   .arg(QString::fromStdString(project_->Name)));
@@ -741,10 +748,9 @@ void TGraphEditorForm::SyncControls()
         std::initializer_list<QWidget*> { FirstPartLabel, FirstPartSpinEdit, SecondPartLabel, SecondPartSpinEdit })
         parts->setVisible(bipartite);
 
-    const QStringList tasks = bipartite ? QStringList { QCoreApplication::translate("GraphEditorForm", "Task 3") }
-                                        : QStringList { QCoreApplication::translate("GraphEditorForm", "Task 1"),
-                                              QCoreApplication::translate("GraphEditorForm", "Task 2"),
-                                              QCoreApplication::translate("GraphEditorForm", "Task 4") };
+    QStringList tasks;
+    for (const std::uint8_t task : TasksReading(bipartite))
+        tasks << QCoreApplication::translate("GraphEditorForm", "Task %1").arg(task);
     if (TaskComboBox->count() != tasks.size() || TaskComboBox->itemText(0) != tasks.front()) {
         TaskComboBox->clear();
         TaskComboBox->addItems(tasks);

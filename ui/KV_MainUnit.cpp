@@ -553,7 +553,7 @@ void TMainForm::ViewOutputButtonClick()
 
 void TMainForm::PrintEditorButtonClick()
 {
-    if (!project_ || project_->TaskNumber == 0) {
+    if (!project_ || !project_->Loaded()) {
         ShowMessage(this, kNotLoaded);
         return;
     }
@@ -628,7 +628,7 @@ void TMainForm::AboutTask4Click()
 
 void TMainForm::RunButton1Click()
 {
-    if (project_ && project_->TaskNumber == 1)
+    if (project_ && project_->ActiveTask() == &project_->FirstTask)
         project_->FirstTask.Run();
 }
 
