@@ -127,7 +127,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void CreateActions();
     // The action the menu table made under `name` ("RunItem"); nullptr for none.
     QAction* Action(const char* name) const;
 
