@@ -272,13 +272,13 @@ void ReplaySavedSession(PracticeSession& practice, const SavedSession& saved)
             && record.Kind != VerdictKind::Worked && record.Move != "show";
         if (played
             && ReadPracticeMove(practice.Task(), practice.VertexCount(), record.Move).What != ReadMove::Result::Move)
-            throw RuntimeError(Format(Tr("StepsForm", "The session's move '%1' cannot be read"), { record.Move }));
+            throw RuntimeError(Format(Tr("SavedSession", "The session's move '%1' cannot be read"), { record.Move }));
     }
     const PracticeScore score = practice.Score();
     if (agreed < saved.Moves.size() || score.RightFirstTime != saved.Score.RightFirstTime
         || score.Total != saved.Score.Total || practice.Finished() != saved.Finished)
         throw RuntimeError(
-            std::string(Tr("StepsForm", "The session's moves do not give its score: the file has been changed")));
+            std::string(Tr("SavedSession", "The session's moves do not give its score: the file has been changed")));
 }
 
 std::string SessionDate(std::int64_t secondsSinceEpoch)

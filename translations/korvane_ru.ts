@@ -3111,6 +3111,14 @@ Save them?</source>
         <source>&quot;exercise&quot; is not what New exercise... drew the graph from</source>
         <translation>&quot;exercise&quot; — не то, из чего «Новое упражнение...» построило граф</translation>
     </message>
+    <message>
+        <source>The session&apos;s move &apos;%1&apos; cannot be read</source>
+        <translation>Не удаётся прочитать ход сеанса «%1»</translation>
+    </message>
+    <message>
+        <source>The session&apos;s moves do not give its score: the file has been changed</source>
+        <translation>Ходы сеанса не дают записанного в нём счёта: файл был изменён</translation>
+    </message>
 </context>
 <context>
     <name>SecondTaskSteps</name>
@@ -3445,14 +3453,6 @@ Save them?</source>
     <message>
         <source>Your name, as your teacher knows you (asked only this once):</source>
         <translation>Ваше имя, как его знает преподаватель (спрашивается только один раз):</translation>
-    </message>
-    <message>
-        <source>The session&apos;s move &apos;%1&apos; cannot be read</source>
-        <translation>Не удаётся прочитать ход сеанса «%1»</translation>
-    </message>
-    <message>
-        <source>The session&apos;s moves do not give its score: the file has been changed</source>
-        <translation>Ходы сеанса не дают записанного в нём счёта: файл был изменён</translation>
     </message>
     <message>
         <source>%1 s a step</source>

@@ -52,6 +52,9 @@ public:
     static constexpr int kHeight = 417;
 
     TCheckAnswerForm();
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
     ~TCheckAnswerForm() override;
 
     void FormShow();
@@ -103,12 +106,6 @@ private:
     bool checked_ = false;
     int side_ = kPictureSide;
 
-public:
-    // The project the window works on, handed in by the main window that holds it; nullptr before
-    // the main window has made it and after it has closed.
-    void SetProject(CProject* project);
-
-private:
     CProject* project_ = nullptr;
 };
 

@@ -54,6 +54,9 @@ public:
     QPushButton* OkButton;
 
     TExerciseForm();
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
     void FormShow();
     void OkButtonClick();
     void CancelButtonClick();
@@ -73,12 +76,6 @@ private:
     // Widens the captions, boxes and buttons whose texts need it, and the dialog with them.
     void FitTexts();
 
-public:
-    // The project the window works on, handed in by the main window that holds it; nullptr before
-    // the main window has made it and after it has closed.
-    void SetProject(CProject* project);
-
-private:
     CProject* project_ = nullptr;
 };
 

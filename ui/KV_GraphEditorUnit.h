@@ -70,6 +70,9 @@ public:
     QAction* RedoItem;
 
     TGraphEditorForm();
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
     ~TGraphEditorForm() override;
 
     GraphTableModel& Graph() { return *model_; }
@@ -132,12 +135,6 @@ private:
     GraphPictureEdits pictureEdits_ { *this };
     int side_ = kPictureSide;
 
-public:
-    // The project the window works on, handed in by the main window that holds it; nullptr before
-    // the main window has made it and after it has closed.
-    void SetProject(CProject* project);
-
-private:
     CProject* project_ = nullptr;
 };
 

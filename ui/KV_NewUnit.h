@@ -29,6 +29,9 @@ public:
     QPushButton* OkButton;
 
     TNewForm();
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
     void OkButtonClick();
     void CancelButtonClick();
     void BrowseButtonClick();
@@ -36,11 +39,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-public:
-    // The project the window works on, handed in by the main window that holds it; nullptr before
-    // the main window has made it and after it has closed.
-    void SetProject(CProject* project);
 
 private:
     CProject* project_ = nullptr;

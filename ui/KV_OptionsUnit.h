@@ -67,6 +67,9 @@ public:
     OptionsDialogRecord Chosen;
 
     TOptionsForm();
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
 
     OptionsDialogRecord ReadControls() const override;
     void WriteControls(const OptionsDialogRecord& record) override;
@@ -86,11 +89,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-public:
-    // The project the window works on, handed in by the main window that holds it; nullptr before
-    // the main window has made it and after it has closed.
-    void SetProject(CProject* project);
 
 private:
     CProject* project_ = nullptr;

@@ -139,6 +139,9 @@ public:
     QPushButton* OpenSessionButton;
 
     TStepsForm();
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
     ~TStepsForm() override;
 
     void FormShow();
@@ -293,12 +296,6 @@ private:
     StepsWorkedExample worked_ { *this };
     StepsSession session_ { *this };
 
-public:
-    // The project the window works on, handed in by the main window that holds it; nullptr before
-    // the main window has made it and after it has closed.
-    void SetProject(CProject* project);
-
-private:
     CProject* project_ = nullptr;
 };
 
