@@ -6,6 +6,7 @@
 #include "ui/KV_MainUnit.h"
 
 #include <QApplication>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
@@ -56,8 +57,27 @@ void WindowRun(benchmark::State& state)
     DestroyForms();
 }
 
+// The same through the Run button, as the user runs it: with the notice of a list cut at 65535
+// supports (four of the five graphs), which must cost no more than its own paint.
+void WindowRunButton(benchmark::State& state)
+{
+    NeedWidgets();
+    state.SetLabel(kGraphs[state.range(0)]);
+    CreateForms();
+    MainForm->show();
+    Project->NewProject("Bench", 2, std::string(KORVANE_BENCH_GRAPHS) + "/" + kGraphs[state.range(0)] + ".txt");
+    MainForm->repaint();
+    for (auto _ : state) {
+        MainForm->RunButton->click();
+        MainForm->repaint();
+    }
+    state.counters["capped"] = Project->Capped() ? 1 : 0;
+    DestroyForms();
+}
+
 } // namespace
 
 BENCHMARK(WindowRun)->DenseRange(0, kLastGraph)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowRunButton)->DenseRange(0, kLastGraph)->Unit(benchmark::kMillisecond);
 
 } // namespace kv

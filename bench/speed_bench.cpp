@@ -6,7 +6,7 @@
 #include "model/CSecondTask.h"
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
-#include "tutor/second_task_steps.h"
+#include "tutor/tasks/supports/supports_steps.h"
 
 #include <QGuiApplication>
 

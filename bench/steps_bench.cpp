@@ -2,10 +2,10 @@
 // under 10 ms, Task 2 up to its 20000-step limit in under 10 ms
 // (recorded compactly; its texts and whole steps are made when asked for).
 
-#include "tutor/first_task_steps.h"
-#include "tutor/fourth_task_steps.h"
-#include "tutor/second_task_steps.h"
-#include "tutor/third_task_steps.h"
+#include "tutor/tasks/joints/joints_steps.h"
+#include "tutor/tasks/matching/matching_steps.h"
+#include "tutor/tasks/prim/prim_steps.h"
+#include "tutor/tasks/supports/supports_steps.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 #include <utility>
@@ -118,11 +119,22 @@ CheckOutcome CheckAnswerFile(const CProject& project, const Arguments& args)
     return outcome;
 }
 
-// The moves of a practice session played in order, and the session as they left it.
+// The moves of a practice session played in order, and the session as they left it. No record is
+// kept: what is written of the moves plays them again, from the session as it started, as it is
+// written, so a file of 100,000 moves takes no more memory than a short one.
 struct PracticeOutcome {
     PracticeSession Session;
-    std::vector<MoveRecord> Records;
+    PracticeSession Start;
+    std::string Moves;
+    bool EveryMoveCorrect = true;
     std::optional<FoundPattern> Pattern;
+
+    // Hands each move's record to `take`, in order.
+    void Replay(const std::function<void(const MoveRecord&)>& take) const
+    {
+        PracticeSession again = Start;
+        PlayMoves(again, Moves, [&take](MoveRecord&& record) { take(record); });
+    }
 };
 
 PracticeOutcome PlayMoveFile(const CProject& project, const Arguments& args)
@@ -133,35 +145,31 @@ PracticeOutcome PlayMoveFile(const CProject& project, const Arguments& args)
     if (args.PracticeSupports && !HasSupports(project.TaskNumber))
         throw UsageError(PracticeSupportsProblem(project.TaskNumber));
     // The file is read before the steps are recorded, so a missing one fails at once.
-    const std::string moves = ReadStudentFile(args.PracticeFile);
-    PracticeOutcome outcome {
-        PracticeSession(
-            project.TaskNumber, *graph, args.PracticeSupports ? PracticeMode::Supports : PracticeMode::Steps),
-        {},
-        std::nullopt,
-    };
-    outcome.Records = PlayMoves(outcome.Session, moves);
+    std::string moves = ReadStudentFile(args.PracticeFile);
+    PracticeSession session(
+        project.TaskNumber, *graph, args.PracticeSupports ? PracticeMode::Supports : PracticeMode::Steps);
+    PracticeOutcome outcome { session, std::move(session), std::move(moves), true, std::nullopt };
     // Each line read as a move is one move played, so the lines name the session's moves in order.
     std::vector<int> lines;
-    for (const MoveRecord& record : outcome.Records)
+    PlayMoves(outcome.Session, outcome.Moves, [&](MoveRecord&& record) {
         if (record.Kind != VerdictKind::CannotRead && record.Kind != VerdictKind::NotRead)
             lines.push_back(record.Line);
+        outcome.EveryMoveCorrect = outcome.EveryMoveCorrect && record.Correct;
+    });
     outcome.Pattern = PracticePattern(outcome.Session, lines);
     return outcome;
 }
 
 // One verdict line per move, then the score and, when steps are left, what the next one asks.
-std::string PracticeText(const PracticeOutcome& outcome)
+void WritePracticeText(const PracticeOutcome& outcome, const JsonPieces& put)
 {
-    std::string text;
-    for (const MoveRecord& record : outcome.Records)
-        text += MoveRecordLine(record) + "\n";
-    text += Format(Tr("Cli", "Score: %1."), { ScoreText(outcome.Session.Score()) }) + "\n";
+    outcome.Replay([&put](const MoveRecord& record) { put(MoveRecordLine(record) + "\n"); });
+    std::string text = Format(Tr("Cli", "Score: %1."), { ScoreText(outcome.Session.Score()) }) + "\n";
     if (outcome.Pattern)
-        text += Format(Tr("Cli", "Pattern: %1"), { outcome.Pattern->Text }) + "\n";
+        text += Format(Tr("Cli", "Pattern: %1"), { AfterColon(outcome.Pattern->Text) }) + "\n";
     if (!outcome.Session.Finished())
-        text += Format(Tr("Cli", "Next: %1"), { outcome.Session.Request().Prompt }) + "\n";
-    return text;
+        text += Format(Tr("Cli", "Next: %1"), { AfterColon(outcome.Session.Request().Prompt) }) + "\n";
+    put(text);
 }
 
 // The picture of one step as the Steps window shows it: its marks over the faded input graph, at
@@ -260,9 +268,10 @@ void Solve(const Arguments& args, CompanionOutput& output)
 
     // Standard output carries one document: the steps, the verdict or the report.
     if (stepsOut) {
-        if (args.Json)
-            output.JsonSteps = std::move(steps);
-        else
+        if (args.Json) {
+            auto recorded = std::make_shared<const SolutionSteps>(std::move(*steps));
+            output.Document = [recorded](const JsonPieces& put) { WriteStepsAsJson(*recorded, put); };
+        } else
             output.Out = StepsAsText(*steps);
         return;
     }
@@ -275,16 +284,26 @@ void Solve(const Arguments& args, CompanionOutput& output)
             for (const std::string& line : VerdictLines(verdict->Verdict))
                 output.Out += line + "\n";
             if (verdict->Pattern)
-                output.Out += Format(Tr("Cli", "Pattern: %1"), { verdict->Pattern->Text }) + "\n";
+                output.Out += Format(Tr("Cli", "Pattern: %1"), { AfterColon(verdict->Pattern->Text) }) + "\n";
         }
         output.Status = VerdictExitStatus(verdict->Verdict);
         return;
     }
     if (practice) {
-        output.Out = args.Json ? PracticeAsJson(practice->Session, practice->Records, practice->Pattern,
-                         GraphHash(*project.InputGraph()), project.InputGraph()->ToText())
-                               : PracticeText(*practice);
-        output.Status = PracticeExitStatus(practice->Session, practice->Records);
+        output.Status = PracticeExitStatus(practice->Session, practice->EveryMoveCorrect);
+        // The moves are played again as the verdicts are written: a file of 100,000 moves has a
+        // document of some 16 MB.
+        auto played = std::make_shared<const PracticeOutcome>(std::move(*practice));
+        if (!args.Json) {
+            output.Document = [played](const JsonPieces& put) { WritePracticeText(*played, put); };
+            return;
+        }
+        output.Document = [played, hash = GraphHash(*project.InputGraph()), graph = project.InputGraph()->ToText()](
+                              const JsonPieces& put) {
+            WritePracticeAsJson({ played->Session, [&played](const auto& take) { played->Replay(take); },
+                                    played->Pattern, hash, graph },
+                put);
+        };
         return;
     }
     if (reportOut) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "cli/arguments.h"
+#include "cli/teaching_json.h"
 #include "presentation/report_lines.h"
 #include "tutor/solution_steps.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,9 +16,9 @@ struct CompanionOutput {
     // Standard output: the report's lines (each ended with LF), then Out.
     ReportLines Report;
     std::string Out;
-    // --steps - --json: the steps, whose document follows Out, written a piece at a time as it is
-    // made (Task 2's is some 17 MB, and never held whole).
-    std::optional<SolutionSteps> JsonSteps;
+    // A document that follows Out (--steps - --json, --practice), written a piece at a time as it
+    // is made (Task 2's steps are some 17 MB, and never held whole); empty for none.
+    std::function<void(const JsonPieces&)> Document;
     std::string Notices;
     // The exit status of a command that succeeded: 0, or 3 for a wrong answer or a wrong move.
     int Status = 0;

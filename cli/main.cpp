@@ -11,6 +11,7 @@
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGlobal>
 
@@ -18,7 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,13 +56,13 @@ bool WriteAll(std::FILE* stream, std::string_view text, std::string_view more = 
     return false;
 }
 
-// Writes the steps document as it is made, a piece at a time, and reports as WriteAll does. A
-// write that fails stops the writing; what was written stays written.
-bool WriteStepsDocument(std::FILE* stream, const kv::SolutionSteps& steps)
+// Writes a document as it is made, a piece at a time, and reports as WriteAll does. A write that
+// fails stops the writing; what was written stays written.
+bool WriteDocument(std::FILE* stream, const std::function<void(const kv::JsonPieces&)>& document)
 {
     errno = 0;
     bool written = true;
-    kv::WriteStepsAsJson(steps, [stream, &written](std::string_view piece) {
+    document([stream, &written](std::string_view piece) {
         if (written && std::fwrite(piece.data(), 1, piece.size(), stream) != piece.size())
             written = false;
     });
@@ -87,21 +90,28 @@ int RunTimeFailure(const std::string& message)
 
 int SolveWithProject(const kv::Arguments& args)
 {
+    // The shown picture is drawn only for --image, and for a Moodle bank's questions; a step's
+    // picture is drawn apart from it.
+    const bool bankPictures = args.What == kv::Arguments::Action::Generate && args.Bank == "moodle-xml";
+    const bool pictures = bankPictures || !args.ImageFile.empty();
     // The picture's fonts need a GUI application, but no window is ever shown: the offscreen
     // platform always starts, while the one a desktop session exports (xcb from ssh or cron,
-    // with no display) would abort the program.
+    // with no display) would abort the program. A command that draws nothing starts neither the
+    // platform nor the font configuration.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtMessages);
     // Qt sees none of our arguments, so a project name such as "-platform" stays ours.
     int qtArgc = 1;
     char programName[] = "korvane-cli";
     char* qtArgv[] = { programName, nullptr };
-    QGuiApplication application(qtArgc, qtArgv);
+    std::optional<QGuiApplication> guiApplication;
+    std::optional<QCoreApplication> coreApplication;
+    if (pictures)
+        guiApplication.emplace(qtArgc, qtArgv);
+    else
+        coreApplication.emplace(qtArgc, qtArgv);
 
     kv::WindowRecorder recorder;
-    // The shown picture is drawn only for --image, and for a Moodle bank's questions; a step's
-    // picture is drawn apart from it.
-    const bool bankPictures = args.What == kv::Arguments::Action::Generate && args.Bank == "moodle-xml";
     recorder.DrawsPictures = bankPictures || (!args.ImageFile.empty() && args.Step == 0);
     kv::CreateProject(kv::InitialProjectName(), &recorder, &recorder);
     kv::CompanionOutput output;
@@ -132,10 +142,10 @@ int SolveWithProject(const kv::Arguments& args)
         status = kRunTimeError;
     else
         status = output.Status;
-    if (status == 0 && output.JsonSteps) {
-        // Each step is made as it is written, so memory can run out here too.
+    if (status != kUsageError && status != kRunTimeError && output.Document) {
+        // Each step or move is made as it is written, so memory can run out here too.
         try {
-            if (!WriteStepsDocument(stdout, *output.JsonSteps))
+            if (!WriteDocument(stdout, output.Document))
                 status = kRunTimeError;
         } catch (const std::bad_alloc&) {
             status = RunTimeFailure(std::string(kv::OutOfMemoryMessage()));

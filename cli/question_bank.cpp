@@ -10,6 +10,7 @@
 #include "project/saved_session.h"
 #include "tutor/exercise.h"
 #include "tutor/exercise_properties.h"
+#include "tutor/task_tutor.h"
 
 #include <QByteArray>
 
@@ -72,15 +73,15 @@ std::optional<std::string> ShareOf(int k)
 // picture, by the matrix alone.
 std::string_view GraphWords(int task, bool picture)
 {
-    switch (task) {
-    case 1:
+    const TaskTutor* tutor = TutorOf(task);
+    if (tutor && tutor->Weighted())
         return picture ? Tr("QuestionBank",
                    "The weighted graph is drawn below; its weight matrix follows, as the input file gives it (the "
                    "vertex count, then one row per vertex, 0 for no edge).")
                        : Tr("QuestionBank",
                            "The weighted graph is given below by its weight matrix, as the input file gives it (the "
                            "vertex count, then one row per vertex, 0 for no edge).");
-    case 3:
+    if (tutor && tutor->Bipartite())
         return picture ? Tr("QuestionBank",
                    "The bipartite graph is drawn below; its matrix follows, as the input file gives it (the sizes of "
                    "the two parts, then one row per vertex of the first part over the vertices of the second part, "
@@ -89,14 +90,12 @@ std::string_view GraphWords(int task, bool picture)
                            "The bipartite graph is given below by its matrix, as the input file gives it (the sizes of "
                            "the two parts, then one row per vertex of the first part over the vertices of the second "
                            "part, which are numbered on from the first part's).");
-    default:
-        return picture ? Tr("QuestionBank",
-                   "The graph is drawn below; its matrix follows, as the input file gives it (the vertex count, then "
-                   "one row per vertex, 0 for no edge).")
-                       : Tr("QuestionBank",
-                           "The graph is given below by its matrix, as the input file gives it (the vertex count, then "
-                           "one row per vertex, 0 for no edge).");
-    }
+    return picture ? Tr("QuestionBank",
+               "The graph is drawn below; its matrix follows, as the input file gives it (the vertex count, then "
+               "one row per vertex, 0 for no edge).")
+                   : Tr("QuestionBank",
+                       "The graph is given below by its matrix, as the input file gives it (the vertex count, then "
+                       "one row per vertex, 0 for no edge).");
 }
 
 // Prim's pass with the most crossing edges to choose from (the first of them), when one offers a

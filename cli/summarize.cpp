@@ -423,7 +423,7 @@ Document ReadPractice(DocumentReader& fields)
     document.Practice = true;
     Attempt& attempt = document.Row;
     attempt.Task = Count(top, "task");
-    if (attempt.Task < 1 || attempt.Task > 4)
+    if (!TutorOf(attempt.Task))
         NotASession(Tr("SavedSession", "\"task\" is not 1 to 4"));
     const std::string mode = String(top, "mode", false);
     if (mode != "steps" && mode != "supports")
@@ -477,7 +477,7 @@ Document ReadCheck(const DocumentReader& fields)
     const Fields& top = fields.Top;
     const Value& task = Field(top, "task");
     if (task.Kind != Value::Type::Number || task.Number != std::floor(task.Number) || task.Number < 1
-        || task.Number > 4)
+        || task.Number > 255 || !TutorOf(static_cast<int>(task.Number)))
         throw RuntimeError(std::string(Tr("Summarize", "Not a checked answer: \"task\" is not 1 to 4")));
     if (Field(top, "correct").Kind != Value::Type::Bool || Field(top, "faults").Kind != Value::Type::Array)
         throw RuntimeError(

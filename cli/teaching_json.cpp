@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QString>
 
 #include <rapidjson/encodings.h>
@@ -16,6 +17,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -463,6 +465,15 @@ void WriteStep(JsonWriter& writer, const Step& step, const FourthTaskStep& detai
     writer.EndObject();
 }
 
+// A step with no fields of its task's own.
+void WriteStep(JsonWriter& writer, const Step& step, const PlainStep&)
+{
+    writer.StartObject();
+    KindAndLine(writer, step);
+    StateAndText(writer, step);
+    writer.EndObject();
+}
+
 // The answer's text as a JSON string after `into`: bytes that are not UTF-8 become U+FFFD, as in
 // every other text of the documents. Written a character at a time, never through a second copy:
 // an answer may be megabytes long.
@@ -590,32 +601,127 @@ std::string VerdictAsJson(const AnswerVerdict& verdict, const std::optional<Foun
     return WithAnswer(Bytes(document), kept.Answer);
 }
 
+namespace {
+
+void WritePattern(JsonWriter& writer, const std::optional<FoundPattern>& pattern)
+{
+    if (!pattern) {
+        writer.Null();
+        return;
+    }
+    writer.StartObject();
+    Key(writer, "code");
+    Text(writer, MisconceptionCode(pattern->What));
+    Key(writer, "text");
+    Text(writer, pattern->Text);
+    writer.EndObject();
+}
+
+// A number as Qt's JSON writer gives it: the shortest text that reads back as the same double.
+void QtNumber(JsonWriter& writer, double value)
+{
+    const QByteArray text = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    writer.RawValue(text.constData(), static_cast<std::size_t>(text.size()), rapidjson::kNumberType);
+}
+
+void WriteMove(JsonWriter& writer, const MoveRecord& record)
+{
+    writer.StartObject();
+    Key(writer, "correct");
+    writer.Bool(record.Correct);
+    Key(writer, "kind");
+    Text(writer, VerdictKindText(record.Kind));
+    Key(writer, "line");
+    writer.Int(record.Line);
+    Key(writer, "move");
+    Text(writer, record.Move);
+    Key(writer, "taken");
+    if (record.Taken)
+        Text(writer, *record.Taken);
+    else
+        writer.Null();
+    Key(writer, "text");
+    Text(writer, record.Text);
+    writer.EndObject();
+}
+
+// One field of a document: its name and what writes its value.
+struct DocumentField {
+    std::string_view Name;
+    std::function<void(JsonWriter&)> Write;
+};
+
+// An object of `fields`, its keys in the byte order of their names, as the documents always had them.
+void WriteFields(JsonWriter& writer, std::vector<DocumentField> fields)
+{
+    std::sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.Name < b.Name; });
+    writer.StartObject();
+    for (const DocumentField& field : fields) {
+        Key(writer, field.Name);
+        field.Write(writer);
+    }
+    writer.EndObject();
+}
+
+} // namespace
+
+void WritePracticeAsJson(const PracticeDocument& document, const JsonPieces& put)
+{
+    const PracticeSession& session = document.Session;
+    const PracticeScore score = session.Score();
+    const auto integer = [](int value) { return [value](JsonWriter& writer) { writer.Int(value); }; };
+    const auto text
+        = [](std::string value) { return [value = std::move(value)](JsonWriter& writer) { Text(writer, value); }; };
+    const auto flag = [](bool value) { return [value](JsonWriter& writer) { writer.Bool(value); }; };
+    // The document's fields, one row each.
+    std::vector<DocumentField> fields {
+        { "schema", text(kDocumentSchema) },
+        { "task", integer(session.Task()) },
+        { "mode", text(session.Mode() == PracticeMode::Supports ? "supports" : "steps") },
+        { "score", text(ScoreText(score)) },
+        { "right_first_time", integer(score.RightFirstTime) },
+        { "total_steps", integer(score.Total) },
+        { "finished", flag(session.Finished()) },
+        { "fraction", [fraction = PracticeFraction(score)](JsonWriter& writer) { QtNumber(writer, fraction); } },
+        { "graph_hash", text(document.GraphHash) },
+        { "next",
+            [&session](JsonWriter& writer) {
+                if (session.Finished())
+                    writer.Null();
+                else
+                    Text(writer, session.Request().Prompt);
+            } },
+        // The moves are written as they are played, never held.
+        { "moves",
+            [&document](JsonWriter& writer) {
+                writer.StartArray();
+                document.Moves([&writer](const MoveRecord& record) { WriteMove(writer, record); });
+                writer.EndArray();
+            } },
+        { "pattern", [&document](JsonWriter& writer) { WritePattern(writer, document.Pattern); } },
+    };
+    if (!document.GraphText.empty())
+        fields.push_back({ "graph", [&document](JsonWriter& writer) { Text(writer, document.GraphText); } });
+    JsonStreamOut out(put);
+    JsonWriter writer(out);
+    WriteFields(writer, std::move(fields));
+    // One line per document, so that a script can read a file of them line by line.
+    out.Put('\n');
+    out.Finish();
+}
+
 std::string PracticeAsJson(const PracticeSession& session, const std::vector<MoveRecord>& records,
     const std::optional<FoundPattern>& pattern, const std::string& graphHash, const std::string& graphText)
 {
-    QJsonArray moves;
-    for (const MoveRecord& record : records)
-        moves.append(
-            QJsonObject { { "line", record.Line }, { "move", Text(record.Move) }, { "correct", record.Correct },
-                { "kind", Code(VerdictKindText(record.Kind)) }, { "text", Text(record.Text) },
-                { "taken", record.Taken ? QJsonValue(Text(*record.Taken)) : QJsonValue(QJsonValue::Null) } });
-    const PracticeScore score = session.Score();
-    QJsonObject document;
-    document["schema"] = kDocumentSchema;
-    document["task"] = session.Task();
-    document["mode"] = session.Mode() == PracticeMode::Supports ? "supports" : "steps";
-    document["score"] = Text(ScoreText(score));
-    document["right_first_time"] = score.RightFirstTime;
-    document["total_steps"] = score.Total;
-    document["finished"] = session.Finished();
-    document["fraction"] = PracticeFraction(score);
-    document["graph_hash"] = Text(graphHash);
-    document["next"] = session.Finished() ? QJsonValue(QJsonValue::Null) : QJsonValue(Text(session.Request().Prompt));
-    document["moves"] = moves;
-    document["pattern"] = PatternValue(pattern);
-    if (!graphText.empty())
-        document["graph"] = Text(graphText);
-    return Bytes(document);
+    const PracticeDocument document { session,
+        [&records](const auto& take) {
+            for (const MoveRecord& record : records)
+                take(record);
+        },
+        pattern, graphHash, graphText };
+    std::string bytes;
+    WritePracticeAsJson(document, [&bytes](std::string_view piece) { bytes.append(piece); });
+    return bytes;
 }
 
 } // namespace kv

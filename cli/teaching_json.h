@@ -41,11 +41,28 @@ inline constexpr std::size_t kKeptAnswerBytes = std::size_t { 16 } << 20;
 std::string VerdictAsJson(const AnswerVerdict& verdict, const std::optional<FoundPattern>& pattern,
     const std::string& graphHash, const CheckedAnswer& kept = {});
 
+// Hands each move's record of a practice session to `take`, in order.
+using MoveRecords = std::function<void(const std::function<void(const MoveRecord&)>& take)>;
+
+// What a practice document is written from: the session as the moves left it, and the moves'
+// records, which are asked for once, while the document is written, so that none need be kept.
+struct PracticeDocument {
+    const PracticeSession& Session;
+    MoveRecords Moves;
+    std::optional<FoundPattern> Pattern;
+    std::string GraphHash;
+    // The input graph file's text, written as "graph" when it is not empty.
+    std::string GraphText;
+};
+
 // The moves of a practice session as one JSON document: {"schema", "task", "mode", "score",
 // "right_first_time", "total_steps", "finished", "fraction", "graph_hash", "next", "moves": [{"line",
 // "move", "correct", "kind", "text", "taken"}]}, "taken" null where the step was not taken and
-// "next" null once the walk is finished, then "pattern" as for a verdict.
-// With `graphText`, "graph" too: the input graph file's text, on which the moves can be played again.
+// "next" null once the walk is finished, then "pattern" as for a verdict; with a graph text, "graph"
+// too: the input graph file's text, on which the moves can be played again. Handed to `put` in
+// pieces as it is written.
+void WritePracticeAsJson(const PracticeDocument& document, const JsonPieces& put);
+// The same document whole, from records already kept.
 std::string PracticeAsJson(const PracticeSession& session, const std::vector<MoveRecord>& records,
     const std::optional<FoundPattern>& pattern, const std::string& graphHash, const std::string& graphText = {});
 

@@ -13,6 +13,19 @@ namespace kv {
 
 namespace {
 
+// Calls visit(v) for each vertex v of `mask` in ascending order, a 64-bit word at a time (which
+// costs less than stepping through the 128-bit mask), until visit returns false; false then.
+template <typename Visit> inline bool EachVertex(VertexMask mask, Visit visit)
+{
+    for (std::uint64_t low = static_cast<std::uint64_t>(mask); low != 0; low &= low - 1)
+        if (!visit(std::countr_zero(low)))
+            return false;
+    for (std::uint64_t high = static_cast<std::uint64_t>(mask >> 64); high != 0; high &= high - 1)
+        if (!visit(64 + std::countr_zero(high)))
+            return false;
+    return true;
+}
+
 // The ordered search for maximal independent sets. It decides the vertices in ascending order,
 // "not chosen" before "chosen", so the sets come out in ascending subset code. A branch is entered
 // only with a witness that it can be completed into a set the acceptance test accepts, so no branch
@@ -232,22 +245,30 @@ private:
             // possible dominator forces it, and every such choice is made in the same pass (any
             // completion holds them all). Only when none is forced does the branch split, on the
             // needy vertex with the fewest possible dominators.
-            bool forced = false;
-            for (VertexMask rest = b.needy; rest != 0; rest &= rest - 1) {
-                const int u = LowestVertex(rest);
-                // A choice made earlier in this pass may have dominated it already.
-                if (!HasVertex(b.needy, u))
-                    continue;
-                const VertexMask candidates = dominators_[u] & b.open;
-                if (candidates == 0)
-                    return false;
-                if ((candidates & (candidates - 1)) == 0) {
-                    b = Choose(b, LowestVertex(candidates));
-                    forced = true;
-                }
-            }
-            if (forced)
+            // Counted through the open vertices, which are fewer than the needy ones below the
+            // first few choices: the needy vertices with no open dominator and with one.
+            VertexMask once = 0;
+            VertexMask twice = 0;
+            EachVertex(b.open, [&](int v) {
+                twice |= once & dominatedBy_[v];
+                once |= dominatedBy_[v];
+                return true;
+            });
+            if ((b.needy & ~once) != 0)
+                return false;
+            const VertexMask single = b.needy & ~twice;
+            if (single != 0) {
+                EachVertex(single, [&](int u) {
+                    // A choice made earlier in this pass may have dominated it already.
+                    if (HasVertex(b.needy, u)) {
+                        const VertexMask candidates = dominators_[u] & b.open;
+                        if (candidates != 0)
+                            b = Choose(b, LowestVertex(candidates));
+                    }
+                    return true;
+                });
                 continue;
+            }
             if (symmetric_) {
                 // Most branches are settled by giving each needy vertex, in turn, its lowest open
                 // dominator; only when that strands one is the exact search below needed, and its
@@ -293,17 +314,18 @@ private:
     // vertex got one. Choosing never makes a vertex needy there, so one pass decides it.
     bool CoverGreedily(Branch b, VertexMask& witness) const
     {
-        for (VertexMask rest = b.needy; rest != 0; rest &= rest - 1) {
-            const int u = LowestVertex(rest);
+        const bool covered = EachVertex(b.needy, [&](int u) {
             if (!HasVertex(b.needy, u))
-                continue;
+                return true;
             const VertexMask candidates = dominators_[u] & b.open;
             if (candidates == 0)
                 return false;
             b = Choose(b, LowestVertex(candidates));
-        }
-        witness = b.chosen;
-        return true;
+            return true;
+        });
+        if (covered)
+            witness = b.chosen;
+        return covered;
     }
 
     // Lists every set below `b` in order. The branch agreeing with the witness goes on in the loop;
@@ -386,22 +408,57 @@ private:
     // On a symmetric matrix: `kept`, open vertices of `b` apart from each other, dominate every
     // needy vertex of `b` outside `touched`. Gives each needy vertex in `touched` that they do not
     // dominate its lowest open dominator apart from them; Dead when one has no open dominator at
-    // all, Unsure when every one it has is next to them.
+    // all, Unsure when every one it has is next to them. On sparse graphs the few needy vertices
+    // near k are looked at one by one; on dense ones nearly every needy vertex is near k, and those
+    // the kept vertices leave bare are found through the kept vertices, which are fewer.
     Mending Mend(const Branch& b, VertexMask kept, VertexMask touched, VertexMask& witness) const
     {
-        for (VertexMask rest = b.needy & touched; rest != 0; rest &= rest - 1) {
-            const int u = LowestVertex(rest);
-            const VertexMask candidates = dominators_[u] & b.open;
-            if (candidates == 0)
+        if (forcing_) {
+            bool dead = false;
+            const bool mended = EachVertex(b.needy & touched, [&](int u) {
+                const VertexMask candidates = dominators_[u] & b.open;
+                if (candidates == 0) {
+                    dead = true;
+                    return false;
+                }
+                if ((candidates & kept) != 0)
+                    return true;
+                // Its lowest candidate apart from the kept vertices joins them, if it has one.
+                return !EachVertex(candidates, [&](int v) {
+                    if ((conflicts_[v] & kept) != 0)
+                        return true;
+                    kept |= VertexBit(v);
+                    return false;
+                });
+            });
+            if (!mended)
+                return dead ? Mending::Dead : Mending::Unsure;
+        } else {
+            // The needy vertices that `kept` leaves without a dominator, found through the few kept
+            // vertices rather than the many needy ones; any of them with no open dominator at all
+            // settles it before any mending is tried.
+            VertexMask covered = 0;
+            EachVertex(kept, [&](int v) {
+                covered |= dominatedBy_[v];
+                return true;
+            });
+            const VertexMask bare = b.needy & touched & ~covered;
+            if (!EachVertex(bare, [&](int u) { return (dominators_[u] & b.open) != 0; }))
                 return Mending::Dead;
-            if ((candidates & kept) != 0)
-                continue;
-            VertexMask apart = candidates;
-            while (apart != 0 && (conflicts_[LowestVertex(apart)] & kept) != 0)
-                apart &= apart - 1;
-            if (apart == 0)
+            const bool mended = EachVertex(bare, [&](int u) {
+                if (HasVertex(covered, u))
+                    return true;
+                const bool apart = !EachVertex(dominators_[u] & b.open, [&](int v) {
+                    if ((conflicts_[v] & kept) != 0)
+                        return true;
+                    kept |= VertexBit(v);
+                    covered |= dominatedBy_[v];
+                    return false;
+                });
+                return apart;
+            });
+            if (!mended)
                 return Mending::Unsure;
-            kept |= VertexBit(LowestVertex(apart));
         }
         witness = b.chosen | kept;
         return Mending::Mended;
@@ -424,7 +481,8 @@ private:
             stopped_ = true;
             return;
         }
-        CSet support;
+        // Made in place in the list rather than copied into it.
+        CSet& support = task_.Supports.emplace_back();
         support.Reset();
         support.Count = static_cast<std::uint8_t>(n_);
         // A word at a time: a support is written for each of up to 65535 sets.
@@ -432,7 +490,6 @@ private:
         for (std::size_t w = 0; w < 2; ++w)
             for (std::uint64_t rest = words[w]; rest != 0; rest &= rest - 1)
                 support.Items[64 * w + static_cast<std::size_t>(std::countr_zero(rest))] = 0;
-        task_.Supports.push_back(support);
         ++task_.SupportCount;
         Tell([&] { return observer_->Found(task_.Supports.back(), task_.SupportCount); });
     }

@@ -88,4 +88,58 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
     return text;
 }
 
+namespace {
+
+bool CyrillicCapital(unsigned char lead, unsigned char next)
+{
+    return (lead == 0xD0 && next >= 0x90 && next <= 0xAF) || (lead == 0xD0 && next == 0x81);
+}
+
+bool Capital(std::string_view text, std::size_t at)
+{
+    if (at >= text.size())
+        return false;
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c >= 'A' && c <= 'Z')
+        return true;
+    return at + 1 < text.size() && CyrillicCapital(c, static_cast<unsigned char>(text[at + 1]));
+}
+
+} // namespace
+
+std::string AfterColon(std::string_view sentence)
+{
+    std::string text(sentence);
+    if (text.size() < 2 || !CyrillicCapital(static_cast<unsigned char>(text[0]), static_cast<unsigned char>(text[1])))
+        return text;
+    // An abbreviation keeps its capitals.
+    if (Capital(text, 2))
+        return text;
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (second == 0x81) { // Ё, U+0401, to ё, U+0451
+        text[0] = char(0xD1);
+        text[1] = char(0x91);
+    } else if (second <= 0x9F) { // А..П, U+0410..U+041F, to а..п, U+0430..U+043F
+        text[1] = char(second + 0x20);
+    } else { // Р..Я, U+0420..U+042F, to р..я, U+0440..U+044F
+        text[0] = char(0xD1);
+        text[1] = char(second - 0x20);
+    }
+    return text;
+}
+
+std::string GroupedNumber(std::uint64_t count)
+{
+    //: The separator between groups of three digits in a large number, as in 1,839.
+    const std::string_view separator = Tr("Numbers", ",");
+    const std::string digits = std::to_string(count);
+    std::string text;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % 3 == 0)
+            text += separator;
+        text += digits[k];
+    }
+    return text;
+}
+
 } // namespace kv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -48,6 +49,15 @@ std::string TrN(const char* context, const char* source, const char* disambiguat
 // (a translation may put them in another order). A '%' not followed by the number of an argument
 // stays as it is.
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+// A sentence set after a colon inside another ("Wrong: ..."), its first letter in lower case where
+// the language writes no capital there: a Russian word that begins with a capital followed by a
+// small letter. English, numbers, names in Latin letters and abbreviations stay as they are.
+std::string AfterColon(std::string_view sentence);
+
+// A count with its thousands grouped as the user's language writes them: "1,839" in English, with a
+// no-break space in Russian.
+std::string GroupedNumber(std::uint64_t count);
 
 // The English count of a `TrN` source: "%n edge|%n edges" for 1 is "1 edge", for 3 "3 edges".
 std::string EnglishCount(std::string_view source, long count);

@@ -63,6 +63,7 @@ InputFile::InputFile(const std::string& path)
         ThrowErrno(EISDIR, path);
     if (!S_ISREG(st.st_mode))
         ThrowErrno(EACCES, path);
+    size_ = std::min(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), kMaxReadBytes);
     fd_ = fd.release();
 }
 
@@ -95,6 +96,8 @@ std::string ReadWholeFile(const std::string& path)
 {
     InputFile file(path);
     std::string bytes;
+    // Reserved at once, one byte more to see the end, rather than grown by copying as it is read.
+    bytes.reserve(file.SizeAtOpen() + 1);
     for (std::string_view piece; !(piece = file.NextPiece()).empty();)
         bytes.append(piece);
     return bytes;

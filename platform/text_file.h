@@ -25,9 +25,13 @@ public:
     // kMaxReadBytes would have to be read.
     std::string_view NextPiece();
 
+    // The file's size when it was opened, within the bound: room to reserve for the whole of it.
+    std::size_t SizeAtOpen() const { return size_; }
+
 private:
     std::string path_;
     int fd_ = -1;
+    std::size_t size_ = 0;
     std::size_t read_ = 0;
     std::string buffer_;
 };

@@ -2,17 +2,18 @@
 
 #include "platform/text_file.h"
 #include "presentation/report_text.h"
+#include "presentation/view_source.h"
 #include "presentation/window_ports.h"
-#include "project/CProject.h"
 
 namespace kv {
 
 void CEdit::Refresh()
 {
-    const CProject* project = Owner.Get();
-    Lines = BuildReport(*this, project);
-    if (project && project->Window)
-        project->Window->SetReportLines(Lines);
+    const ViewSource* owner = Owner.Get();
+    const std::optional<ReportSubject> subject = owner ? owner->ReportNow() : std::nullopt;
+    Lines = BuildReport(*this, subject ? &*subject : nullptr);
+    if (MainWindowPort* window = owner ? owner->ViewWindow() : nullptr)
+        window->SetReportLines(Lines);
 }
 
 void CEdit::SaveToFile(const std::string& FileName) const

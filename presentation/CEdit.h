@@ -11,7 +11,7 @@
 
 namespace kv {
 
-class CProject;
+class ViewSource;
 
 // The report settings and the report's lines.
 class CEdit {
@@ -24,8 +24,8 @@ public:
     std::uint8_t ShowInput = 0;
     std::uint8_t ShowResult = 0;
     ReportLines Lines;
-    // The project the report describes, and whose window shows it.
-    OwnerLink<CProject> Owner;
+    // What the report describes, and the window that shows it.
+    OwnerLink<ViewSource> Owner;
 
     // Rebuilds the report from the owner and shows it in the owner's window.
     void Refresh();

@@ -2,8 +2,8 @@
 
 #include "platform/text_file.h"
 #include "presentation/picture_paint.h"
+#include "presentation/view_source.h"
 #include "presentation/window_ports.h"
-#include "project/CProject.h"
 
 #include <algorithm>
 #include <utility>
@@ -62,8 +62,8 @@ std::string BmpBytes(const QImage& image)
 
 void CImage::Draw()
 {
-    const CProject* owner = Owner.Get();
-    MainWindowPort* window = owner ? owner->Window : nullptr;
+    const ViewSource* owner = Owner.Get();
+    MainWindowPort* window = owner ? owner->ViewWindow() : nullptr;
     if (window && !window->WantsPictures())
         return;
     const int width = window ? window->PictureWidth() : kDefaultPictureSide;
@@ -80,7 +80,8 @@ void CImage::Draw()
             || !Bitmap.isDetached())
             Bitmap = QImage(width, height, QImage::Format_RGB32);
         PictureSurface surface { PenWidth, SurfaceFont };
-        PaintPicture(Bitmap, *this, PlanPicture(*this, owner, width, height), surface);
+        PaintPicture(Bitmap, *this,
+            PlanPicture(*this, owner ? owner->ViewNow().value_or(ShownView {}) : ShownView {}, width, height), surface);
         PenWidth = surface.PenWidth;
         SurfaceFont = std::move(surface.Font);
     }

@@ -11,7 +11,7 @@
 
 namespace kv {
 
-class CProject;
+class ViewSource;
 
 // The picture settings and the picture itself.
 class CImage : public PictureSettings {
@@ -23,8 +23,8 @@ public:
     FontRecord SurfaceFont;
     // The bitmap of the picture before last, reused by the next Draw once the view has let it go.
     QImage Spare;
-    // The project whose view the picture shows, and whose window shows it.
-    OwnerLink<CProject> Owner;
+    // What the picture shows, and the window that shows it.
+    OwnerLink<ViewSource> Owner;
 
     // Paints the current view of the owner into Bitmap and shows it in the owner's window; without
     // an owner the picture is of nothing, at the picture view's usual size.

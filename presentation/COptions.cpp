@@ -1,12 +1,12 @@
 #include "presentation/COptions.h"
 
 #include "presentation/settings_table.h"
+#include "presentation/view_source.h"
 #include "presentation/window_ports.h"
-#include "project/CProject.h"
 
 namespace kv {
 
-void COptions::SetOwner(CProject* owner)
+void COptions::SetOwner(ViewSource* owner)
 {
     Owner.Set(owner);
     Image.Owner.Set(owner);
@@ -32,14 +32,12 @@ void COptions::WriteToDialog(OptionsDialogPort& dialog) const
 void COptions::Apply()
 {
     Image.Draw();
-    if (MainWindowPort* window = Owner.Get() ? Owner.Get()->Window : nullptr) {
+    if (MainWindowPort* window = Owner.Get() ? Owner.Get()->ViewWindow() : nullptr) {
         window->SetReportStyle(Edit.Font, Edit.BackColor);
         window->SetStatusStyle(Status.Font, Status.BackColor);
     }
     Edit.Refresh();
     Status.Refresh();
-    if (const CProject* project = Owner.Get())
-        project->Tell(ProjectChange::Settings);
 }
 
 } // namespace kv

@@ -7,7 +7,7 @@
 
 namespace kv {
 
-class CProject;
+class ViewSource;
 class OptionsDialogPort;
 
 // The display settings of the three views.
@@ -16,17 +16,18 @@ public:
     CImage Image;
     CEdit Edit;
     CStatus Status;
-    // The project the settings belong to; the three views reach it through their own links.
-    OwnerLink<CProject> Owner;
+    // What the settings draw, and where; the three views reach it through their own links.
+    OwnerLink<ViewSource> Owner;
 
     // Links the settings and the three views to `owner`.
-    void SetOwner(CProject* owner);
+    void SetOwner(ViewSource* owner);
 
     // Copies the Options dialog's controls into the settings.
     void ReadFromDialog(const OptionsDialogPort& dialog);
     // Copies the settings into the Options dialog's controls.
     void WriteToDialog(OptionsDialogPort& dialog) const;
-    // Pushes the settings into the owner's window and rebuilds the three views.
+    // Pushes the settings into the owner's window and rebuilds the three views. Whoever owns the
+    // settings tells its own listeners that they changed.
     void Apply();
 };
 

@@ -9,7 +9,7 @@
 
 namespace kv {
 
-class CProject;
+class ViewSource;
 
 // The status line settings and its text.
 class CStatus {
@@ -20,8 +20,8 @@ public:
     std::uint8_t ShowEdges = 0;
     std::uint8_t ShowWeight = 0;
     std::string Text;
-    // The project whose view the status line describes, and whose window shows it.
-    OwnerLink<CProject> Owner;
+    // What the status line describes, and the window that shows it.
+    OwnerLink<ViewSource> Owner;
 
     // Rebuilds the status text from the owner's current view and shows it in the owner's window.
     void Refresh();

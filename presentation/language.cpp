@@ -89,6 +89,19 @@ QTranslator& QtTranslator()
 
 Language Installed = Language::English;
 
+// Numbers, dates and sizes that Qt writes (its own dialogs among them) follow the chosen language:
+// the system's locale where it speaks that language, the language's own otherwise.
+void FollowLanguage(Language language)
+{
+    const QLocale::Language wanted = language == Language::Russian ? QLocale::Russian : QLocale::English;
+    const QLocale system = QLocale::system();
+    if (system.language() == wanted)
+        QLocale::setDefault(system);
+    else
+        QLocale::setDefault(language == Language::Russian ? QLocale(QLocale::Russian, QLocale::Russia)
+                                                          : QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
 } // namespace
 
 std::optional<Language> LanguageFromCode(std::string_view code)
@@ -128,6 +141,7 @@ bool InstallLanguage(Language language)
         QCoreApplication::removeTranslator(&QtTranslator());
     }
     Installed = Language::English;
+    FollowLanguage(Language::English);
     if (language == Language::English)
         return true;
     if (!ProductTranslator().load(QStringLiteral(":/i18n/korvane_ru.qm")))
@@ -140,6 +154,7 @@ bool InstallLanguage(Language language)
     }
     UseCatalogue(&catalogue);
     Installed = Language::Russian;
+    FollowLanguage(Language::Russian);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/picture_documents.h"
 #include "presentation/picture_plan.h"
 
 #include <QImage>
@@ -12,7 +13,6 @@
 namespace kv {
 
 class CImage;
-class CProject;
 
 // The picture as documents take it. Each writer draws the given steps (as PlanPicture returns
 // them for a width x height bitmap) with the picture settings of `image`, in the same coordinates,
@@ -77,8 +77,8 @@ std::string PictureFilter();
 // Writes `picture` to FileName in `format`.
 void SavePicture(const std::string& FileName, PictureFormat format, const PictureToSave& picture);
 
-// Saves the picture the project shows: the bitmap itself as BMP or PNG, or the same picture
-// drawn as vectors (the shown view planned at the bitmap's size) as SVG or TikZ.
-void SaveShownPicture(const std::string& FileName, PictureFormat format, const CProject& project);
+// Saves the picture `image` shows of `view`: the bitmap itself as BMP or PNG, or the same picture
+// drawn as vectors (the view planned at the bitmap's size) as SVG or TikZ.
+void SaveShownPicture(const std::string& FileName, PictureFormat format, const CImage& image, const ShownView& view);
 
 } // namespace kv

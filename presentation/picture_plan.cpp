@@ -3,6 +3,7 @@
 #include "model/CSharedGraph.h"
 #include "model/CStandartGraph.h"
 #include "platform/rounding.h"
+#include "tutor/task_tutor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -477,8 +478,10 @@ namespace {
 void LayOut(Planner& plan, const ShownView& subject)
 {
     if (subject.Graph) {
-        // The input views of tasks 2 and 4 lift their labels by three quarters of the size.
-        const bool quarters = subject.Input && (subject.Task == 2 || subject.Task == 4);
+        // The input view of a general graph without weights (the supports' and the joints') lifts
+        // its labels by three quarters of the size.
+        const TaskTutor* tutor = TutorOf(subject.Task);
+        const bool quarters = subject.Input && tutor && !tutor->Bipartite() && !tutor->Weighted();
         plan.Circle(
             subject.Graph->Count, subject.Graph, *subject.Graph, quarters ? Lift::ThreeQuarters : Lift::Fraction072);
     } else if (subject.Set) {
@@ -521,11 +524,6 @@ PictureLayout PlanLayout(const PictureSettings& image, const ShownView& subject,
     Planner plan(bare, width, height);
     LayOut(plan, subject);
     return plan.Layout();
-}
-
-std::vector<PictureStep> PlanPicture(const PictureSettings& image, const ProjectTasks* project, int width, int height)
-{
-    return PlanPicture(image, ViewShown(project), width, height);
 }
 
 } // namespace kv

@@ -11,8 +11,6 @@
 
 namespace kv {
 
-class ProjectTasks;
-
 // One drawing operation of a picture. A layer step comes first in each layer that is drawn and
 // sets that layer's colours (and, for edges, the line width); the steps after it draw with them.
 struct PictureStep {
@@ -106,9 +104,5 @@ std::vector<PictureStep> PlanPicture(const PictureSettings& image, const ShownVi
 
 // The vertex centres of the picture PlanPicture draws for `subject` at width x height.
 PictureLayout PlanLayout(const PictureSettings& image, const ShownView& subject, int width, int height);
-
-// The picture of the project's current view (nothing without a project, for an unknown task or
-// view, or when the view's data is empty).
-std::vector<PictureStep> PlanPicture(const PictureSettings& image, const ProjectTasks* project, int width, int height);
 
 } // namespace kv

@@ -2,7 +2,9 @@
 
 #include "platform/large_buffer.h"
 
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <ostream>
 
 #ifdef __SSE2__
@@ -107,6 +109,23 @@ void ReportBuilder::NumberLine(const std::uint8_t* values, int count)
         out += 32;
     }
 #endif
+    // Eight at a time in one 64-bit word where there are no SIMD registers (the browser edition):
+    // each value below 10 becomes its digit in the low byte of a 16-bit lane, a blank in the high.
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    for (; std::endian::native == std::endian::little && i + 8 <= count; i += 8) {
+        std::uint64_t block;
+        std::memcpy(&block, values + i, 8);
+        // A byte from 10 up reaches 0x80 with 0x76 added; one from 0x80 up has its high bit already.
+        if (((block | (block + 0x7676767676767676)) & kHigh) != 0)
+            break;
+        for (std::uint64_t lanes : { block & 0xFFFFFFFF, block >> 32 }) {
+            lanes = (lanes | (lanes << 16)) & 0x0000FFFF0000FFFF;
+            lanes = (lanes | (lanes << 8)) & 0x00FF00FF00FF00FF;
+            lanes += 0x2030203020302030;
+            std::memcpy(out, &lanes, 8);
+            out += 8;
+        }
+    }
     for (; i < count; ++i) {
         // Nearly every value is a 0 or a 1 of a support or a cell of a small weight.
         const unsigned value = values[i];

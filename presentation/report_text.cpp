@@ -1,7 +1,9 @@
 #include "presentation/report_text.h"
 
-#include "project/project_tasks.h"
-#include "project/task_descriptor.h"
+#include "model/CBaseTask.h"
+#include "model/CSet.h"
+#include "model/CSharedGraph.h"
+#include "model/CStandartGraph.h"
 
 #include <algorithm>
 
@@ -39,18 +41,18 @@ void AddSet(ReportBuilder& lines, const CSet& set)
     NumberRow(lines, set.Items, 1, set.VertexCount());
 }
 
-void AddInput(ReportBuilder& lines, const TaskDescriptor& task, const ProjectTasks& project)
+void AddInput(ReportBuilder& lines, const ReportSubject& subject)
 {
-    const CBaseGraph& input = task.Input(project);
-    if (task.Bipartite())
-        AddBipartite(lines, static_cast<const CSharedGraph&>(input));
+    if (!subject.Input)
+        return;
+    if (subject.Bipartite)
+        AddBipartite(lines, static_cast<const CSharedGraph&>(*subject.Input));
     else
-        AddMatrix(lines, input);
+        AddMatrix(lines, *subject.Input);
 }
 
-void AddResult(ReportBuilder& lines, const TaskDescriptor& task, const ProjectTasks& project)
+void AddResult(ReportBuilder& lines, const TaskResult& result)
 {
-    const TaskResult result = task.Result(project);
     if (result.Graph)
         AddMatrix(lines, *result.Graph);
     if (result.Shared)
@@ -69,17 +71,16 @@ void AddResult(ReportBuilder& lines, const TaskDescriptor& task, const ProjectTa
 
 } // namespace
 
-ReportLines BuildReport(const CEdit& settings, const ProjectTasks* project)
+ReportLines BuildReport(const CEdit& settings, const ReportSubject* subject)
 {
     ReportBuilder lines;
     lines.Line(kCaption);
-    if (!project || project->TaskNumber == 0) {
+    if (!subject) {
         lines.Line("Project has not been loaded yet...");
-    } else if (const TaskDescriptor* descriptor = project->Descriptor()) {
-        const CBaseTask* task = &descriptor->Task(*project);
+    } else if (const CBaseTask* task = subject->Task) {
         if (settings.ShowName == 1) {
             lines.Line("1. Project:");
-            lines.Line(project->Name);
+            lines.Line(subject->Name);
         }
         if (settings.ShowNumber == 1) {
             lines.Line("2. Task number:");
@@ -91,11 +92,11 @@ ReportLines BuildReport(const CEdit& settings, const ProjectTasks* project)
         }
         if (settings.ShowInput == 1) {
             lines.Line("4. Input:");
-            AddInput(lines, *descriptor, *project);
+            AddInput(lines, *subject);
         }
         if (settings.ShowResult == 1) {
             lines.Line("5. Result:");
-            AddResult(lines, *descriptor, *project);
+            AddResult(lines, subject->Result);
         }
     }
     return lines.Finish();

@@ -7,7 +7,6 @@ namespace kv {
 class CSet;
 class CSharedGraph;
 class CStandartGraph;
-class ProjectTasks;
 
 // The graph or vertex set that the picture and the status line show for the project's task and
 // the view it is switched to: at most one of the three pointers is set.
@@ -22,9 +21,5 @@ struct ShownView {
     std::uint8_t Task = 0;
     bool Input = false;
 };
-
-// Nothing is shown without a project, for a task number outside 1..4, for an unknown view value
-// and for a support number beyond the supports found.
-ShownView ViewShown(const ProjectTasks* project);
 
 } // namespace kv

@@ -1,8 +1,9 @@
 #include "presentation/status_text.h"
 
+#include "model/CSet.h"
+#include "model/CSharedGraph.h"
+#include "model/CStandartGraph.h"
 #include "platform/catalogue.h"
-#include "presentation/shown_view.h"
-#include "project/project_tasks.h"
 
 #include <algorithm>
 
@@ -18,10 +19,10 @@ int Members(const CSet& set)
 
 } // namespace
 
-std::string StatusText(const CStatus& settings, const ProjectTasks* project)
+std::string StatusText(const CStatus& settings, const ShownView* view)
 {
     std::string text;
-    if (!project || project->TaskNumber == 0) {
+    if (!view) {
         text = Tr("StatusText", "The project has not been loaded yet...");
     } else {
         auto add = [&](const std::string& vertexes, unsigned edges, unsigned weight) {
@@ -39,13 +40,12 @@ std::string StatusText(const CStatus& settings, const ProjectTasks* project)
         };
         auto set = [&](const CSet& s) { add(std::to_string(Members(s)), 0, 0); };
 
-        const ShownView view = ViewShown(project);
-        if (view.Graph)
-            graph(*view.Graph);
-        else if (view.Shared)
-            shared(*view.Shared);
-        else if (view.Set)
-            set(*view.Set);
+        if (view->Graph)
+            graph(*view->Graph);
+        else if (view->Shared)
+            shared(*view->Shared);
+        else if (view->Set)
+            set(*view->Set);
     }
     return text;
 }

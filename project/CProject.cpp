@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "presentation/window_ports.h"
+#include "project/project_views.h"
 #include "project/task_descriptor.h"
 
 #include <map>
@@ -54,6 +55,22 @@ void CProject::Redraw()
     Options.Status.Refresh();
 }
 
+void CProject::ApplyOptions()
+{
+    Options.Apply();
+    Tell(ProjectChange::Settings);
+}
+
+std::optional<ShownView> CProject::ViewNow() const
+{
+    return ViewOf(*this);
+}
+
+std::optional<ReportSubject> CProject::ReportNow() const
+{
+    return ReportSubjectOf(*this);
+}
+
 bool CProject::Run()
 {
     CBaseTask* task = ActiveTask();
@@ -90,6 +107,11 @@ void CProject::RedrawView()
 {
     Options.Image.Draw();
     Options.Status.Refresh();
+}
+
+void SaveShownPicture(const std::string& FileName, PictureFormat format, const CProject& project)
+{
+    SaveShownPicture(FileName, format, project.Options.Image, ViewShown(&project));
 }
 
 std::unique_ptr<CProject> MakeProject(const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog)

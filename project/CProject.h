@@ -1,6 +1,8 @@
 #pragma once
 
 #include "presentation/COptions.h"
+#include "presentation/picture_export.h"
+#include "presentation/view_source.h"
 #include "project/project_tasks.h"
 
 #include <cstdint>
@@ -44,8 +46,9 @@ private:
     const CProject* project_ = nullptr;
 };
 
-// The one open project: its name, its task and the display settings.
-class CProject : public ProjectTasks {
+// The one open project: its name, its task and the display settings. It hands the views what they
+// draw and tells its listeners what changed.
+class CProject final : public ProjectTasks, public ViewSource {
 public:
     COptions Options;
 
@@ -73,6 +76,14 @@ public:
 
     // Rebuilds the three views: the picture, the report, the status line.
     void Redraw();
+    // Applies the display settings (Options.Apply: the window's styles and the three views) and
+    // tells the listeners that the settings changed.
+    void ApplyOptions();
+
+    // What the views draw: the window, the current view, the report's subject.
+    MainWindowPort* ViewWindow() const override { return Window; }
+    std::optional<ShownView> ViewNow() const override;
+    std::optional<ReportSubject> ReportNow() const override;
 
     // `listener` hears every change of this project, after its views were drawn, until the
     // returned subscription ends.
@@ -106,6 +117,10 @@ private:
 
 // Why a project file with stored task number `taskNumber` (5..255) does not open.
 std::string UnknownTaskMessage(int taskNumber);
+
+// Saves the picture the project shows: the bitmap itself as BMP or PNG, or the same picture
+// drawn as vectors (the shown view planned at the bitmap's size) as SVG or TikZ.
+void SaveShownPicture(const std::string& FileName, PictureFormat format, const CProject& project);
 
 // The open project: empty until the main window is first shown.
 extern CProject* Project;

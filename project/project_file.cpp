@@ -287,7 +287,7 @@ void CProject::LoadProject(const std::string& fileName)
 
     if (Dialog)
         Options.WriteToDialog(*Dialog);
-    Options.Apply();
+    ApplyOptions();
     Redraw();
     Tell(ProjectChange::NewProject);
 }

@@ -1,10 +1,13 @@
 #include "project/saved_session.h"
 
+#include "model/CSharedGraph.h"
+#include "model/CStandartGraph.h"
 #include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "project/task_descriptor.h"
 #include "tutor/misconceptions.h"
 #include "tutor/practice_move.h"
+#include "tutor/task_tutor.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -186,7 +189,7 @@ SavedSession ReadSavedSession(const std::string& bytes)
 
     SavedSession session;
     session.Task = Count(object, "task");
-    if (session.Task < 1 || session.Task > 4)
+    if (!TutorOf(session.Task))
         Unreadable(Tr("SavedSession", "\"task\" is not 1 to 4"));
     const std::string mode = String(object, "mode", false);
     if (mode != "steps" && mode != "supports")
@@ -252,14 +255,35 @@ SavedSession ReadSavedSession(const std::string& bytes)
     return session;
 }
 
+namespace {
+
+template <typename Graph> std::unique_ptr<CBaseGraph> ReadInput(const std::string& text)
+{
+    auto graph = std::make_unique<Graph>();
+    graph->Clear();
+    graph->LoadFromText(text);
+    graph->Symmetrize();
+    graph->UpdateTotals();
+    return graph;
+}
+
+} // namespace
+
 std::unique_ptr<CBaseGraph> ReadSessionGraph(int task, const std::string& text)
 {
     const TaskDescriptor* descriptor = DescriptorOf(task);
-    if (!descriptor)
+    if (descriptor) {
+        const std::unique_ptr<CBaseGraph> read = descriptor->NewGraph();
+        read->LoadFromText(text);
+        return descriptor->InputFrom(*read);
+    }
+    // A task the project does not run (one a test adds) reads the graph of its tutor's kind.
+    const TaskTutor* tutor = TutorOf(task);
+    if (!tutor)
         throw std::invalid_argument("no such task");
-    const std::unique_ptr<CBaseGraph> read = descriptor->NewGraph();
-    read->LoadFromText(text);
-    return descriptor->InputFrom(*read);
+    if (tutor->Bipartite())
+        return ReadInput<CSharedGraph>(text);
+    return ReadInput<CStandartGraph>(text);
 }
 
 void ReplaySavedSession(PracticeSession& practice, const SavedSession& saved)

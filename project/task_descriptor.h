@@ -2,6 +2,7 @@
 
 #include "model/CBaseGraph.h"
 #include "model/CBaseTask.h"
+#include "presentation/report_text.h"
 #include "presentation/shown_view.h"
 #include "tutor/task_tutor.h"
 
@@ -13,14 +14,6 @@
 namespace kv {
 
 class ProjectTasks;
-
-// What the report lists as a task's result: a graph (the tree, the matching) or vertex sets (the
-// supports, the joints).
-struct TaskResult {
-    const CStandartGraph* Graph = nullptr;
-    const CSharedGraph* Shared = nullptr;
-    std::vector<const CSet*> Sets;
-};
 
 // What one task is to the project: which of its task objects it is, which graph it reads, when it
 // counts as solved, its views and its report's result, and its tutor. One per task, found through

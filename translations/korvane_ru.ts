@@ -133,25 +133,25 @@
     <message numerus="yes">
         <source>1 of the %n minimal support is missing: %1.|1 of the %n minimal supports is missing: %1.</source>
         <translation>
-            <numerusform>Не хватает 1 из %n минимальной опоры: %1.</numerusform>
-            <numerusform>Не хватает 1 из %n минимальных опор: %1.</numerusform>
-            <numerusform>Не хватает 1 из %n минимальных опор: %1.</numerusform>
+            <numerusform>Пропущена минимальная опора %1 (всего их %n).</numerusform>
+            <numerusform>Пропущена минимальная опора %1 (всего их %n).</numerusform>
+            <numerusform>Пропущена минимальная опора %1 (всего их %n).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n minimal support are missing: %2.|%1 of the %n minimal supports are missing: %2.</source>
         <translation>
-            <numerusform>Не хватает %1 из %n минимальной опоры: %2.</numerusform>
-            <numerusform>Не хватает %1 из %n минимальных опор: %2.</numerusform>
-            <numerusform>Не хватает %1 из %n минимальных опор: %2.</numerusform>
+            <numerusform>Пропущены минимальные опоры %2 (%1 из %n).</numerusform>
+            <numerusform>Пропущены минимальные опоры %2 (%1 из %n).</numerusform>
+            <numerusform>Пропущены минимальные опоры %2 (%1 из %n).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n minimal support are missing; the first in the report&apos;s order are %2.|%1 of the %n minimal supports are missing; the first in the report&apos;s order are %2.</source>
         <translation>
-            <numerusform>Не хватает %1 из %n минимальной опоры; первые из них в порядке отчёта — %2.</numerusform>
-            <numerusform>Не хватает %1 из %n минимальных опор; первые из них в порядке отчёта — %2.</numerusform>
-            <numerusform>Не хватает %1 из %n минимальных опор; первые из них в порядке отчёта — %2.</numerusform>
+            <numerusform>Пропущены %1 из %n минимальной опоры; первые из них в порядке отчёта — %2.</numerusform>
+            <numerusform>Пропущены %1 из %n минимальных опор; первые из них в порядке отчёта — %2.</numerusform>
+            <numerusform>Пропущены %1 из %n минимальных опор; первые из них в порядке отчёта — %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -245,9 +245,9 @@
     <message numerus="yes">
         <source>A larger matching exists: the path %1 joins two unmatched vertices, %2 and %3, by edges that are in turn outside and inside the matching; swapping them gives %n pair instead of %4 (the largest has %5).|A larger matching exists: the path %1 joins two unmatched vertices, %2 and %3, by edges that are in turn outside and inside the matching; swapping them gives %n pairs instead of %4 (the largest has %5).</source>
         <translation>
-            <numerusform>Есть паросочетание больше: цепь %1 соединяет две свободные вершины, %2 и %3, рёбрами, которые поочерёдно не входят и входят в паросочетание; если поменять их ролями, получится %n пара вместо %4 (в наибольшем паросочетании %5).</numerusform>
-            <numerusform>Есть паросочетание больше: цепь %1 соединяет две свободные вершины, %2 и %3, рёбрами, которые поочерёдно не входят и входят в паросочетание; если поменять их ролями, получится %n пары вместо %4 (в наибольшем паросочетании %5).</numerusform>
-            <numerusform>Есть паросочетание больше: цепь %1 соединяет две свободные вершины, %2 и %3, рёбрами, которые поочерёдно не входят и входят в паросочетание; если поменять их ролями, получится %n пар вместо %4 (в наибольшем паросочетании %5).</numerusform>
+            <numerusform>Есть паросочетание больше. Цепь %1 соединяет две свободные вершины, %2 и %3, рёбрами, которые поочерёдно не входят и входят в паросочетание; если поменять их роли, получится %n пара вместо %4 (в наибольшем паросочетании %5).</numerusform>
+            <numerusform>Есть паросочетание больше. Цепь %1 соединяет две свободные вершины, %2 и %3, рёбрами, которые поочерёдно не входят и входят в паросочетание; если поменять их роли, получится %n пары вместо %4 (в наибольшем паросочетании %5).</numerusform>
+            <numerusform>Есть паросочетание больше. Цепь %1 соединяет две свободные вершины, %2 и %3, рёбрами, которые поочерёдно не входят и входят в паросочетание; если поменять их роли, получится %n пар вместо %4 (в наибольшем паросочетании %5).</numerusform>
         </translation>
     </message>
     <message>
@@ -281,14 +281,14 @@
     <message numerus="yes">
         <source>Vertex %1 is not a joint: without it the graph has %n component, and with it %2; a joint is a vertex whose removal raises the count.|Vertex %1 is not a joint: without it the graph has %n components, and with it %2; a joint is a vertex whose removal raises the count.</source>
         <translation>
-            <numerusform>Вершина %1 — не точка сочленения: без неё в графе %n компонента связности, а с ней %2; точка сочленения — это вершина, удаление которой увеличивает их число.</numerusform>
-            <numerusform>Вершина %1 — не точка сочленения: без неё в графе %n компоненты связности, а с ней %2; точка сочленения — это вершина, удаление которой увеличивает их число.</numerusform>
-            <numerusform>Вершина %1 — не точка сочленения: без неё в графе %n компонент связности, а с ней %2; точка сочленения — это вершина, удаление которой увеличивает их число.</numerusform>
+            <numerusform>Вершина %1 не является точкой сочленения: без неё в графе %n компонента связности, а с ней %2. Точка сочленения — это вершина, удаление которой увеличивает число компонент.</numerusform>
+            <numerusform>Вершина %1 не является точкой сочленения: без неё в графе %n компоненты связности, а с ней %2. Точка сочленения — это вершина, удаление которой увеличивает число компонент.</numerusform>
+            <numerusform>Вершина %1 не является точкой сочленения: без неё в графе %n компонент связности, а с ней %2. Точка сочленения — это вершина, удаление которой увеличивает число компонент.</numerusform>
         </translation>
     </message>
     <message>
         <source>Vertex %1 is a joint and is not listed: removing it splits its component into %2.</source>
-        <translation>Вершина %1 — точка сочленения, а в ответе её нет: её удаление разбивает её компоненту связности на %2.</translation>
+        <translation>Вершина %1 — точка сочленения, а в ответе её нет: после её удаления компонента связности распадается на %2.</translation>
     </message>
     <message>
         <source>The graph has no joint: removing any one vertex leaves no more components than before.</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>Outside vertex 1&apos;s component</source>
-        <translation>Вне компоненты вершины 1</translation>
+        <translation>Вне компоненты связности вершины 1</translation>
     </message>
     <message>
         <source>Not the lightest tree</source>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Supports missing</source>
-        <translation>Не хватает опор</translation>
+        <translation>Пропущены опоры</translation>
     </message>
     <message>
         <source>Listed twice</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Pattern: %1</source>
-        <translation>Закономерность: %1</translation>
+        <translation>Типичная ошибка: %1</translation>
     </message>
     <message>
         <source>Yours, line %1: %2</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>Pattern: %1</source>
-        <translation>Закономерность: %1</translation>
+        <translation>Типичная ошибка: %1</translation>
     </message>
     <message>
         <source>Next: %1</source>
@@ -733,6 +733,10 @@
     <message>
         <source>there is no step %1; the steps are numbered 1 to %2</source>
         <translation>шага %1 нет: шаги пронумерованы от 1 до %2</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>не удаётся запустить %1: %2</translation>
     </message>
 </context>
 <context>
@@ -982,10 +986,10 @@ has &quot;kind&quot;: &quot;cannot-read&quot;, and the line where reading stoppe
                         (папка — файлы в ней) в CSV, по строке на студента, задачу, упражнение и
                         вид: student,task,exercise,kind,attempts,right_first_time,steps,shown,
                         finished,fraction,pattern,date; --json — один документ JSON (со средними
-                        и заблуждениями). Непрочитанные файлы называются в стандартном потоке
+                        и типичными ошибками). Непрочитанные файлы называются в стандартном потоке
                         ошибок; код 1 — только если не удалось прочитать ни одного. Документ,
                         данный дважды, считается один раз. --by task — среднее по задаче и виду;
-                        --by pattern — число студентов с каждым заблуждением в любой попытке.
+                        --by pattern — число студентов с каждой типичной ошибкой в любой попытке.
                         --verify заново проигрывает ходы каждого сеанса и заново проверяет каждый
                         ответ на графе, который хранит документ, и добавляет столбец
                         &quot;verified&quot;: yes или первая причина расхождения (graph, exercise, moves,
@@ -1047,8 +1051,8 @@ leaf-neighbour-joint, whole-graph-components (see the manual page).
 Оценка в JSON: {&quot;schema&quot;: &quot;korvane/1&quot;, &quot;task&quot;: T, &quot;correct&quot;: bool, &quot;fraction&quot;: 1|0, &quot;graph_hash&quot;,
 &quot;faults&quot;: [{&quot;kind&quot;, &quot;vertices&quot;, &quot;edges&quot;: [[i, j], ...], &quot;text&quot;}, ...], &quot;notes&quot;: [...], &quot;pattern&quot;};
 ответ, который не удалось прочитать, — одна ошибка вида &quot;cannot-read&quot;.
-&quot;pattern&quot; — {&quot;code&quot;, &quot;text&quot;} типичной ошибки, которой следуют неверный ответ или неверные ходы,
-или null; в текстовом выводе это строка «Закономерность: ...» (--check: последняя; --practice:
+&quot;pattern&quot; — {&quot;code&quot;, &quot;text&quot;} типичной ошибки, которую повторяют неверный ответ или неверные ходы,
+или null; в текстовом выводе это строка «Типичная ошибка: ...» (--check: последняя; --practice:
 после счёта). Коды: kruskal-order, nearest-neighbour, column-ties, minimum-supports,
 first-support-only, highest-degree-support, not-alternating, path-not-flipped, maximal-matching,
 degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. страницу руководства).
@@ -1161,19 +1165,19 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     </message>
     <message>
         <source>nearest-trap</source>
-        <translation>ловушка ближнего</translation>
+        <translation>рост от последней вершины неверен</translation>
     </message>
     <message>
         <source>global-trap</source>
-        <translation>ловушка порядка</translation>
+        <translation>порядок Прима не по весу</translation>
     </message>
     <message>
         <source>several-sizes</source>
-        <translation>разные размеры</translation>
+        <translation>опоры разных размеров</translation>
     </message>
     <message>
         <source>forced-take</source>
-        <translation>вынужденный выбор</translation>
+        <translation>обязательная вершина</translation>
     </message>
     <message>
         <source>loop</source>
@@ -1181,7 +1185,7 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     </message>
     <message>
         <source>greedy-short</source>
-        <translation>жадный недобор</translation>
+        <translation>жадного прохода мало</translation>
     </message>
     <message>
         <source>long-path</source>
@@ -1193,11 +1197,11 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     </message>
     <message>
         <source>busy-non-joint</source>
-        <translation>степень обманчива</translation>
+        <translation>наибольшая степень — не точка сочленения</translation>
     </message>
     <message>
         <source>leaf-joint</source>
-        <translation>точка у висячей</translation>
+        <translation>точка сочленения у висячей вершины</translation>
     </message>
     <message>
         <source>disconnected</source>
@@ -1213,11 +1217,11 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     </message>
     <message>
         <source>The graph has growing from the last added vertex only gives a heavier tree</source>
-        <translation>Если наращивать остов только от последней добавленной вершины, получится остов большего веса</translation>
+        <translation>Если наращивать остов только от последней добавленной вершины, получится остов большего веса, чем у метода Прима</translation>
     </message>
     <message>
         <source>The graph has the globally lightest edge order differs from Prim&apos;s</source>
-        <translation>Порядок рёбер по возрастанию веса во всём графе отличается от порядка, в котором их берёт метод Прима</translation>
+        <translation>Если брать рёбра по возрастанию веса во всём графе, порядок будет не тот, в котором их берёт метод Прима</translation>
     </message>
     <message>
         <source>The graph has minimal supports of different sizes</source>
@@ -1225,7 +1229,7 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     </message>
     <message>
         <source>The graph has a vertex the search must take, or another would be left with no chosen neighbour</source>
-        <translation>В графе есть вершина, которую перебор обязан взять, иначе у другой вершины не останется выбранного соседа</translation>
+        <translation>В графе есть вершина, которую перебор обязан взять: иначе у другой вершины не останется выбранного соседа</translation>
     </message>
     <message>
         <source>The graph has a loop</source>
@@ -1233,7 +1237,7 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     </message>
     <message>
         <source>The graph has the greedy pass is not largest</source>
-        <translation>Жадный проход не даёт наибольшего паросочетания</translation>
+        <translation>Жадный проход не даёт наибольшего паросочетания: нужна увеличивающая цепь</translation>
     </message>
     <message>
         <source>The graph has an augmenting path of 5 or more edges</source>
@@ -1245,7 +1249,7 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     </message>
     <message>
         <source>The graph has a vertex of the highest degree that is not a joint</source>
-        <translation>В графе есть вершина наибольшей степени, не являющаяся точкой сочленения</translation>
+        <translation>В графе есть вершина наибольшей степени, которая не является точкой сочленения</translation>
     </message>
     <message>
         <source>The graph has a joint with a leaf neighbour</source>
@@ -1309,7 +1313,7 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     </message>
     <message>
         <source>Open in Practice</source>
-        <translation>Открыть в Практике</translation>
+        <translation>Открыть в режиме практики</translation>
     </message>
     <message>
         <source>Worked example</source>
@@ -1321,7 +1325,7 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     </message>
     <message>
         <source>Make the method&apos;s steps on the new graph yourself, each one checked</source>
-        <translation>Самому сделать шаги метода на новом графе, каждый с проверкой</translation>
+        <translation>Сделать шаги метода на новом графе самостоятельно, с проверкой каждого шага</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1330,6 +1334,10 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Упражнение %1</translation>
     </message>
 </context>
 <context>
@@ -1447,7 +1455,7 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     <name>FirstTaskSteps</name>
     <message>
         <source>Start with vertex 1 alone in the tree: this course&apos;s program grows the tree from vertex 1, while the task&apos;s description starts from the lightest edge of the whole graph; both give a tree of the same weight, by other steps.</source>
-        <translation>Начинаем с остова из одной вершины 1: программа этого курса строит остов от вершины 1, а в описании задачи построение начинается с самого лёгкого ребра всего графа; оба способа дают остов одного веса, но разными шагами.</translation>
+        <translation>Начинаем с остова из одной вершины 1. Программа этого курса строит остов от вершины 1, а в описании задачи построение начинается с самого лёгкого ребра всего графа; оба способа дают остов одного веса, но разными шагами.</translation>
     </message>
     <message>
         <source>Look at every edge with one end in the tree and the other outside it.</source>
@@ -1527,7 +1535,7 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     </message>
     <message>
         <source>Lightest crossing edge</source>
-        <translation>Самое лёгкое ребро из остова</translation>
+        <translation>Самое лёгкое ребро, выходящее из остова</translation>
     </message>
     <message>
         <source>yes</source>
@@ -1554,7 +1562,7 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     <name>FourthTaskSteps</name>
     <message>
         <source>Count the components of the whole graph: the base count.</source>
-        <translation>Считаем компоненты связности всего графа: это базовое число.</translation>
+        <translation>Считаем компоненты связности всего графа: это исходное число компонент.</translation>
     </message>
     <message>
         <source>Remove the next vertex r, r = 1, ..., n, with its edges.</source>
@@ -1566,7 +1574,7 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     </message>
     <message>
         <source>If there are more components than the base count, r is a joint; otherwise it is not.</source>
-        <translation>Если компонент больше базового числа, r — точка сочленения; иначе нет.</translation>
+        <translation>Если компонент больше исходного числа, r — точка сочленения; иначе нет.</translation>
     </message>
     <message>
         <source>Put r back and go on with the next vertex.</source>
@@ -1591,29 +1599,29 @@ degree-two-joint, leaf-neighbour-joint, whole-graph-components (см. стран
     <message numerus="yes">
         <source>The whole graph has %n component: %1; this is the base count.|The whole graph has %n components: %1; this is the base count.</source>
         <translation>
-            <numerusform>У всего графа %n компонента связности: %1; это базовое число.</numerusform>
-            <numerusform>У всего графа %n компоненты связности: %1; это базовое число.</numerusform>
-            <numerusform>У всего графа %n компонент связности: %1; это базовое число.</numerusform>
+            <numerusform>У всего графа %n компонента связности: %1; это исходное число компонент.</numerusform>
+            <numerusform>У всего графа %n компоненты связности: %1; это исходное число компонент.</numerusform>
+            <numerusform>У всего графа %n компонент связности: %1; это исходное число компонент.</numerusform>
         </translation>
     </message>
     <message>
         <source>Without vertex %1: no component, not more than the base count %2, so vertex %1 is not a joint.</source>
-        <translation>Без вершины %1: компонент нет, это не больше базового числа %2, поэтому вершина %1 не является точкой сочленения.</translation>
+        <translation>Без вершины %1: компонент нет, это не больше исходного числа компонент (%2), поэтому вершина %1 не является точкой сочленения.</translation>
     </message>
     <message numerus="yes">
         <source>Without vertex %1: %n component (%2), more than the base count %3, so vertex %1 is a joint.|Without vertex %1: %n components (%2), more than the base count %3, so vertex %1 is a joint.</source>
         <translation>
-            <numerusform>Без вершины %1: %n компонента (%2), это больше базового числа %3, поэтому вершина %1 — точка сочленения.</numerusform>
-            <numerusform>Без вершины %1: %n компоненты (%2), это больше базового числа %3, поэтому вершина %1 — точка сочленения.</numerusform>
-            <numerusform>Без вершины %1: %n компонент (%2), это больше базового числа %3, поэтому вершина %1 — точка сочленения.</numerusform>
+            <numerusform>Без вершины %1: %n компонента (%2), это больше исходного числа компонент (%3), поэтому вершина %1 — точка сочленения.</numerusform>
+            <numerusform>Без вершины %1: %n компоненты (%2), это больше исходного числа компонент (%3), поэтому вершина %1 — точка сочленения.</numerusform>
+            <numerusform>Без вершины %1: %n компонент (%2), это больше исходного числа компонент (%3), поэтому вершина %1 — точка сочленения.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Without vertex %1: %n component (%2), not more than the base count %3, so vertex %1 is not a joint.|Without vertex %1: %n components (%2), not more than the base count %3, so vertex %1 is not a joint.</source>
         <translation>
-            <numerusform>Без вершины %1: %n компонента (%2), это не больше базового числа %3, поэтому вершина %1 не является точкой сочленения.</numerusform>
-            <numerusform>Без вершины %1: %n компоненты (%2), это не больше базового числа %3, поэтому вершина %1 не является точкой сочленения.</numerusform>
-            <numerusform>Без вершины %1: %n компонент (%2), это не больше базового числа %3, поэтому вершина %1 не является точкой сочленения.</numerusform>
+            <numerusform>Без вершины %1: %n компонента (%2), это не больше исходного числа компонент (%3), поэтому вершина %1 не является точкой сочленения.</numerusform>
+            <numerusform>Без вершины %1: %n компоненты (%2), это не больше исходного числа компонент (%3), поэтому вершина %1 не является точкой сочленения.</numerusform>
+            <numerusform>Без вершины %1: %n компонент (%2), это не больше исходного числа компонент (%3), поэтому вершина %1 не является точкой сочленения.</numerusform>
         </translation>
     </message>
     <message>
@@ -1900,7 +1908,7 @@ Save them?</source>
     </message>
     <message>
         <source>About</source>
-        <translation>Справка</translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Open project...</source>
@@ -1921,6 +1929,10 @@ Save them?</source>
     <message>
         <source>The problem has not been solved yet!</source>
         <translation>Задача ещё не решена!</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Закрыть уведомление</translation>
     </message>
 </context>
 <context>
@@ -2046,51 +2058,51 @@ Save them?</source>
     <name>Misconceptions</name>
     <message>
         <source>Kruskal&apos;s order: the lightest edge of the whole graph, not the lightest one leaving the tree</source>
-        <translation>порядок Краскала: самое лёгкое ребро всего графа, а не самое лёгкое из рёбер, выходящих из остова</translation>
+        <translation>в порядке Краскала: вы брали самое лёгкое ребро всего графа, а не самое лёгкое из рёбер, выходящих из остова</translation>
     </message>
     <message>
         <source>the last added vertex&apos;s lightest edge: the tree grows along the lightest edge leaving any of its vertices, not only the newest one</source>
-        <translation>самое лёгкое ребро последней добавленной вершины: остов растёт по самому лёгкому ребру, выходящему из любой его вершины, а не только из самой новой</translation>
+        <translation>от последней добавленной вершины: вы брали её самое лёгкое ребро, а остов растёт по самому лёгкому ребру, выходящему из любой его вершины</translation>
     </message>
     <message>
         <source>the column order for ties: of the lightest crossing edges this course takes the first in row order, not in column order</source>
-        <translation>порядок по столбцам при равных весах: из самых лёгких рёбер, выходящих из остова, в этом курсе берётся первое по строкам, а не по столбцам</translation>
+        <translation>по порядку столбцов при равных весах: из самых лёгких рёбер, выходящих из остова, в этом курсе берётся первое по порядку строк</translation>
     </message>
     <message>
         <source>the smallest supports only: every support that no vertex can be dropped from is minimal, whatever its size</source>
-        <translation>только наименьшие опоры: минимальна всякая опора, из которой нельзя убрать ни одной вершины, каков бы ни был её размер</translation>
+        <translation>так, будто минимальны только наименьшие опоры. На самом деле минимальна всякая опора, из которой нельзя убрать ни одной вершины, каков бы ни был её размер</translation>
     </message>
     <message>
         <source>one support and no more: the task asks for every minimal support</source>
-        <translation>одна опора, и не больше: задача требует все минимальные опоры</translation>
+        <translation>так, будто достаточно одной опоры. На самом деле задача требует все минимальные опоры</translation>
     </message>
     <message>
         <source>the rule &quot;a support must contain a vertex of the highest degree&quot;: a minimal support without one counts too</source>
-        <translation>правило «опора должна содержать вершину наибольшей степени»: минимальная опора без такой вершины тоже считается</translation>
+        <translation>так, будто опора должна содержать вершину наибольшей степени. На самом деле минимальная опора без такой вершины тоже считается</translation>
     </message>
     <message>
         <source>paths that do not alternate: from the second part back to the first an augmenting path goes only along matched edges</source>
-        <translation>нечередующиеся цепи: из второй доли обратно в первую увеличивающая цепь идёт только по рёбрам паросочетания</translation>
+        <translation>по нечередующимся цепям: из второй доли обратно в первую увеличивающая цепь идёт только по рёбрам паросочетания</translation>
     </message>
     <message>
         <source>a matching never flipped: after an augmenting path the matched edges along it leave the matching and the others join it</source>
-        <translation>паросочетание, которое не перестраивается: когда найдена увеличивающая цепь, её рёбра из паросочетания покидают его, а остальные её рёбра в него входят</translation>
+        <translation>так, будто паросочетание не перестраивается. На самом деле, когда найдена увеличивающая цепь, её рёбра из паросочетания выходят из него, а остальные её рёбра входят в него</translation>
     </message>
     <message>
         <source>the belief that a maximal matching is largest: no edge can be added to it, but an augmenting path can still make it larger</source>
-        <translation>убеждение, что максимальное (по включению) паросочетание — наибольшее: к нему нельзя добавить ни одного ребра, но увеличивающая цепь ещё может его увеличить</translation>
+        <translation>так, будто максимальное по включению паросочетание — наибольшее. На самом деле к нему нельзя добавить ни одного ребра, но увеличивающая цепь ещё может его увеличить</translation>
     </message>
     <message>
         <source>the rule &quot;degree 2 or more means a joint&quot;: a vertex is a joint only when removing it leaves more components</source>
-        <translation>правило «степень 2 или больше — значит точка сочленения»: вершина — точка сочленения, только если после её удаления компонент связности становится больше</translation>
+        <translation>так, будто всякая вершина степени 2 и больше — точка сочленения. На самом деле вершина — точка сочленения, только если после её удаления компонент связности становится больше</translation>
     </message>
     <message>
         <source>the rule &quot;a leaf&apos;s neighbour is a joint&quot;, and only it: any vertex whose removal leaves more components is a joint, with a leaf beside it or not</source>
-        <translation>правило «точка сочленения — сосед висячей вершины, и только он»: точка сочленения — всякая вершина, после удаления которой компонент связности становится больше, есть рядом висячая вершина или нет</translation>
+        <translation>так, будто точка сочленения — это сосед висячей вершины, и только он. На самом деле точка сочленения — всякая вершина, после удаления которой компонент связности становится больше, есть рядом висячая вершина или нет</translation>
     </message>
     <message>
         <source>components counted in the whole graph: a vertex is a joint when removing it leaves more components than the graph had, not whenever the graph without it falls apart</source>
-        <translation>компоненты, подсчитанные во всём графе: вершина — точка сочленения, когда после её удаления компонент связности больше, чем было в графе, а не всякий раз, когда граф без неё распадается</translation>
+        <translation>так, будто точка сочленения — всякая вершина, без которой граф несвязен. На самом деле вершина — точка сочленения, только если после её удаления компонент связности становится больше, чем было в графе</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -2098,23 +2110,23 @@ Save them?</source>
     </message>
     <message>
         <source>Your move %1 follows %2.</source>
-        <translation>В вашем ходе %1 видна закономерность — %2.</translation>
+        <translation>Ход %1 сделан %2.</translation>
     </message>
     <message>
         <source>Your moves %1 follow %2.</source>
-        <translation>В ваших ходах %1 видна закономерность — %2.</translation>
+        <translation>Ходы %1 сделаны %2.</translation>
     </message>
     <message>
         <source>Your move on line %1 follows %2.</source>
-        <translation>В вашем ходе в строке %1 видна закономерность — %2.</translation>
+        <translation>Ход в строке %1 сделан %2.</translation>
     </message>
     <message>
         <source>Your moves on lines %1 follow %2.</source>
-        <translation>В ваших ходах в строках %1 видна закономерность — %2.</translation>
+        <translation>Ходы в строках %1 сделаны %2.</translation>
     </message>
     <message>
         <source>Your answer follows %2.</source>
-        <translation>В вашем ответе видна закономерность — %2.</translation>
+        <translation>Ответ дан %2.</translation>
     </message>
 </context>
 <context>
@@ -2178,6 +2190,18 @@ Save them?</source>
     <message>
         <source>Text only file (*.txt)</source>
         <translation>Текстовый файл (*.txt)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>,</source>
+        <extracomment>The separator between groups of three digits in a large number, as in 1,839.</extracomment>
+        <translation>&#xa0;</translation>
     </message>
 </context>
 <context>
@@ -2322,7 +2346,7 @@ Save them?</source>
     </message>
     <message>
         <source>No edge leaves</source>
-        <translation>Нет рёбер</translation>
+        <translation>Рёбер из остова нет</translation>
     </message>
     <message>
         <source>Click the edge, or its two ends one after the other.</source>
@@ -2378,11 +2402,11 @@ Save them?</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Сброс</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>No support left</source>
-        <translation>Нет опор</translation>
+        <translation>Опор больше нет</translation>
     </message>
     <message>
         <source>Click them, then Done.</source>
@@ -2402,7 +2426,7 @@ Save them?</source>
     </message>
     <message>
         <source>No path left</source>
-        <translation>Нет цепей</translation>
+        <translation>Цепей больше нет</translation>
     </message>
     <message>
         <source>Click them in order, then Done.</source>
@@ -2418,7 +2442,7 @@ Save them?</source>
     </message>
     <message>
         <source>Click the vertices of an augmenting path first, from a free first-part vertex to a free second-part vertex; or press No path left.</source>
-        <translation>Сначала щёлкните по вершинам увеличивающей цепи, от свободной вершины первой доли до свободной вершины второй доли, или нажмите «Нет цепей».</translation>
+        <translation>Сначала щёлкните по вершинам увеличивающей цепи, от свободной вершины первой доли до свободной вершины второй доли, или нажмите «Цепей больше нет».</translation>
     </message>
     <message>
         <source>That edge does not go on from vertex %1: click the path&apos;s next vertex.</source>
@@ -2462,7 +2486,7 @@ Save them?</source>
     </message>
     <message>
         <source>Every step is done: Undo or Restart to practise again.</source>
-        <translation>Все шаги сделаны: чтобы поупражняться ещё, нажмите «Отменить» или «Заново».</translation>
+        <translation>Все шаги сделаны. Чтобы поупражняться ещё, нажмите «Отменить» или «Заново».</translation>
     </message>
     <message>
         <source>Cannot read the move: column %1: %2</source>
@@ -2485,7 +2509,7 @@ Save them?</source>
     <name>PracticeMove</name>
     <message>
         <source>name the vertex decided, as in 4 take</source>
-        <translation>назовите вершину, о которой решение, например 4 take</translation>
+        <translation>назовите вершину, о которой принимается решение, например 4 take</translation>
     </message>
     <message>
         <source>name the vertex removed, as in 3 joint</source>
@@ -2493,7 +2517,7 @@ Save them?</source>
     </message>
     <message>
         <source>a move decides one vertex</source>
-        <translation>ход решает об одной вершине</translation>
+        <translation>ход — это решение об одной вершине</translation>
     </message>
     <message>
         <source>a move names one edge</source>
@@ -2509,7 +2533,7 @@ Save them?</source>
     </message>
     <message>
         <source>none stands alone on its line</source>
-        <translation>none пишется в строке один</translation>
+        <translation>none пишется в строке отдельно</translation>
     </message>
     <message>
         <source>%1 is not a move here: %2</source>
@@ -2517,7 +2541,7 @@ Save them?</source>
     </message>
     <message>
         <source>say whether the vertex is a joint, as in 3 joint or 3 not</source>
-        <translation>скажите, точка сочленения ли вершина, например 3 joint или 3 not</translation>
+        <translation>укажите, является ли вершина точкой сочленения, например 3 joint или 3 not</translation>
     </message>
     <message>
         <source>there is no task %1 to practise</source>
@@ -2660,9 +2684,9 @@ Save them?</source>
     <message numerus="yes">
         <source>Not yet: %n edge still leaves the tree.|Not yet: %n edges still leave the tree.</source>
         <translation>
-            <numerusform>Ещё нет: из остова выходит %n ребро.</numerusform>
-            <numerusform>Ещё нет: из остова выходят %n ребра.</numerusform>
-            <numerusform>Ещё нет: из остова выходят %n рёбер.</numerusform>
+            <numerusform>Ещё нет. Из остова выходит %n ребро.</numerusform>
+            <numerusform>Ещё нет. Из остова выходят %n ребра.</numerusform>
+            <numerusform>Ещё нет. Из остова выходят %n рёбер.</numerusform>
         </translation>
     </message>
     <message>
@@ -2671,7 +2695,7 @@ Save them?</source>
     </message>
     <message>
         <source>%1 is the lightest edge of the whole graph, but it does not leave the tree: neither of its ends is in it. This course&apos;s program grows the tree from vertex 1; starting from the lightest edge gives a tree of the same weight, but not these steps.</source>
-        <translation>Ребро %1 — самое лёгкое во всём графе, но оно не выходит из остова: ни один его конец не лежит в остове. Программа этого курса растит остов от вершины 1; начало с самого лёгкого ребра даёт остов того же веса, но не эти шаги.</translation>
+        <translation>Ребро %1 — самое лёгкое во всём графе, но оно не выходит из остова: ни один его конец не лежит в остове. Программа этого курса строит остов от вершины 1; если начать с самого лёгкого ребра, получится остов того же веса, но другими шагами.</translation>
     </message>
     <message>
         <source>%1 does not leave the tree: both its ends are in it.</source>
@@ -2723,11 +2747,11 @@ Save them?</source>
     </message>
     <message>
         <source>Vertex %1 can be left out, and the method leaves a vertex out before it takes it: with it left out the search still ends in a maximal independent set.</source>
-        <translation>Вершину %1 можно не брать, а метод сначала пробует не брать вершину и лишь потом берёт её: и без неё перебор приходит к максимальному независимому множеству.</translation>
+        <translation>Вершину %1 можно не брать, а метод сначала пробует не брать вершину и лишь потом берёт её. И без неё перебор приходит к максимальному независимому множеству.</translation>
     </message>
     <message>
         <source>Vertex %1 can be left out, and the method leaves a vertex out before it takes it: with it left out the search still ends in a maximal independent set, such as %2.</source>
-        <translation>Вершину %1 можно не брать, а метод сначала пробует не брать вершину и лишь потом берёт её: и без неё перебор приходит к максимальному независимому множеству, например %2.</translation>
+        <translation>Вершину %1 можно не брать, а метод сначала пробует не брать вершину и лишь потом берёт её. И без неё перебор приходит к максимальному независимому множеству, например %2.</translation>
     </message>
     <message>
         <source>Vertex %1 cannot be left out: %2</source>
@@ -2747,7 +2771,7 @@ Save them?</source>
     </message>
     <message>
         <source>Not yet: minimal support %1 is still to come.</source>
-        <translation>Ещё нет: впереди минимальная опора %1.</translation>
+        <translation>Ещё нет. Впереди минимальная опора %1.</translation>
     </message>
     <message>
         <source>The loop at vertex %1 is left uncovered: %1 is not in your set.</source>
@@ -2819,7 +2843,7 @@ Save them?</source>
     </message>
     <message>
         <source>%1 is an augmenting path too; labelling finds %2, and that is the path flipped.</source>
-        <translation>%1 — тоже увеличивающая цепь; расстановка меток находит %2, и паросочетание перестраивается вдоль неё.</translation>
+        <translation>%1 — тоже увеличивающая цепь; расстановка пометок находит %2, и паросочетание перестраивается вдоль неё.</translation>
     </message>
     <message>
         <source>Vertex %1 is removed next, not vertex %2.</source>
@@ -2835,11 +2859,11 @@ Save them?</source>
     </message>
     <message>
         <source>Vertex %2 has a loop, which only it covers: it is in every support, so the search passes over it, never taking it and never asking it for a chosen neighbour. The search goes back to vertex %1.</source>
-        <translation>У вершины %2 есть петля, которую покрывает только она сама: эта вершина входит в каждую опору, поэтому перебор её пропускает — никогда не берёт и не требует для неё выбранного соседа. Перебор возвращается к вершине %1.</translation>
+        <translation>У вершины %2 есть петля, которую покрывает только она сама. Эта вершина входит в каждую опору, поэтому перебор её пропускает: никогда не берёт и не требует для неё выбранного соседа. Перебор возвращается к вершине %1.</translation>
     </message>
     <message>
         <source>Vertex %2 has a loop, which only it covers: it is in every support, so the search passes over it, never taking it and never asking it for a chosen neighbour. Vertex %1 is decided next.</source>
-        <translation>У вершины %2 есть петля, которую покрывает только она сама: эта вершина входит в каждую опору, поэтому перебор её пропускает — никогда не берёт и не требует для неё выбранного соседа. Следующее решение — о вершине %1.</translation>
+        <translation>У вершины %2 есть петля, которую покрывает только она сама. Эта вершина входит в каждую опору, поэтому перебор её пропускает: никогда не берёт и не требует для неё выбранного соседа. Следующее решение — о вершине %1.</translation>
     </message>
 </context>
 <context>
@@ -2949,7 +2973,7 @@ Save them?</source>
     </message>
     <message>
         <source>Find a largest matching of this bipartite graph by Ford and Fulkerson&apos;s labelling method. How many edges does it have?</source>
-        <translation>Найдите наибольшее паросочетание этого двудольного графа методом расстановки меток Форда — Фалкерсона. Сколько в нём рёбер?</translation>
+        <translation>Найдите наибольшее паросочетание этого двудольного графа методом расстановки пометок Форда — Фалкерсона. Сколько в нём рёбер?</translation>
     </message>
     <message>
         <source>%1: the number of joints</source>
@@ -3004,7 +3028,7 @@ Save them?</source>
     </message>
     <message>
         <source>Weights:</source>
-        <translation>Веса:</translation>
+        <translation>Веса: от</translation>
     </message>
     <message>
         <source>to</source>
@@ -3212,7 +3236,7 @@ Save them?</source>
     </message>
     <message>
         <source>Back to vertex %1 with %2: every set with it left out has been found; taking it cannot end in a maximal independent set, so go back further.</source>
-        <translation>Возврат к вершине %1, частичное решение %2: все множества без неё найдены; с ней максимального независимого множества не получить, поэтому возвращаемся дальше.</translation>
+        <translation>Возврат к вершине %1, частичное решение %2: все множества без неё найдены. С ней максимального независимого множества не получить, поэтому возвращаемся дальше.</translation>
     </message>
     <message>
         <source>Every vertex is decided: %1 is a maximal independent set, so minimal support %2 is %3.</source>
@@ -3272,11 +3296,11 @@ Save them?</source>
     </message>
     <message>
         <source>Decide the vertices in order 1, 2, ..., n, growing the partial solution &lt;x1, ..., xk&gt;; pass over each vertex with a loop: only it covers its loop, so it is in every support, never taken and never in need of a chosen neighbour.</source>
-        <translation>Рассматриваем вершины по порядку 1, 2, ..., n, наращивая частичное решение &lt;x1, ..., xk&gt;; каждую вершину с петлёй пропускаем: её петлю покрывает только она сама, поэтому она входит в каждую опору, её никогда не берём и выбранный сосед ей не нужен.</translation>
+        <translation>Рассматриваем вершины по порядку 1, 2, ..., n, наращивая частичное решение &lt;x1, ..., xk&gt;. Каждую вершину с петлёй пропускаем: её петлю покрывает только она сама, поэтому она входит в каждую опору; её никогда не берём, и выбранный сосед ей не нужен.</translation>
     </message>
     <message>
         <source>Every vertex has a loop, which only it covers: each is passed over, never taken and never in need of a chosen neighbour, so there is nothing to decide and the one minimal support is every vertex.</source>
-        <translation>У каждой вершины есть петля, которую покрывает только она сама: каждую вершину пропускаем, никогда не берём, и выбранный сосед ей не нужен, поэтому решать нечего, а единственная минимальная опора — все вершины.</translation>
+        <translation>У каждой вершины есть петля, которую покрывает только она сама. Каждую вершину пропускаем и никогда не берём, выбранный сосед ей не нужен; поэтому решать нечего, а единственная минимальная опора — все вершины.</translation>
     </message>
     <message>
         <source>Vertex %1 has a loop, which only it covers: it is passed over, never taken and never in need of a chosen neighbour, and it is in every minimal support.</source>
@@ -3330,7 +3354,7 @@ Save them?</source>
     </message>
     <message>
         <source>crossing edges looked at</source>
-        <translation>рассмотренные рёбра из остова</translation>
+        <translation>рассмотренные рёбра, выходящие из остова</translation>
     </message>
     <message>
         <source>vertices out of reach</source>
@@ -3338,7 +3362,7 @@ Save them?</source>
     </message>
     <message>
         <source>lightest crossing weight</source>
-        <translation>наименьший вес ребра из остова</translation>
+        <translation>наименьший вес выходящего ребра</translation>
     </message>
     <message>
         <source>end you clicked</source>
@@ -3394,7 +3418,7 @@ Save them?</source>
     </message>
     <message>
         <source>label level</source>
-        <translation>уровень метки</translation>
+        <translation>уровень пометки</translation>
     </message>
     <message>
         <source>your path so far</source>
@@ -3418,7 +3442,7 @@ Save them?</source>
     </message>
     <message>
         <source>edges the labels came along</source>
-        <translation>рёбра, по которым пришли метки</translation>
+        <translation>рёбра, по которым пришли пометки</translation>
     </message>
     <message>
         <source>edges joining the matching</source>
@@ -3480,7 +3504,7 @@ Save them?</source>
     </message>
     <message>
         <source>Ask me first</source>
-        <translation>Сначала спроси меня</translation>
+        <translation>Сначала спрашивать меня</translation>
     </message>
     <message>
         <source>Say what each step will be before it is shown; the score counts the predictions</source>
@@ -3492,7 +3516,7 @@ Save them?</source>
     </message>
     <message>
         <source>Make each step yourself: every move is checked and explained</source>
-        <translation>Делать каждый шаг самому: каждый ход проверяется и объясняется</translation>
+        <translation>Делать каждый шаг самостоятельно: каждый ход проверяется и объясняется</translation>
     </message>
     <message>
         <source>Whole supports at a time</source>
@@ -3662,7 +3686,7 @@ Save the session?</source>
     </message>
     <message>
         <source>All %1 steps done</source>
-        <translation>Все шаги сделаны: %1</translation>
+        <translation>Сделаны все шаги (%1)</translation>
     </message>
     <message>
         <source>Step %1</source>
@@ -3686,15 +3710,15 @@ Save the session?</source>
     </message>
     <message>
         <source>This saved session is only shown: Practice on the project to make moves.</source>
-        <translation>Сохранённый сеанс открыт только для просмотра: чтобы делать ходы, займитесь практикой на проекте.</translation>
+        <translation>Сохранённый сеанс открыт только для просмотра. Чтобы делать ходы, выберите Практику в проекте.</translation>
     </message>
     <message>
         <source>Predictions are not saved: choose Practice to save a session.</source>
-        <translation>Предсказания не сохраняются: чтобы сохранить сеанс, выберите Практику.</translation>
+        <translation>Предсказания не сохраняются. Чтобы сохранить сеанс, выберите Практику.</translation>
     </message>
     <message>
         <source>There is no practice to save: choose Practice and make a move first.</source>
-        <translation>Сохранять нечего: сначала выберите Практику и сделайте ход.</translation>
+        <translation>Сохранять нечего. Сначала выберите Практику и сделайте ход.</translation>
     </message>
     <message>
         <source>Save session</source>
@@ -3853,11 +3877,11 @@ Save the session?</source>
     </message>
     <message>
         <source>Label 1 every first-part vertex that is still free.</source>
-        <translation>Пометить меткой 1 каждую ещё свободную вершину первой доли.</translation>
+        <translation>Поставить пометку 1 каждой ещё свободной вершине первой доли.</translation>
     </message>
     <message>
         <source>From the vertices of level k, label k + 1 the unlabelled vertices reached along an unmatched edge from the first part or a matched edge from the second part; a free second-part vertex reaches the sink.</source>
-        <translation>Из вершин уровня k пометить меткой k + 1 непомеченные вершины, в которые ведёт ребро вне паросочетания из первой доли или ребро паросочетания из второй доли; из свободной вершины второй доли метка доходит до стока.</translation>
+        <translation>Из вершин уровня k поставить пометку k + 1 непомеченным вершинам, в которые ведёт ребро вне паросочетания из первой доли или ребро паросочетания из второй доли; из свободной вершины второй доли пометка доходит до стока.</translation>
     </message>
     <message>
         <source>If the sink is labelled, walk back from it through the lowest vertex of each level: an augmenting path.</source>
@@ -3869,7 +3893,7 @@ Save the session?</source>
     </message>
     <message>
         <source>If the sink is not labelled, the matching is largest: the unlabelled first-part vertices and the labelled second-part vertices cover every edge and are as many as the matching&apos;s edges.</source>
-        <translation>Если сток не помечен, паросочетание наибольшее: непомеченные вершины первой доли и помеченные вершины второй доли покрывают все рёбра, то есть образуют опору, и их столько же, сколько рёбер в паросочетании.</translation>
+        <translation>Если сток не помечен, паросочетание наибольшее. Непомеченные вершины первой доли и помеченные вершины второй доли покрывают все рёбра, то есть образуют опору, и их столько же, сколько рёбер в паросочетании.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -3893,27 +3917,27 @@ Save the session?</source>
     </message>
     <message>
         <source>Iteration %1: the labels do not reach the sink and the graph has no edge, so the empty matching is largest.</source>
-        <translation>Итерация %1: метки не доходят до стока, а в графе нет рёбер, поэтому пустое паросочетание наибольшее.</translation>
+        <translation>Итерация %1: пометки не доходят до стока, а в графе нет рёбер, поэтому пустое паросочетание наибольшее.</translation>
     </message>
     <message numerus="yes">
         <source>Iteration %1: the labels do not reach the sink, so the matching of %n edge is largest: the unlabelled first-part and labelled second-part vertices %2 cover every edge and are as many.|Iteration %1: the labels do not reach the sink, so the matching of %n edges is largest: the unlabelled first-part and labelled second-part vertices %2 cover every edge and are as many.</source>
         <translation>
-            <numerusform>Итерация %1: метки не доходят до стока, поэтому паросочетание из %n ребра наибольшее: непомеченные вершины первой доли и помеченные вершины второй доли %2 покрывают все рёбра, и их столько же.</numerusform>
-            <numerusform>Итерация %1: метки не доходят до стока, поэтому паросочетание из %n рёбер наибольшее: непомеченные вершины первой доли и помеченные вершины второй доли %2 покрывают все рёбра, и их столько же.</numerusform>
-            <numerusform>Итерация %1: метки не доходят до стока, поэтому паросочетание из %n рёбер наибольшее: непомеченные вершины первой доли и помеченные вершины второй доли %2 покрывают все рёбра, и их столько же.</numerusform>
+            <numerusform>Итерация %1: пометки не доходят до стока, поэтому паросочетание из %n ребра наибольшее. Непомеченные вершины первой доли и помеченные вершины второй доли %2 покрывают все рёбра, и их столько же.</numerusform>
+            <numerusform>Итерация %1: пометки не доходят до стока, поэтому паросочетание из %n рёбер наибольшее. Непомеченные вершины первой доли и помеченные вершины второй доли %2 покрывают все рёбра, и их столько же.</numerusform>
+            <numerusform>Итерация %1: пометки не доходят до стока, поэтому паросочетание из %n рёбер наибольшее. Непомеченные вершины первой доли и помеченные вершины второй доли %2 покрывают все рёбра, и их столько же.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Iteration %1: the labels reach the sink along the path %2; flipping it gives %n pair: %3.|Iteration %1: the labels reach the sink along the path %2; flipping it gives %n pairs: %3.</source>
         <translation>
-            <numerusform>Итерация %1: метки доходят до стока по цепи %2; после перестройки паросочетания вдоль неё получена %n пара: %3.</numerusform>
-            <numerusform>Итерация %1: метки доходят до стока по цепи %2; после перестройки паросочетания вдоль неё получены %n пары: %3.</numerusform>
-            <numerusform>Итерация %1: метки доходят до стока по цепи %2; после перестройки паросочетания вдоль неё получено %n пар: %3.</numerusform>
+            <numerusform>Итерация %1: пометки доходят до стока по цепи %2; после перестройки паросочетания вдоль неё получена %n пара: %3.</numerusform>
+            <numerusform>Итерация %1: пометки доходят до стока по цепи %2; после перестройки паросочетания вдоль неё получены %n пары: %3.</numerusform>
+            <numerusform>Итерация %1: пометки доходят до стока по цепи %2; после перестройки паросочетания вдоль неё получено %n пар: %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation>%1 (из %2)</translation>
+        <translation>%1 (от вершины %2)</translation>
     </message>
     <message>
         <source>Iteration %1, level 1: no first-part vertex is free, so nothing is labelled.</source>
@@ -3921,7 +3945,7 @@ Save the session?</source>
     </message>
     <message>
         <source>Level %1: no new vertex can be labelled, so the labels do not reach the sink.</source>
-        <translation>Уровень %1: новых меток поставить нельзя, поэтому метки не доходят до стока.</translation>
+        <translation>Уровень %1: новых пометок поставить нельзя, поэтому пометки не доходят до стока.</translation>
     </message>
     <message>
         <source>Level %1: unmatched edges from the first part label %2.</source>
@@ -3929,7 +3953,7 @@ Save the session?</source>
     </message>
     <message>
         <source>Level %1: unmatched edges from the first part label %2; %3 is free, so the labels reach the sink.</source>
-        <translation>Уровень %1: по рёбрам вне паросочетания из первой доли помечены: %2; вершина %3 свободна, поэтому метки доходят до стока.</translation>
+        <translation>Уровень %1: по рёбрам вне паросочетания из первой доли помечены: %2; вершина %3 свободна, поэтому пометки доходят до стока.</translation>
     </message>
     <message>
         <source>Level %1: matched edges back to the first part label %2.</source>
@@ -3949,7 +3973,7 @@ Save the session?</source>
     </message>
     <message>
         <source>Label</source>
-        <translation>Метка</translation>
+        <translation>Пометка</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -3965,11 +3989,11 @@ Save the session?</source>
     </message>
     <message>
         <source>Iteration %1, level 1: the free first-part vertex %2 is labelled 1.</source>
-        <translation>Итерация %1, уровень 1: свободная вершина первой доли %2 получает метку 1.</translation>
+        <translation>Итерация %1, уровень 1: свободная вершина первой доли %2 получает пометку 1.</translation>
     </message>
     <message>
         <source>Iteration %1, level 1: the free first-part vertices %2 are labelled 1.</source>
-        <translation>Итерация %1, уровень 1: свободные вершины первой доли %2 получают метку 1.</translation>
+        <translation>Итерация %1, уровень 1: свободные вершины первой доли %2 получают пометку 1.</translation>
     </message>
 </context>
 <context>
@@ -3995,6 +4019,10 @@ Do you want to replace it?</source>
     <message>
         <source>Custom</source>
         <translation>Другой</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Не сохранять</translation>
     </message>
 </context>
 <context>
@@ -4383,7 +4411,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The labels from the free first-part vertices reach no free second-part vertex.</source>
-        <translation>Метки, расставленные от свободных вершин первой доли, не доходят ни до одной свободной вершины второй доли.</translation>
+        <translation>Пометки, расставленные от свободных вершин первой доли, не доходят ни до одной свободной вершины второй доли.</translation>
     </message>
     <message>
         <source>No edge joins two free vertices.</source>
@@ -4459,7 +4487,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Not quite: that is %1. The reason is: %2</source>
-        <translation>Не совсем: это %1. Причина такова: %2</translation>
+        <translation>Не совсем: так было бы, если действовать %1. Верная причина: %2</translation>
     </message>
 </context>
 </TS>

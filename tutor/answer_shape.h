@@ -2,6 +2,7 @@
 
 #include "model/CBaseGraph.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,10 +16,13 @@ struct AnswerShape {
     std::vector<int> Vertices;
 };
 
-// The shape of an answer for task 1..4 on `graph` (a CSharedGraph for Task 3, a CStandartGraph
-// otherwise). Task 2 answers list several supports, and one picture shows one of them: the support
-// on answer line `line`, or the first when no support stands on that line. An answer that cannot
-// be read, another task number or a graph of the wrong kind names nothing.
+// The shape of an answer for `task` on `graph` (of the task's kind), as its tutor's ReadShape reads
+// it. Task 2 answers list several supports, and one picture shows one of them: the support on
+// answer line `line`, or the first when no support stands on that line. An answer that cannot be
+// read, a number without a task or a graph of the wrong kind names nothing.
 AnswerShape ReadAnswerShape(int task, const CBaseGraph& graph, std::string_view answer, int line = 0);
+
+// Why a '-' in an answer whose shape is read names nothing.
+extern const std::string kShapeNoDash;
 
 } // namespace kv

@@ -198,6 +198,30 @@ bool AnswerTokens::NextLine()
 bool AnswerTokens::Next(AnswerToken& token)
 {
     const std::uint8_t separates = letters_ ? kSeparator | kLetter : kSeparator;
+    const char* const data = line_.data();
+    const std::size_t size = line_.size();
+    // Most answers are vertex numbers and spaces: those are read here a byte at a time without
+    // the general path's class tests; anything else goes on below, from where this left off.
+    while (at_ < size && data[at_] == ' ') {
+        ++at_;
+        ++column_;
+    }
+    if (at_ < size && static_cast<unsigned char>(data[at_] - '0') < 10) {
+        std::size_t stop = at_;
+        std::uint32_t value = 0;
+        for (; stop < size && static_cast<unsigned char>(data[stop] - '0') < 10; ++stop)
+            value = std::min<std::uint32_t>(value * 10 + static_cast<std::uint32_t>(data[stop] - '0'), 999999);
+        if (stop == size || (ClassOf(data[stop]) & (separates | kDash)) != 0) {
+            token.Line = number_;
+            token.Column = column_ + 1;
+            token.What = AnswerToken::Kind::Number;
+            token.Value = value;
+            token.Text = line_.substr(at_, std::min<std::size_t>(stop - at_, 20));
+            column_ += static_cast<int>(stop - at_);
+            at_ = stop;
+            return true;
+        }
+    }
     while (at_ < line_.size()) {
         const auto c = static_cast<unsigned char>(line_[at_]);
         if (c < 0x80 || StartsCharacter(line_, at_))
@@ -293,14 +317,7 @@ std::vector<AnswerLine> SplitAnswer(std::string_view text)
 
 std::string GroupedCount(std::uint64_t count)
 {
-    const std::string digits = std::to_string(count);
-    std::string text;
-    for (std::size_t k = 0; k < digits.size(); ++k) {
-        if (k > 0 && (digits.size() - k) % 3 == 0)
-            text += ',';
-        text += digits[k];
-    }
-    return text;
+    return GroupedNumber(count);
 }
 
 long CountForm(std::uint64_t count)

@@ -111,7 +111,8 @@ std::vector<std::pair<int, int>> ReadAnswerPairs(const std::vector<AnswerLine>& 
 void ForEachAnswerPair(std::string_view answer, int count, const std::function<void(int, int)>& add);
 void ReadLinePairs(AnswerTokens& tokens, int count, const std::function<void(int, int)>& add);
 
-// A count as the checker writes it, its thousands grouped: "2,621,440".
+// A count as the checker writes it, its thousands grouped as the user's language groups them:
+// "2,621,440" in English.
 std::string GroupedCount(std::uint64_t count);
 
 // A count as TrN takes it to choose the form of the words around it: the count itself, or past

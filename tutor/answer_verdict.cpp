@@ -32,7 +32,7 @@ std::vector<std::string> VerdictLines(const AnswerVerdict& verdict)
     for (const AnswerFault& fault : verdict.Faults)
         lines.push_back(std::string(VerdictKindText(fault.Kind)) + ": " + fault.Text);
     for (const std::string& note : verdict.Notes)
-        lines.push_back(Format(Tr("AnswerVerdict", "Note: %1"), { note }));
+        lines.push_back(Format(Tr("AnswerVerdict", "Note: %1"), { AfterColon(note) }));
     return lines;
 }
 

@@ -31,7 +31,7 @@ void ThrowIfBad(int task, const ExerciseOptions& options)
 
 std::string ExerciseProblem(int task, const ExerciseOptions& options)
 {
-    if (task < 1 || task > 4)
+    if (!TutorOf(task))
         return std::string(Tr("Exercise", "The task number must be 1, 2, 3 or 4."));
     if (TutorOf(task)->Bipartite()) {
         if (options.FirstPart < 1 || options.SecondPart < 1)
@@ -115,7 +115,7 @@ std::unique_ptr<CBaseGraph> GenerateExercise(int task, const ExerciseOptions& op
     ThrowIfBad(task, options);
     if (TutorOf(task)->Bipartite())
         return std::make_unique<CSharedGraph>(GenerateSharedGraph(options));
-    return std::make_unique<CStandartGraph>(GenerateStandartGraph(options, task == 1));
+    return std::make_unique<CStandartGraph>(GenerateStandartGraph(options, TutorOf(task)->ConnectedExercises()));
 }
 
 std::string GenerateExerciseText(int task, const ExerciseOptions& options)

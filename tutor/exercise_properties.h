@@ -3,7 +3,9 @@
 #include "model/CBaseGraph.h"
 #include "tutor/exercise.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +22,59 @@ struct ExerciseProperty {
     std::string_view Meaning;
 };
 
-// The properties of task 1..4, in the order they are listed; none for another number.
+// A property as a task lists it: its code at the wire and its meaning (English, looked up in the
+// user's language as the list is handed out).
+struct PropertyName {
+    std::string_view Code;
+    const char* Meaning;
+};
+
+// Some of a task's properties: bit k for the k-th of its list, which is the order of the task's
+// own enum of them.
+using PropertySet = std::uint32_t;
+
+template <typename Property> constexpr PropertySet PropertyBit(Property property)
+{
+    return PropertySet(1) << static_cast<unsigned>(property);
+}
+
+template <typename Property> constexpr bool Holds(PropertySet asked, Property property)
+{
+    return (asked & PropertyBit(property)) != 0;
+}
+
+// What the options must give for a graph with some of a task's properties to be drawn at all.
+struct PropertyNeeds {
+    // The fewest vertices (for a bipartite task: in each part).
+    int Fewest = 1;
+    // For a bipartite task: the fewest in both parts together; 0 for no more than each part needs.
+    int FewestInAll = 0;
+    // A density above 0, a density below 1, two different weights.
+    bool Edges = false;
+    bool Gaps = false;
+    bool TwoWeights = false;
+    // The graphs are drawn with loops.
+    bool Loops = false;
+};
+
+// What a task's exercises can be asked to have. Each task keeps its properties as an enum of its
+// own, listed by Properties() in the enum's order; their codes are read and written only here.
+class TaskExercises {
+public:
+    virtual ~TaskExercises() = default;
+    virtual std::span<const PropertyName> Properties() const = 0;
+    // Whether `graph`, of the task's kind, has property `property` (an index into Properties()).
+    virtual bool Has(std::size_t property, const CBaseGraph& graph) const = 0;
+    // What a graph with every property of `asked` (not empty) needs; the fewest vertices are found
+    // by trying every graph of each size.
+    virtual PropertyNeeds Needs(PropertySet asked) const = 0;
+};
+
+// The properties of `task`, in the order they are listed; none for a task without them.
 std::vector<ExerciseProperty> TaskExerciseProperties(int task);
 
-// Whether `graph` (as the task holds it: a CSharedGraph for Task 3, a CStandartGraph otherwise) has
-// the property `code` of `task`; false for a code the task does not know.
+// Whether `graph` (of the kind the task reads) has the property `code` of `task`; false for a code
+// the task does not know or a graph of the wrong kind.
 bool HasExerciseProperty(int task, std::string_view code, const CBaseGraph& graph);
 
 // The codes of every property of `task` that `graph` has, in the order they are listed.

@@ -1,5 +1,7 @@
 #include "tutor/kinds.h"
 
+#include "tutor/task_tutor.h"
+
 #include <array>
 #include <span>
 
@@ -11,12 +13,6 @@ template <std::size_t N> std::string_view Entry(const std::array<std::string_vie
 {
     return at < N ? table[at] : std::string_view {};
 }
-
-constexpr std::array<std::string_view, 4> kFirstStepText { "start", "add", "stuck", "done" };
-constexpr std::array<std::string_view, 6> kSecondStepText { "start", "leave", "take", "back", "found", "done" };
-constexpr std::array<std::string_view, 5> kThirdStepText { "greedy", "augment", "maximal", "label-free",
-    "label-level" };
-constexpr std::array<std::string_view, 2> kFourthStepText { "base", "remove" };
 
 // In the order of VerdictKind.
 constexpr std::array<std::string_view, 43> kVerdictText {
@@ -70,11 +66,8 @@ static_assert(kVerdictText.size() == std::size_t(VerdictKind::Finished) + 1, "on
 
 std::span<const std::string_view> StepKindCodes(int task)
 {
-    // By task: nothing for a kind never set, then tasks 1..4.
-    static constexpr std::array<std::span<const std::string_view>, 5> byTask { std::span<const std::string_view> {},
-        kFirstStepText, kSecondStepText, kThirdStepText, kFourthStepText };
-    return task >= 0 && std::size_t(task) < byTask.size() ? byTask[std::size_t(task)]
-                                                          : std::span<const std::string_view> {};
+    const TaskTutor* tutor = TutorOf(task);
+    return tutor ? tutor->StepKindCodes() : std::span<const std::string_view> {};
 }
 
 std::string_view StepKindText(StepKind kind)

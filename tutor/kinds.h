@@ -41,8 +41,15 @@ public:
         , value_(static_cast<std::uint8_t>(kind))
     {
     }
+    // A kind of a task whose kinds are none of the above (one a test adds): `value` in the order
+    // of its TaskTutor::StepKindCodes.
+    constexpr StepKind(std::uint8_t task, std::uint8_t value)
+        : task_(task)
+        , value_(value)
+    {
+    }
 
-    // 1..4; 0 for a kind never set.
+    // The task's number; 0 for a kind never set.
     constexpr int Task() const { return task_; }
     constexpr std::uint8_t Value() const { return value_; }
     constexpr bool operator==(const StepKind&) const = default;
@@ -54,7 +61,7 @@ private:
 
 // The code of a step's kind in the JSON documents: "start", "add", ...; empty for a kind never set.
 std::string_view StepKindText(StepKind kind);
-// Every step kind code of a task (1..4), in the order of its enum; empty for any other number.
+// Every step kind code of a task, in the order of its enum; empty for a number no task has.
 std::span<const std::string_view> StepKindCodes(int task);
 
 // What a judgement found: the faults of a checked answer, the verdicts on a practised move and

@@ -1,13 +1,16 @@
 #include "tutor/misconceptions.h"
+#include "tutor/misconception_models.h"
+
+#include "tutor/task_tutor.h"
 
 #include "model/CSecondTask.h"
 #include "model/vertex_mask.h"
 #include "platform/catalogue.h"
 #include "tutor/answer_check.h"
 #include "tutor/answer_text.h"
-#include "tutor/first_task_steps.h"
-#include "tutor/fourth_task_steps.h"
-#include "tutor/third_task_steps.h"
+#include "tutor/tasks/joints/joints_steps.h"
+#include "tutor/tasks/matching/matching_steps.h"
+#include "tutor/tasks/prim/prim_steps.h"
 
 #include <algorithm>
 #include <array>
@@ -17,10 +20,7 @@
 
 namespace kv {
 
-namespace {
-
-using WeightMatrix = decltype(CBaseGraph::Matrix);
-using VertexFlags = std::array<bool, kMaxVertices + 1>;
+namespace beliefs {
 
 struct MisconceptionEntry {
     Misconception What;
@@ -177,12 +177,6 @@ std::optional<StepEdge> NearestNext(const WeightMatrix& m, int n, const std::vec
 }
 
 // Prim's tree before step `s`: its vertices, in the order they came in, and its edges.
-struct TreeSoFar {
-    VertexFlags In {};
-    std::vector<int> Order;
-    std::vector<StepEdge> Edges;
-};
-
 TreeSoFar TreeBefore(const SolutionSteps& steps, std::size_t s, int n)
 {
     TreeSoFar tree;
@@ -423,12 +417,13 @@ struct Evidence {
         : Session(session)
     {
         const int n = session.VertexCount();
-        if (session.Task() == 1)
+        // The misconceptions of a weighted method read the edges by weight.
+        if (Weighted(session.Task()))
             Edges = EdgesByWeight(session.Matrix(), n);
-        if (session.Task() != 2)
+        if (!HasSupports(session.Task()))
             return;
         Supports = FoundSupports(session.Steps());
-        const auto list = TaskMisconceptions(2);
+        const auto list = TaskMisconceptions(session.Task());
         for (std::size_t k = 0; k < list.size(); ++k)
             Counted[k] = CountedSupports(list[k], Supports, session.Matrix(), n);
         std::map<std::vector<int>, int> index;
@@ -617,20 +612,6 @@ FoundPattern Pattern(Misconception what, Subject subject, const std::vector<int>
     return pattern;
 }
 
-// The one misconception of `task` for which `follows` holds; none when none or several do.
-template <typename Follows> std::optional<Misconception> OnlyOne(int task, Follows follows)
-{
-    std::optional<Misconception> found;
-    for (const Misconception what : TaskMisconceptions(task)) {
-        if (!follows(what))
-            continue;
-        if (found)
-            return std::nullopt;
-        found = what;
-    }
-    return found;
-}
-
 // Which of `supports` the answer's lines name; none when a line names a set outside the list, which
 // no misconception's answer holds. Read a line at a time: an answer of any length is never held whole.
 std::optional<std::vector<bool>> NamedSupports(
@@ -680,115 +661,9 @@ std::optional<std::vector<int>> AnswerVertices(std::string_view answer, int n)
     return vertices;
 }
 
-std::optional<Misconception> AnswerMisconception(int task, const CBaseGraph& graph, std::string_view answer)
-{
-    const WeightMatrix& m = graph.Matrix;
-    const int n = graph.VertexCount();
-    switch (task) {
-    case 1: {
-        const auto& general = dynamic_cast<const CStandartGraph&>(graph);
-        std::vector<StepEdge> edges;
-        for (const auto& [a, b] : ReadTreeAnswer(general, answer))
-            edges.push_back(Ordered(a, b));
-        edges = Sorted(std::move(edges));
-        const SolutionSteps steps = RecordFirstTaskSteps(general);
-        const std::vector<StepEdge> own = Sorted(TreeBefore(steps, steps.steps.size(), n).Edges);
-        return OnlyOne(task, [&](Misconception what) {
-            const auto gives = [&](const std::vector<StepEdge>& tree) { return tree != own && tree == edges; };
-            if (what == Misconception::KruskalOrder)
-                return gives(Sorted(KruskalEdges(general)));
-            if (what == Misconception::NearestNeighbour)
-                return gives(Sorted(NearestNeighbourTree(general)));
-            // Ties taken by column still give a minimum spanning tree, which is no wrong answer.
-            return false;
-        });
-    }
-    case 2: {
-        CSecondTask solver;
-        solver.Reset();
-        solver.Graph = dynamic_cast<const CStandartGraph&>(graph);
-        solver.Graph.Count = static_cast<std::uint8_t>(n);
-        solver.Solve();
-        if (solver.Capped)
-            return std::nullopt;
-        std::vector<std::vector<int>> supports;
-        for (const CSet& support : solver.Supports) {
-            std::vector<int> members;
-            for (int v = 1; v <= n; ++v)
-                if (support.Items[v] != 0)
-                    members.push_back(v);
-            supports.push_back(std::move(members));
-        }
-        const std::optional<std::vector<bool>> named = NamedSupports(answer, n, supports);
-        if (!named)
-            return std::nullopt;
-        // A belief that counts every support gives the method's own list, and so no wrong answer.
-        return OnlyOne(task, [&](Misconception what) {
-            const std::vector<bool> counted = CountedSupports(what, supports, m, n);
-            return counted == *named && std::find(counted.begin(), counted.end(), false) != counted.end();
-        });
-    }
-    case 3: {
-        const auto& shared = dynamic_cast<const CSharedGraph&>(graph);
-        const SolutionSteps steps = RecordThirdTaskSteps(shared);
-        std::vector<StepEdge> pairs;
-        std::vector<bool> seen(static_cast<std::size_t>(n + 1) * static_cast<std::size_t>(n + 1), false);
-        ForEachAnswerPair(answer, n, [&](int a, int b) {
-            const StepEdge e = Ordered(a, b);
-            const std::size_t at
-                = static_cast<std::size_t>(e.i) * static_cast<std::size_t>(n + 1) + static_cast<std::size_t>(e.j);
-            if (!seen[at])
-                pairs.push_back(e);
-            seen[at] = true;
-        });
-        pairs = Sorted(std::move(pairs));
-        const bool augmented = std::any_of(steps.steps.begin(), steps.steps.end(),
-            [](const Step& step) { return step.kind == ThirdStepKind::Augment; });
-        if (!augmented)
-            return std::nullopt;
-        const std::vector<StepEdge> own = steps.steps.empty()
-            ? std::vector<StepEdge> {}
-            : Sorted(std::get<ThirdTaskStep>(steps.steps.back().detail).pairs);
-        return OnlyOne(task, [&](Misconception what) {
-            const auto gives
-                = [&](const std::vector<StepEdge>& matching) { return matching != own && matching == pairs; };
-            if (what == Misconception::PathNotFlipped)
-                return gives(UnflippedPairs(steps, steps.steps.size()));
-            if (what == Misconception::MaximalMatching)
-                return gives(GreedyPairs(steps));
-            // Paths that do not alternate lead nowhere in particular, so no one answer stands for them.
-            return false;
-        });
-    }
-    case 4: {
-        const SolutionSteps steps = RecordFourthTaskSteps(dynamic_cast<const CStandartGraph&>(graph));
-        const std::optional<std::vector<int>> joints = AnswerVertices(answer, n);
-        if (!joints)
-            return std::nullopt;
-        std::vector<int> own;
-        for (const Step& step : steps.steps)
-            if (step.kind == FourthStepKind::Remove) {
-                const auto& d = std::get<FourthTaskStep>(step.detail);
-                if (d.joint)
-                    own.push_back(d.vertex);
-            }
-        return OnlyOne(task, [&](Misconception what) {
-            std::vector<int> called;
-            for (const Step& step : steps.steps)
-                if (step.kind == FourthStepKind::Remove) {
-                    const auto& d = std::get<FourthTaskStep>(step.detail);
-                    if (CallsJoint(what, m, n, d.vertex, d.components.size()))
-                        called.push_back(d.vertex);
-                }
-            return called != own && called == *joints;
-        });
-    }
-    default:
-        return std::nullopt;
-    }
-}
+} // namespace beliefs
 
-} // namespace
+using namespace beliefs;
 
 std::vector<Misconception> TaskMisconceptions(int task)
 {
@@ -839,7 +714,7 @@ std::optional<FoundPattern> PracticePattern(const PracticeSession& session, cons
     }
     // A decision of the search tells nothing of which supports the student counts, and a list cut
     // short cannot say which the student left out.
-    if (session.Task() == 2 && (session.Mode() != PracticeMode::Supports || session.Steps().capped))
+    if (HasSupports(session.Task()) && (session.Mode() != PracticeMode::Supports || session.Steps().capped))
         return std::nullopt;
     // Moves past the log's end went unseen, and could have told otherwise.
     if (session.PlayedCut())
@@ -868,12 +743,11 @@ std::optional<FoundPattern> AnswerPattern(
 {
     if (!verdict.Readable || verdict.IsCorrect())
         return std::nullopt;
-    const bool bipartite = dynamic_cast<const CSharedGraph*>(&graph) != nullptr;
-    const bool general = dynamic_cast<const CStandartGraph*>(&graph) != nullptr;
-    if (task < 1 || task > 4 || (task == 3 ? !bipartite : !general))
+    const TaskTutor* tutor = TutorOf(task);
+    if (!tutor || !tutor->Reads(graph))
         return std::nullopt;
     try {
-        const auto what = AnswerMisconception(task, graph, answer);
+        const auto what = tutor->AnswerMisconception(graph, answer);
         if (!what)
             return std::nullopt;
         return Pattern(*what, Subject::Answer);

@@ -9,22 +9,16 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace kv {
 
 namespace {
 
-std::string VertexList(const std::vector<int>& vertices)
-{
-    std::string text;
-    for (const int v : vertices)
-        text += (text.empty() ? "" : ", ") + std::to_string(v);
-    return text;
-}
-
 // The verdict's text after its opening.
-std::string Opened(MoveVerdict::Outcome what, const std::string& text)
+std::string Opened(MoveVerdict::Outcome what, const std::string& sentence)
 {
+    const std::string text = AfterColon(sentence);
     switch (what) {
     case MoveVerdict::Outcome::Right:
         return Format(Tr("PracticeInput", "Right: %1"), { text });
@@ -38,255 +32,12 @@ std::string Opened(MoveVerdict::Outcome what, const std::string& text)
     return Format(Tr("PracticeInput", "Wrong: %1"), { text });
 }
 
-// "Edges cross there: choose 1-3 or 2-4 from the menu."
-std::string CrossingWord(const std::vector<PictureTarget>& choices)
-{
-    std::string names;
-    for (const PictureTarget& edge : choices) {
-        const std::string name = std::to_string(edge.From) + "-" + std::to_string(edge.To);
-        names = names.empty() ? name : Format(Tr("PracticeInput", "%1 or %2"), { names, name });
-    }
-    return Format(Tr("PracticeInput", "Edges cross there: choose %1 from the menu."), { names });
-}
-
-// Task 1: an edge is clicked, or its two ends one after the other; the one button says that none
-// leaves the tree.
-class EdgeRules final : public PracticeRules {
-public:
-    std::vector<PracticeButton> Buttons(int) const override
-    {
-        return { { PracticeAction::NoneLeft, std::string(Tr("PracticeInput", "No edge leaves")) } };
-    }
-    std::string PromptTail(const std::vector<int>&) const override
-    {
-        return std::string(Tr("PracticeInput", "Click the edge, or its two ends one after the other."));
-    }
-    std::string TypeHint() const override
-    {
-        return std::string(Tr("PracticeInput", "Type a move, such as 2-5, or none, then press Enter."));
-    }
-    std::vector<PictureTarget> Click(PracticeInput& input, const std::vector<PictureTarget>& targets) const override
-    {
-        std::vector<int>& picked = input.PickedVertices();
-        const EdgeClicks::Result click = input.EdgeEnds().Click(targets);
-        switch (click.What) {
-        case EdgeClicks::Result::Kind::Edge:
-            input.Play(PracticeMove::Edge(click.Edge.first, click.Edge.second));
-            return {};
-        case EdgeClicks::Result::Kind::Ask:
-            picked.clear();
-            input.Say(CrossingWord(targets));
-            return targets;
-        case EdgeClicks::Result::Kind::FirstEnd:
-            picked = { click.Vertex };
-            input.Say(Format(Tr("PracticeInput", "Vertex %1 is one end: click the edge's other end."),
-                { std::to_string(click.Vertex) }));
-            return {};
-        case EdgeClicks::Result::Kind::Forgotten:
-            picked.clear();
-            input.Say(Format(
-                Tr("PracticeInput", "Vertex %1 is let go: click the edge Prim's method adds next, or its two ends."),
-                { std::to_string(click.Vertex) }));
-            return {};
-        case EdgeClicks::Result::Kind::Nothing:
-            break;
-        }
-        input.Say(picked.empty()
-                ? std::string(
-                    Tr("PracticeInput", "Nothing is there: click the edge Prim's method adds next, or its two ends."))
-                : Format(Tr("PracticeInput", "Nothing is there: click the other end of the edge from vertex %1."),
-                    { std::to_string(picked.front()) }));
-        return {};
-    }
-    void ChooseEdge(PracticeInput& input, int from, int to) const override { input.Play(PracticeMove::Edge(from, to)); }
-};
-
-// Task 2, one decision at a time: the method leaves a vertex out before it takes it.
-class DecisionRules final : public PracticeRules {
-public:
-    std::vector<PracticeButton> Buttons(int vertex) const override
-    {
-        if (vertex == 0)
-            return { { PracticeAction::No, std::string(Tr("PracticeInput", "Leave out")) },
-                { PracticeAction::Yes, std::string(Tr("PracticeInput", "Take")) } };
-        const std::string v = std::to_string(vertex);
-        return { { PracticeAction::No, Format(Tr("PracticeInput", "Leave %1 out"), { v }) },
-            { PracticeAction::Yes, Format(Tr("PracticeInput", "Take %1"), { v }) } };
-    }
-    std::string PromptTail(const std::vector<int>&) const override { return {}; }
-    std::string TypeHint() const override
-    {
-        return std::string(Tr("PracticeInput", "Type a move, such as 4 leave or 4 take, then press Enter."));
-    }
-    std::vector<PictureTarget> Click(PracticeInput& input, const std::vector<PictureTarget>&) const override
-    {
-        input.Say(Format(Tr("PracticeInput", "Answer with the buttons below: leave vertex %1 out, or take it."),
-            { std::to_string(input.Session().Request().Vertex) }));
-        return {};
-    }
-};
-
-// Task 2, a whole support at a time: the vertices clicked make a set, handed in with Done.
-class SupportRules final : public PracticeRules {
-public:
-    std::vector<PracticeButton> Buttons(int) const override
-    {
-        return { { PracticeAction::Done, std::string(Tr("PracticeInput", "Done")) },
-            { PracticeAction::Clear, std::string(Tr("PracticeInput", "Clear")) },
-            { PracticeAction::NoneLeft, std::string(Tr("PracticeInput", "No support left")) } };
-    }
-    std::string PromptTail(const std::vector<int>& picked) const override
-    {
-        std::string tail(Tr("PracticeInput", "Click them, then Done."));
-        if (!picked.empty()) {
-            tail += ' ';
-            tail += Format(Tr("PracticeInput", "Your set: {%1}."), { VertexList(picked) });
-        }
-        return tail;
-    }
-    std::string TypeHint() const override
-    {
-        return std::string(Tr("PracticeInput", "Type a move, such as {1, 3}, or none, then press Enter."));
-    }
-    void Done(PracticeInput& input) const override
-    {
-        // An empty set is a support too, of a graph without edges.
-        input.Play(PracticeMove::Support(input.Picked()));
-    }
-    std::vector<PictureTarget> Click(PracticeInput& input, const std::vector<PictureTarget>& targets) const override
-    {
-        const int vertex = targets.empty() ? 0 : targets.front().Vertex;
-        if (vertex == 0) {
-            input.Say(std::string(
-                Tr("PracticeInput", "Nothing is picked: click the vertices of the next minimal support, then Done.")));
-            return {};
-        }
-        std::vector<int>& picked = input.PickedVertices();
-        const auto at = std::lower_bound(picked.begin(), picked.end(), vertex);
-        if (at != picked.end() && *at == vertex)
-            picked.erase(at);
-        else
-            picked.insert(at, vertex);
-        return {};
-    }
-};
-
-// Task 3: the vertices of a path clicked in order, handed in with Done.
-class PathRules final : public PracticeRules {
-public:
-    std::vector<PracticeButton> Buttons(int) const override
-    {
-        return { { PracticeAction::Done, std::string(Tr("PracticeInput", "Done")) },
-            { PracticeAction::Clear, std::string(Tr("PracticeInput", "Clear")) },
-            { PracticeAction::NoneLeft, std::string(Tr("PracticeInput", "No path left")) } };
-    }
-    std::string PromptTail(const std::vector<int>& picked) const override
-    {
-        std::string tail(Tr("PracticeInput", "Click them in order, then Done."));
-        if (!picked.empty()) {
-            tail += ' ';
-            tail += Format(Tr("PracticeInput", "Your path: %1."), { VertexList(picked) });
-        }
-        return tail;
-    }
-    std::string TypeHint() const override
-    {
-        return std::string(Tr("PracticeInput", "Type a move, such as 2 5 1 6, or none, then press Enter."));
-    }
-    void Done(PracticeInput& input) const override
-    {
-        if (input.Picked().empty())
-            input.Say(std::string(Tr("PracticeInput",
-                "Click the vertices of an augmenting path first, from a free first-part vertex to a free second-part "
-                "vertex; or press No path left.")));
-        else
-            input.Play(PracticeMove::Path(input.Picked()));
-    }
-    std::vector<PictureTarget> Click(PracticeInput& input, const std::vector<PictureTarget>& targets) const override
-    {
-        if (targets.size() > 1) {
-            // Of edges that cross, those that go on from the path's last vertex are meant.
-            const std::vector<int>& picked = input.Picked();
-            std::vector<PictureTarget> onward;
-            for (const PictureTarget& edge : targets)
-                if (!picked.empty() && (edge.From == picked.back() || edge.To == picked.back()))
-                    onward.push_back(edge);
-            if (onward.size() == 1) {
-                Extend(input, onward.front());
-                return {};
-            }
-            const std::vector<PictureTarget>& choices = onward.empty() ? targets : onward;
-            input.Say(CrossingWord(choices));
-            return choices;
-        }
-        Extend(input, targets.empty() ? PictureTarget {} : targets.front());
-        return {};
-    }
-    void ChooseEdge(PracticeInput& input, int from, int to) const override { Extend(input, { 0, from, to }); }
-
-private:
-    // A vertex, or an edge that goes on from the path's last vertex, added to the path.
-    static void Extend(PracticeInput& input, const PictureTarget& target)
-    {
-        std::vector<int>& picked = input.PickedVertices();
-        if (target.Vertex != 0) {
-            // A second click on the last vertex takes it back.
-            if (!picked.empty() && picked.back() == target.Vertex)
-                picked.pop_back();
-            else
-                picked.push_back(target.Vertex);
-        } else if (target.From != 0 && picked.empty()) {
-            picked = { target.From, target.To };
-        } else if (target.From != 0 && (picked.back() == target.From || picked.back() == target.To)) {
-            picked.push_back(picked.back() == target.From ? target.To : target.From);
-        } else if (target.From != 0) {
-            input.Say(
-                Format(Tr("PracticeInput", "That edge does not go on from vertex %1: click the path's next vertex."),
-                    { std::to_string(picked.back()) }));
-        } else {
-            input.Say(std::string(Tr("PracticeInput",
-                "Nothing is there: click the vertices of an augmenting path one after another, then Done.")));
-        }
-    }
-};
-
-// Task 4: a verdict on the vertex removed.
-class JointRules final : public PracticeRules {
-public:
-    std::vector<PracticeButton> Buttons(int) const override
-    {
-        return { { PracticeAction::Yes, std::string(Tr("PracticeInput", "Joint")) },
-            { PracticeAction::No, std::string(Tr("PracticeInput", "Not a joint")) } };
-    }
-    std::string PromptTail(const std::vector<int>&) const override { return {}; }
-    std::string TypeHint() const override
-    {
-        return std::string(Tr("PracticeInput", "Type a move, such as 3 joint or 3 not, then press Enter."));
-    }
-    std::vector<PictureTarget> Click(PracticeInput& input, const std::vector<PictureTarget>&) const override
-    {
-        input.Say(Format(Tr("PracticeInput", "Answer with the buttons below: is vertex %1 a joint?"),
-            { std::to_string(input.Session().Request().Vertex) }));
-        return {};
-    }
-};
-
-const EdgeRules kEdgeRules;
-const DecisionRules kDecisionRules;
-const SupportRules kSupportRules;
-const PathRules kPathRules;
-const JointRules kJointRules;
-
 } // namespace
 
 const PracticeRules* PracticeRules::Of(int task, PracticeMode mode)
 {
-    static constexpr std::array<const PracticeRules*, 5> byTask { nullptr, &kEdgeRules, &kDecisionRules, &kPathRules,
-        &kJointRules };
-    if (task < 0 || task >= int(byTask.size()))
-        return nullptr;
-    // Task 2 alone is practised a whole support at a time.
-    return mode == PracticeMode::Supports && HasSupports(task) ? &kSupportRules : byTask[std::size_t(task)];
+    const TaskTutor* tutor = TutorOf(task);
+    return tutor ? tutor->InputRules(mode) : nullptr;
 }
 
 PracticeInput::PracticeInput(SolutionSteps steps, const CBaseGraph& graph, PracticeMode mode, bool predicting)
@@ -295,6 +46,7 @@ PracticeInput::PracticeInput(SolutionSteps steps, const CBaseGraph& graph, Pract
     , predicting_(predicting)
     , start_(session_.ShownSteps())
 {
+    Require();
 }
 
 PracticeInput::PracticeInput(PracticeSession session, std::vector<MoveRecord> moves)
@@ -303,6 +55,14 @@ PracticeInput::PracticeInput(PracticeSession session, std::vector<MoveRecord> mo
     , start_(0)
     , moves_(std::move(moves))
 {
+    Require();
+}
+
+void PracticeInput::Require() const
+{
+    if (!rules_)
+        throw std::invalid_argument(
+            "Task " + std::to_string(session_.Task()) + " has no buttons or clicks to practise with");
 }
 
 void PracticeInput::Remember(
@@ -336,7 +96,7 @@ std::string PracticeInput::Prompt() const
 {
     std::string prompt = session_.Request().Prompt;
     if (predicting_ && !session_.Finished())
-        prompt = Format(Tr("PracticeInput", "Before the step is shown: %1"), { prompt });
+        prompt = Format(Tr("PracticeInput", "Before the step is shown: %1"), { AfterColon(prompt) });
     if (!session_.Finished())
         if (const std::string tail = rules_->PromptTail(picked_); !tail.empty())
             prompt += " " + tail;

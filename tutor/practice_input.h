@@ -120,6 +120,8 @@ private:
         const std::optional<PracticeMove>& taken);
 
     PracticeSession session_;
+    // Throws std::invalid_argument when the task has no rules for its buttons and clicks.
+    void Require() const;
     const PracticeRules* rules_;
     bool predicting_ = false;
     bool worked_ = false;
@@ -152,7 +154,8 @@ public:
     virtual std::vector<PictureTarget> Click(PracticeInput& input, const std::vector<PictureTarget>& targets) const = 0;
     virtual void ChooseEdge(PracticeInput&, int, int) const { }
 
-    // The rules of practising `task` in `mode`; nullptr for another task number.
+    // The rules of practising `task` in `mode`, as its tutor gives them; nullptr for a number no
+    // task has, or a task and mode without them.
     static const PracticeRules* Of(int task, PracticeMode mode);
 };
 

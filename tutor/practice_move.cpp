@@ -43,26 +43,16 @@ ReadMove Read(PracticeMove move)
     return read;
 }
 
-std::string MoveHint(int task)
-{
-    return std::string(TutorOf(task)->MoveHint());
-}
-
 // The answer of a decision phrase for the task: 1 yes, 0 no, -1 when the task has no such phrase.
-int DecisionOf(int task, const std::string& phrase)
+int DecisionOf(const MoveGrammar& grammar, const std::string& phrase)
 {
-    if (task == 2) {
-        if (phrase == "take" || phrase == "yes")
-            return 1;
-        if (phrase == "leave" || phrase == "no")
-            return 0;
-    }
-    if (task == 4) {
-        if (phrase == "joint" || phrase == "yes")
-            return 1;
-        if (phrase == "not" || phrase == "no" || phrase == "not joint" || phrase == "not a joint")
-            return 0;
-    }
+    const auto among = [&](std::span<const std::string_view> phrases) {
+        return std::find(phrases.begin(), phrases.end(), phrase) != phrases.end();
+    };
+    if (among(grammar.Yes))
+        return 1;
+    if (among(grammar.No))
+        return 0;
     return -1;
 }
 
@@ -74,12 +64,13 @@ struct MoveWords {
     std::optional<Word> Unknown;
 };
 
-bool KnownWord(int task, const std::string& word)
+bool KnownWord(const MoveGrammar& grammar, const std::string& word)
 {
-    return DecisionOf(task, word) >= 0 || (task == 4 && (word == "a" || word == "joint"));
+    return DecisionOf(grammar, word) >= 0
+        || std::find(grammar.Words.begin(), grammar.Words.end(), word) != grammar.Words.end();
 }
 
-MoveWords ReadWords(int task, std::string_view text)
+MoveWords ReadWords(const MoveGrammar& grammar, std::string_view text)
 {
     // The longest phrase of a move has three words ("not a joint").
     constexpr std::size_t kPhraseWords = 3;
@@ -87,7 +78,7 @@ MoveWords ReadWords(int task, std::string_view text)
     std::optional<Word> word;
     const auto finish = [&] {
         ++words.Count;
-        if (!words.Unknown && !KnownWord(task, word->Text))
+        if (!words.Unknown && !KnownWord(grammar, word->Text))
             words.Unknown = *word;
         if (words.First.size() <= kPhraseWords)
             words.First.push_back(std::move(*word));
@@ -146,12 +137,10 @@ MoveTokens ReadTokens(std::string_view text)
     return read;
 }
 
-ReadMove ReadDecision(int task, int count, const MoveTokens& tokens, const MoveWords& words, int yes)
+ReadMove ReadDecision(const MoveGrammar& grammar, int count, const MoveTokens& tokens, const MoveWords& words, int yes)
 {
     if (tokens.NumberCount == 0)
-        return Refused(words.First.front().Column,
-            std::string(task == 2 ? Tr("PracticeMove", "name the vertex decided, as in 4 take")
-                                  : Tr("PracticeMove", "name the vertex removed, as in 3 joint")));
+        return Refused(words.First.front().Column, std::string(Tr("PracticeMove", grammar.NoVertex)));
     if (tokens.NumberCount > 1)
         return Refused(tokens.Numbers[1].Column, std::string(Tr("PracticeMove", "a move decides one vertex")));
     return Read(PracticeMove::Decision(AnswerVertex(tokens.Numbers.front(), count), yes == 1));
@@ -191,7 +180,7 @@ ReadMove ReadSupport(int count, std::string_view text)
     return Read(PracticeMove::Support(std::move(vertices)));
 }
 
-ReadMove ReadPath(int count, std::string_view text)
+ReadMove ReadPath(const TaskTutor& tutor, int count, std::string_view text)
 {
     AnswerTokens tokens(text, true);
     tokens.NextLine();
@@ -228,13 +217,14 @@ ReadMove ReadPath(int count, std::string_view text)
         more = hasNext;
     }
     if (path.empty())
-        return Refused(1, MoveHint(3));
+        return Refused(1, std::string(tutor.MoveHint()));
     return Read(PracticeMove::Path(std::move(path)));
 }
 
-ReadMove ReadLine(int task, int count, std::string_view text)
+ReadMove ReadLine(const TaskTutor& tutor, int count, std::string_view text)
 {
-    const MoveWords words = ReadWords(task, text);
+    const MoveGrammar& grammar = tutor.Moves();
+    const MoveWords words = ReadWords(grammar, text);
     const MoveTokens tokens = ReadTokens(text);
     if (!tokens.Any && words.Count == 0)
         return ReadMove {};
@@ -250,28 +240,29 @@ ReadMove ReadLine(int task, int count, std::string_view text)
         return Read(PracticeMove::NoneLeft());
     }
     if (words.Count > 0) {
-        const int yes = DecisionOf(task, phrase);
+        const int yes = DecisionOf(grammar, phrase);
         if (yes < 0) {
             const Word& shown = words.Unknown ? *words.Unknown : words.First.front();
             return Refused(shown.Column,
-                Format(Tr("PracticeMove", "%1 is not a move here: %2"), { QuotedRun(shown.Text), MoveHint(task) }));
+                Format(Tr("PracticeMove", "%1 is not a move here: %2"),
+                    { QuotedRun(shown.Text), std::string(tutor.MoveHint()) }));
         }
-        return ReadDecision(task, count, tokens, words, yes);
+        return ReadDecision(grammar, count, tokens, words, yes);
     }
 
-    switch (task) {
-    case 1:
+    switch (grammar.Plain) {
+    case MoveGrammar::Numbers::Edge:
         if (!tokens.First)
-            return Refused(1, MoveHint(1));
+            return Refused(1, std::string(tutor.MoveHint()));
         return ReadEdge(count, text, tokens);
-    case 2:
+    case MoveGrammar::Numbers::Support:
         return ReadSupport(count, text);
-    case 3:
-        return ReadPath(count, text);
-    default:
-        return Refused(tokens.First ? tokens.First->Column : 1,
-            std::string(Tr("PracticeMove", "say whether the vertex is a joint, as in 3 joint or 3 not")));
+    case MoveGrammar::Numbers::Path:
+        return ReadPath(tutor, count, text);
+    case MoveGrammar::Numbers::Decision:
+        break;
     }
+    return Refused(tokens.First ? tokens.First->Column : 1, std::string(Tr("PracticeMove", grammar.NumbersAlone)));
 }
 
 } // namespace
@@ -290,10 +281,11 @@ std::string_view MoveLineText(std::string_view line)
 
 ReadMove ReadPracticeMove(int task, int count, std::string_view line)
 {
-    if (task < 1 || task > 4)
+    const TaskTutor* tutor = TutorOf(task);
+    if (!tutor)
         return Refused(1, Format(Tr("PracticeMove", "there is no task %1 to practise"), { std::to_string(task) }));
     try {
-        return ReadLine(task, count, line.substr(0, line.find_first_of("\r\n")));
+        return ReadLine(*tutor, count, line.substr(0, line.find_first_of("\r\n")));
     } catch (const AnswerSyntaxError& error) {
         return Refused(error.Column, error.what());
     }
@@ -308,9 +300,11 @@ std::string MoveText(int task, const PracticeMove& move)
         return VertexListText(move.Vertices, move.Vertices.size());
     case PracticeMove::Kind::Decision: {
         const std::string vertex = move.Vertices.empty() ? "?" : std::to_string(move.Vertices.front());
-        if (task == 4)
-            return vertex + (move.Yes ? " joint" : " not");
-        return vertex + (move.Yes ? " take" : " leave");
+        const TaskTutor* tutor = TutorOf(task);
+        if (!tutor)
+            return vertex;
+        const MoveGrammar& grammar = tutor->Moves();
+        return vertex + " " + std::string(move.Yes ? grammar.YesText : grammar.NoText);
     }
     case PracticeMove::Kind::Support:
         return VertexSetText(move.Vertices, move.Vertices.size());

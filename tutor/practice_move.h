@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,35 @@ struct PracticeMove {
     bool operator==(const PracticeMove&) const = default;
 };
 
+// How a task's practice moves are written: what the numbers of a move without words name, and
+// the words of a decision on a vertex. Each task's tutor holds its own (TaskTutor::Moves).
+struct MoveGrammar {
+    enum class Numbers : std::uint8_t {
+        // An edge "2-5" or "2 5".
+        Edge,
+        // A support "{1, 3}" ("{}" empty).
+        Support,
+        // A path "2 5 1 6" (or "2-5-1-6").
+        Path,
+        // Nothing: numbers stand with a decision's words; NumbersAlone says what to write.
+        Decision,
+    };
+    Numbers Plain = Numbers::Edge;
+    // The phrases that decide a vertex yes and no, lower case, words separated by one blank; empty
+    // for a task whose moves decide nothing.
+    std::span<const std::string_view> Yes;
+    std::span<const std::string_view> No;
+    // Words of the phrases that are no phrase alone ("a" of "not a joint").
+    std::span<const std::string_view> Words;
+    // A decision as MoveText writes it after the vertex: "take", "leave".
+    std::string_view YesText;
+    std::string_view NoText;
+    // English, looked up in the user's language (context "PracticeMove"): the reason a decision
+    // without its vertex gets, and for Numbers::Decision the one numbers without a phrase get.
+    const char* NoVertex = "";
+    const char* NumbersAlone = "";
+};
+
 // A line of a move file as read: a move, a line with nothing to read (blank or a comment), or a
 // line that cannot be read, with the column (from 1, in characters) and the reason.
 struct ReadMove {
@@ -45,7 +76,7 @@ struct ReadMove {
     std::string Reason;
 };
 
-// Reads one move for task 1..4 on a graph of `count` vertices, in the answer syntax ('#' starts a
+// Reads one move for a task on a graph of `count` vertices, in the answer syntax ('#' starts a
 // comment; commas, braces and blanks separate):
 //   Task 1  an edge "2-5" or "2 5"
 //   Task 2  a decision "4 leave" / "4 take" (also "4 no" / "4 yes"), or a support "{1, 3}" ("{}" empty)

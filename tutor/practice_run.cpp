@@ -8,21 +8,29 @@
 #include <algorithm>
 #include <charconv>
 #include <system_error>
+#include <utility>
 
 namespace kv {
 
 std::vector<MoveRecord> PlayMoves(PracticeSession& session, std::string_view moves)
 {
     std::vector<MoveRecord> records;
+    PlayMoves(session, moves, [&records](MoveRecord&& record) { records.push_back(std::move(record)); });
+    return records;
+}
+
+void PlayMoves(PracticeSession& session, std::string_view moves, const std::function<void(MoveRecord&&)>& take)
+{
     if (StartsAsUtf16(moves)) {
         // Read byte by byte, every line would be refused for a misleading reason.
         // kUtf16TextMessage in the user's language.
-        records.push_back(MoveRecord { 1, "", false, VerdictKind::CannotRead,
+        take(MoveRecord { 1, "", false, VerdictKind::CannotRead,
             Format(Tr("PracticeRun", "column %1: %2"),
                 { "1", Tr("PracticeRun", "UTF-16 text: save the file as plain text") }),
             {} });
-        return records;
+        return;
     }
+    std::size_t judged = 0;
     moves = WithoutUtf8Mark(moves);
     int number = 0;
     std::size_t start = 0;
@@ -39,15 +47,16 @@ std::vector<MoveRecord> PlayMoves(PracticeSession& session, std::string_view mov
             continue;
         MoveRecord record;
         record.Line = number;
-        if (records.size() == kMostJudgedMoves) {
+        if (judged == kMostJudgedMoves) {
             record.Kind = VerdictKind::NotRead;
             record.Text = Format(
                 Tr("PracticeRun",
                     "the moves from this line on were not read: a move file is judged for its first %1 moves."),
                 { GroupedCount(kMostJudgedMoves) });
-            records.push_back(std::move(record));
+            take(std::move(record));
             break;
         }
+        ++judged;
         record.Move = QuotedInput(MoveLineText(line));
         // A move kept cut short or escaped would not read back as the move played: it is kept as
         // the move read, so that the session can be played again from its records.
@@ -59,7 +68,7 @@ std::vector<MoveRecord> PlayMoves(PracticeSession& session, std::string_view mov
         if (read.What == ReadMove::Result::Unreadable) {
             record.Kind = VerdictKind::CannotRead;
             record.Text = Format(Tr("PracticeRun", "column %1: %2"), { std::to_string(read.Column), read.Reason });
-            records.push_back(std::move(record));
+            take(std::move(record));
             continue;
         }
         const PracticeMove answer = session.Answer();
@@ -69,9 +78,8 @@ std::vector<MoveRecord> PlayMoves(PracticeSession& session, std::string_view mov
         record.Text = verdict.Text;
         if (verdict.Taken)
             record.Taken = MoveText(session.Task(), answer);
-        records.push_back(std::move(record));
+        take(std::move(record));
     }
-    return records;
 }
 
 std::size_t ReplayMoves(PracticeSession& session, const std::vector<MoveRecord>& records)
@@ -146,12 +154,13 @@ std::string MoveRecordLine(const MoveRecord& record)
 
 int PracticeExitStatus(const PracticeSession& session, const std::vector<MoveRecord>& records)
 {
-    if (!session.Finished())
-        return 3;
-    for (const MoveRecord& record : records)
-        if (!record.Correct)
-            return 3;
-    return 0;
+    return PracticeExitStatus(
+        session, std::all_of(records.begin(), records.end(), [](const MoveRecord& record) { return record.Correct; }));
+}
+
+int PracticeExitStatus(const PracticeSession& session, bool everyMoveCorrect)
+{
+    return session.Finished() && everyMoveCorrect ? 0 : 3;
 }
 
 } // namespace kv

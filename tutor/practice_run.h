@@ -2,6 +2,7 @@
 
 #include "tutor/practice_session.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ inline constexpr std::size_t kMostJudgedMoves = 100000;
 // and leaves the session as it was. A record's move is quoted as messages quote input: at most
 // 60 characters, control characters escaped.
 std::vector<MoveRecord> PlayMoves(PracticeSession& session, std::string_view moves);
+// The same, each record handed to `take` as soon as its move is played and none kept, so that a
+// long file is judged in memory independent of its length.
+void PlayMoves(PracticeSession& session, std::string_view moves, const std::function<void(MoveRecord&&)>& take);
 
 // Plays the kept records of a session's moves (those of PlayMoves, or of the window's practice:
 // moves, "show", "undo", "restart", "worked N") again on `session`, fresh on the session's graph,
@@ -53,5 +57,7 @@ std::string MoveRecordLine(const MoveRecord& record);
 // korvane-cli's exit status for a move file: 0 when the walk is finished and every move was right,
 // 3 otherwise (an empty file, or one that stops half-way, passes nothing).
 int PracticeExitStatus(const PracticeSession& session, const std::vector<MoveRecord>& records);
+// The same, told whether every record was correct.
+int PracticeExitStatus(const PracticeSession& session, bool everyMoveCorrect);
 
 } // namespace kv

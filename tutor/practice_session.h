@@ -12,7 +12,8 @@
 
 namespace kv {
 
-// Task 2 is practised one decision at a time, or one whole minimal support at a time.
+// A task is practised a step at a time; a task whose result is a list of supports also one whole
+// minimal support at a time.
 enum class PracticeMode { Steps, Supports };
 
 // What a practice session says of one move.
@@ -66,6 +67,27 @@ struct MoveRequest {
     std::string Prompt;
 };
 
+class PracticeSession;
+
+// What practising a task (in one of its modes) means to a session: which steps ask for a move,
+// what they ask, the method's own move, what a move of another kind should have been, and how a
+// move is judged. Each task's tutor holds its own (TaskTutor::Practice).
+struct SessionRules {
+    // `capped`: the steps stop short of the method's end.
+    bool (*AsksMove)(const Step& step, bool capped);
+    void (*Ask)(const Step& step, MoveRequest& request);
+    PracticeMove (*Answer)(const Step& step);
+    // "This step asks for ...", the sentence a move of another kind gets.
+    std::string (*Expected)(int vertex);
+    // Judges a move of a kind the step asks for, on vertices of the graph, at session.CurrentStep().
+    MoveVerdict (*Judge)(const PracticeSession& session, const PracticeMove& move);
+    // On a bipartite graph an edge is a path of one edge.
+    bool EdgeIsPath = false;
+    // The steps before a move's step lead up to it and are taken with the move (labels that would
+    // show the path before it is asked).
+    bool LeadUp = false;
+};
+
 // A move as the session judged it, kept so that the pattern behind a session's wrong moves can be
 // read afterwards.
 struct PlayedMove {
@@ -82,9 +104,9 @@ struct PlayedMove {
 // move takes the step; a wrong one is explained and the step waits.
 class PracticeSession {
 public:
-    // Records the steps of task 1..4 on `graph` (a CSharedGraph for Task 3, a CStandartGraph
-    // otherwise), as the task holds it. Throws std::invalid_argument for another task number, a
-    // graph of the wrong kind, or PracticeMode::Supports with a task other than 2.
+    // Records the steps of the task on `graph` (of the kind the task reads), as the task holds it.
+    // Throws std::invalid_argument for a number no task has, a graph of the wrong kind, or a mode
+    // the task is not practised in.
     PracticeSession(int task, const CBaseGraph& graph, PracticeMode mode = PracticeMode::Steps);
     // The same from steps already recorded for `graph`.
     PracticeSession(SolutionSteps steps, const CBaseGraph& graph, PracticeMode mode = PracticeMode::Steps);
@@ -142,18 +164,10 @@ private:
         std::size_t End = 0;
     };
 
-    struct TaskRules;
-    const TaskRules& Rules() const;
+    const SessionRules& Rules() const;
     void Plan();
     bool AsksMove(const Step& step) const;
     MoveVerdict Judge(const PracticeMove& move) const;
-    MoveVerdict JudgeTree(const PracticeMove& move) const;
-    MoveVerdict JudgeDecision(const PracticeMove& move) const;
-    MoveVerdict JudgeSupport(const PracticeMove& move) const;
-    MoveVerdict JudgePath(const PracticeMove& move) const;
-    MoveVerdict JudgeJoint(const PracticeMove& move) const;
-    // No edge of the graph (i < j, as Prim's method reads them) is lighter than `weight`.
-    bool LightestEdge(int weight) const;
     const Step& Current() const { return steps_.steps[groups_[done_].At]; }
     bool Edge(int i, int j) const { return matrix_[i][j] != 0 || matrix_[j][i] != 0; }
 
@@ -161,6 +175,7 @@ private:
     PracticeMode mode_;
     int count_ = 0;
     int firstPart_ = 0;
+    const SessionRules* rules_ = nullptr;
     std::array<std::array<std::uint8_t, kMaxVertices + 1>, kMaxVertices + 1> matrix_ {};
     std::size_t lead_ = 0;
     std::vector<Group> groups_;

@@ -148,6 +148,11 @@ struct FourthTaskStep {
     bool operator==(const FourthTaskStep&) const = default;
 };
 
+// A step of a task that keeps nothing beyond what every step has: its text, kind, marks and state.
+struct PlainStep {
+    bool operator==(const PlainStep&) const = default;
+};
+
 struct Step {
     // One sentence in the user's language naming the vertices, edges and weights the step is about.
     std::string text;
@@ -157,7 +162,7 @@ struct Step {
     int line = 1;
     StepMarks marks;
     StepTable state;
-    std::variant<FirstTaskStep, SecondTaskStep, ThirdTaskStep, FourthTaskStep> detail;
+    std::variant<FirstTaskStep, SecondTaskStep, ThirdTaskStep, FourthTaskStep, PlainStep> detail;
     bool operator==(const Step&) const = default;
 };
 

@@ -29,6 +29,14 @@ enum class MarkRole {
     Label,
 };
 
+// One task's meaning of a kind of mark: on edges, and on vertices (for labels: the vertices'
+// texts); nullptr where the task draws no such mark. English, looked up in the user's language.
+struct LegendMeaning {
+    MarkRole Role = MarkRole::Settled;
+    const char* Edges = nullptr;
+    const char* Vertices = nullptr;
+};
+
 struct LegendEntry {
     MarkRole Role = MarkRole::Settled;
     // The entry is about edges (lines), not vertices (discs, rings) or labels.
@@ -38,9 +46,9 @@ struct LegendEntry {
     bool operator==(const LegendEntry&) const = default;
 };
 
-// What `marks` draw in a step picture of task 1..4, one entry per kind of mark present: settled,
-// acted on, looked at, joining, leaving, found, labels, picked, wrong, edges before vertices; none
-// for another task.
+// What `marks` draw in a step picture of `task`, one entry per kind of mark present, in the order
+// of the task's Legend() (settled, acted on, looked at, joining, leaving, found, labels, picked,
+// wrong), edges before vertices; none for a number without a task.
 std::vector<LegendEntry> StepLegend(int task, const StepMarks& marks);
 
 } // namespace kv

@@ -2,17 +2,17 @@
 
 #include "model/CSharedGraph.h"
 #include "model/CStandartGraph.h"
-#include "platform/catalogue.h"
-#include "tutor/answer_check.h"
-#include "tutor/first_task_steps.h"
-#include "tutor/fourth_task_steps.h"
-#include "tutor/second_task_steps.h"
-#include "tutor/third_task_steps.h"
+#include "tutor/answer_shape.h"
+#include "tutor/misconceptions.h"
+#include "tutor/tasks/joints/joints_tutor.h"
+#include "tutor/tasks/matching/matching_tutor.h"
+#include "tutor/tasks/prim/prim_tutor.h"
+#include "tutor/tasks/supports/supports_tutor.h"
+#include "tutor/why_question.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
+#include <vector>
 
 namespace kv {
 
@@ -23,85 +23,73 @@ bool TaskTutor::Reads(const CBaseGraph& graph) const
     return dynamic_cast<const CStandartGraph*>(&graph) != nullptr;
 }
 
+const CStandartGraph& TaskTutor::GeneralGraph(const CBaseGraph& graph) const
+{
+    if (const auto* general = dynamic_cast<const CStandartGraph*>(&graph))
+        return *general;
+    throw std::invalid_argument("Task " + std::to_string(Number()) + " reads a general graph");
+}
+
+const CSharedGraph& TaskTutor::BipartiteGraph(const CBaseGraph& graph) const
+{
+    if (const auto* shared = dynamic_cast<const CSharedGraph*>(&graph))
+        return *shared;
+    throw std::invalid_argument("Task " + std::to_string(Number()) + " reads a bipartite graph");
+}
+
+std::vector<WhyReason> TaskTutor::WhyReasons(const PracticeSession&, std::size_t, std::string&) const
+{
+    return {};
+}
+
+AnswerShape TaskTutor::ReadShape(const CBaseGraph&, std::string_view, int) const
+{
+    return {};
+}
+
+std::optional<Misconception> TaskTutor::AnswerMisconception(const CBaseGraph&, std::string_view) const
+{
+    return std::nullopt;
+}
+
 namespace {
 
-// A task's tutor over its graph type: the graph handed in is checked to be of that type once, here.
-template <typename Graph> class TutorOver : public TaskTutor {
-public:
-    using Recorder = SolutionSteps (*)(const Graph&);
-    using Checker = AnswerVerdict (*)(const Graph&, std::string_view);
-
-    // The hints are English, looked up in the user's language when asked for.
-    constexpr TutorOver(int number, Recorder record, Checker check, const char* answerHint, const char* moveHint,
-        bool supports = false, bool weighted = false)
-        : number_(number)
-        , record_(record)
-        , check_(check)
-        , answerHint_(answerHint)
-        , moveHint_(moveHint)
-        , supports_(supports)
-        , weighted_(weighted)
-    {
-    }
-
-    int Number() const override { return number_; }
-    bool Bipartite() const override { return std::is_same_v<Graph, CSharedGraph>; }
-    SolutionSteps RecordSteps(const CBaseGraph& graph) const override { return record_(Of(graph)); }
-    AnswerVerdict CheckAnswer(const CBaseGraph& graph, std::string_view answer) const override
-    {
-        return check_(Of(graph), answer);
-    }
-    std::string_view AnswerHint() const override { return Tr("TaskTutor", answerHint_); }
-    std::string_view MoveHint() const override { return Tr("TaskTutor", moveHint_); }
-    bool HasSupports() const override { return supports_; }
-    bool Weighted() const override { return weighted_; }
-
-private:
-    const Graph& Of(const CBaseGraph& graph) const
-    {
-        if (const auto* typed = dynamic_cast<const Graph*>(&graph))
-            return *typed;
-        throw std::invalid_argument(Bipartite() ? "Task 3 reads a bipartite graph"
-                                                : "Task " + std::to_string(number_) + " reads a general graph");
-    }
-
-    int number_;
-    Recorder record_;
-    Checker check_;
-    const char* answerHint_;
-    const char* moveHint_;
-    bool supports_;
-    bool weighted_;
-};
-
-const TutorOver<CStandartGraph> kFirstTutor { 1, RecordFirstTaskSteps, CheckTreeAnswer,
-    KV_TR_NOOP("TaskTutor",
-        "The tree's edges as i-j (several to a line, or i j one to a line), or its weight matrix of n rows; "
-        "# starts a comment."),
-    KV_TR_NOOP("TaskTutor", "a move names an edge, such as 2-5, or none"), false, true };
-const TutorOver<CStandartGraph> kSecondTutor { 2, RecordSecondTaskSteps, CheckSupportsAnswer,
-    KV_TR_NOOP("TaskTutor",
-        "Every minimal support, one per line, e.g. 1 3 4 ({} is the empty one): the answer is the whole list. "
-        "Check one support checks a single one."),
-    KV_TR_NOOP(
-        "TaskTutor", "a move names a vertex and leave or take, such as 4 take, or a support, such as {1, 3}, or none"),
-    true };
-const TutorOver<CSharedGraph> kThirdTutor { 3, RecordThirdTaskSteps, CheckMatchingAnswer,
-    KV_TR_NOOP("TaskTutor",
-        "The matched pairs as i-j, a first-part vertex and a second-part vertex numbered on from the first "
-        "part, as in the report; # starts a comment."),
-    KV_TR_NOOP("TaskTutor", "a move names the vertices of a path, such as 2 5 1 6, or none") };
-const TutorOver<CStandartGraph> kFourthTutor { 4, RecordFourthTaskSteps, CheckJointsAnswer,
-    KV_TR_NOOP("TaskTutor", "The joints as a list of vertices, e.g. 2 5; leave it empty for a graph without joints."),
-    KV_TR_NOOP("TaskTutor", "a move names a vertex and joint or not, such as 3 joint") };
+// The tutors by task number, a null where no task has the number: the product's four, then any
+// a test adds.
+std::vector<const TaskTutor*>& Table()
+{
+    static std::vector<const TaskTutor*> table = [] {
+        std::vector<const TaskTutor*> tutors;
+        for (const TaskTutor* tutor : { &PrimTutor(), &SupportsTutor(), &MatchingTutor(), &JointsTutor() }) {
+            const auto at = static_cast<std::size_t>(tutor->Number());
+            if (tutors.size() <= at)
+                tutors.resize(at + 1, nullptr);
+            tutors[at] = tutor;
+        }
+        return tutors;
+    }();
+    return table;
+}
 
 } // namespace
 
 const TaskTutor* TutorOf(int task)
 {
-    static constexpr std::array<const TaskTutor*, 5> table { nullptr, &kFirstTutor, &kSecondTutor, &kThirdTutor,
-        &kFourthTutor };
-    return task >= 0 && task < int(table.size()) ? table[std::size_t(task)] : nullptr;
+    const auto& table = Table();
+    return task >= 0 && std::size_t(task) < table.size() ? table[std::size_t(task)] : nullptr;
+}
+
+bool RegisterTutor(const TaskTutor& tutor)
+{
+    const int number = tutor.Number();
+    // A step kind keeps its task in a byte.
+    if (number < 1 || number > 255 || TutorOf(number))
+        return false;
+    auto& table = Table();
+    if (table.size() <= std::size_t(number))
+        table.resize(std::size_t(number) + 1, nullptr);
+    table[std::size_t(number)] = &tutor;
+    return true;
 }
 
 bool HasSupports(int task)

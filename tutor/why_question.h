@@ -10,6 +10,16 @@
 
 namespace kv {
 
+// A reason offered for a step, and the misconception it stands for; none for the method's own.
+struct WhyReason {
+    std::string Text;
+    std::optional<Misconception> Behind;
+};
+
+// The weight of the edge a-b in the session's graph, 0 for none, and a vertex's degree.
+int EdgeWeight(const PracticeSession& session, int a, int b);
+int Degree(const PracticeSession& session, int v);
+
 // "Why?" after a right move: the reason chosen from three, the method's own and two that the
 // task's misconceptions would give for a move at that step.
 struct WhyQuestion {

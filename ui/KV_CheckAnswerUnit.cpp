@@ -1,6 +1,7 @@
 #include "ui/KV_CheckAnswerUnit.h"
 
 #include "model/CStandartGraph.h"
+#include "platform/catalogue.h"
 #include "presentation/picture_paint.h"
 #include "presentation/qt_conversion.h"
 #include "project/CProject.h"
@@ -294,14 +295,16 @@ void TCheckAnswerForm::CheckButtonClick()
     {
         const QSignalBlocker quiet(FaultList);
         for (const AnswerFault& fault : verdict_.Faults) {
-            auto* item = new QListWidgetItem(
-                QString::fromStdString(FaultKindName(project_->TaskNumber, fault.Kind) + ": " + fault.Text), FaultList);
+            // The sentence says the whole fault; its kind's name, which the sentence repeats, is the
+            // item's tooltip.
+            auto* item = new QListWidgetItem(QString::fromStdString(fault.Text), FaultList);
+            item->setToolTip(QString::fromStdString(FaultKindName(project_->TaskNumber, fault.Kind)));
             const std::string_view code = VerdictKindText(fault.Kind);
             item->setData(Qt::UserRole, QString::fromLatin1(code.data(), qsizetype(code.size())));
         }
         for (const std::string& note : verdict_.Notes) {
-            auto* item = new QListWidgetItem(
-                QCoreApplication::translate("CheckAnswerForm", "Note: %1").arg(QString::fromStdString(note)),
+            auto* item = new QListWidgetItem(QCoreApplication::translate("CheckAnswerForm", "Note: %1")
+                                                 .arg(QString::fromStdString(AfterColon(note))),
                 FaultList);
             item->setFlags(Qt::ItemIsEnabled);
         }
@@ -311,7 +314,7 @@ void TCheckAnswerForm::CheckButtonClick()
         if (const auto pattern
             = oneSupport ? std::nullopt : AnswerPattern(project_->TaskNumber, *graph, checkedText_, verdict_)) {
             auto* item = new QListWidgetItem(QCoreApplication::translate("CheckAnswerForm", "Pattern: %1")
-                                                 .arg(QString::fromStdString(pattern->Text)),
+                                                 .arg(QString::fromStdString(AfterColon(pattern->Text))),
                 FaultList);
             item->setFlags(Qt::ItemIsEnabled);
         }

@@ -314,7 +314,9 @@ void TExerciseForm::OkButtonClick()
     // The graph drawn is read as its file would be, in memory.
     const std::unique_ptr<CBaseGraph> graph = DescriptorOf(task)->NewGraph();
     graph->LoadFromText(GenerateExercising(task, options, properties).Text);
-    project_->StartProject("Exercise " + std::to_string(seed), std::uint8_t(task), *graph);
+    // The name is shown in the window's language and kept as shown, as a typed name is.
+    project_->StartProject(
+        QCoreApplication::translate("ExerciseForm", "Exercise %1").arg(seed).toStdString(), std::uint8_t(task), *graph);
     if (const CBaseGraph* input = project_->InputGraph())
         MainForm->NoteExercise(SessionExercise { options, properties }, GraphHash(*input));
     // A student who keeps going gets fewer steps worked each time; a pause starts again at all.

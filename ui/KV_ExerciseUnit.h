@@ -23,7 +23,7 @@ class TSpinEdit;
 // The New-exercise dialog: a task, the graph's size, its density, a seed (a fresh one each time
 // the dialog opens) and what the graph must exercise (the task's properties, each a check box;
 // graphs are drawn from the seed until one has them all). OK starts the project "Exercise <seed>"
-// from the graph these make, unsolved,
+// (named in the window's language) from the graph these make, unsolved,
 // as the New-project dialog starts one from a file; with "Open in Practice" checked the Steps window
 // then opens on it in Practice, and with "Worked example" as a worked example whose steps shown
 // fade from one exercise to the next (all, then half, then none).

@@ -22,6 +22,7 @@
 #include "ui/main_controls.h"
 #include "ui/main_files.h"
 #include "ui/main_menu.h"
+#include "ui/notice_bar.h"
 #include "ui/placed.h"
 #include "ui/report_printer.h"
 #include "ui/report_view.h"
@@ -120,13 +121,9 @@ TMainForm::TMainForm()
     // The window is laid out for the English captions. A tool button whose caption is longer grows,
     // the buttons after it move along, and the tool bar, the report and the window widen by as much;
     // the picture keeps its size.
-    int left = 0;
-    for (QToolButton* button : { NewButton, OpenButton, SaveButton, RunButton, OptionButton, AboutButton }) {
-        button->move(left, 0);
-        GrowToCaption(*button);
-        left += button->width();
-    }
-    if (const int wider = left - ToolBar->width(); wider > 0) {
+    if (const int wider
+        = LineUpToolButtons(*ToolBar, { NewButton, OpenButton, SaveButton, RunButton, OptionButton, AboutButton });
+        wider > 0) {
         ClientArea->setFixedSize(ClientArea->width() + wider, ClientArea->height());
         ToolBar->resize(ToolBar->width() + wider, ToolBar->height());
         ResultGroup->resize(ResultGroup->width() + wider, ResultGroup->height());
@@ -136,6 +133,8 @@ TMainForm::TMainForm()
     }
     GrowToCaption(*SaveOutputButton, true);
     GrowToCaption(*SaveImageButton);
+    // Over the report's top, at the report's final width.
+    ResultNotice = new NoticeBar(ResultGroup, ResultEdit);
 
     // The report and the status line start in the look the settings give them until the
     // project applies its own.
@@ -143,10 +142,7 @@ TMainForm::TMainForm()
     SetReportStyle(initial.ResultFontDialog, initial.ResultColorDialog);
     SetStatusStyle(initial.StatusFontDialog, initial.StatusColorDialog);
 
-    setTabOrder(ResultEdit, SaveOutputButton);
-    setTabOrder(SaveOutputButton, SaveImageButton);
-    setTabOrder(SaveImageButton, ViewInputButton);
-    setTabOrder(ViewInputButton, ViewOutputButton);
+    SetTabChain({ ResultEdit, SaveOutputButton, SaveImageButton, ViewInputButton, ViewOutputButton });
 
     actions_ = CreateMainMenu(*this, *MainMenu);
     ShareMenuActions(
@@ -213,7 +209,7 @@ void TMainForm::FormShow()
     if (project_)
         return;
     CentreOnScreen(*this);
-    const std::string name = NewForm ? NewForm->NameEdit->text().toStdString() : InitialProjectName();
+    const std::string name = (NewForm ? NewForm->NameEdit->text() : ShownInitialName()).toStdString();
     project_ = MakeProject(name, this, OptionsForm);
     HandProject();
     const bool weights = KeptValue(kEdgeWeightsSetting).toBool();
@@ -309,8 +305,9 @@ void TMainForm::RunButtonClick()
         ShowMessage(this, kNotLoaded);
         return;
     }
+    // The notice waits for no answer: the report and the picture are painted at once.
     if (project_->Run() && project_ && project_->Capped())
-        ShowMessage(this, std::string(CSecondTask::CappedNotice).c_str());
+        ResultNotice->ShowNotice(QString::fromUtf8(CappedNotice().data(), qsizetype(CappedNotice().size())));
 }
 
 void TMainForm::OptionButtonClick()
@@ -446,6 +443,10 @@ void TMainForm::SetReportLines(const ReportLines& lines)
 {
     // The view shares the report's buffer and lays out only the lines it shows.
     ResultEdit->SetLines(lines);
+    // A notice of a cut list goes with the list: a new project, another graph or a run that lists
+    // every support closes it.
+    if (!project_ || !project_->Capped())
+        ResultNotice->CloseNotice();
 }
 
 void TMainForm::SetStatusCaption(const std::string& caption)

@@ -23,6 +23,7 @@ class QToolButton;
 namespace kv {
 
 class CProject;
+class NoticeBar;
 class ReportView;
 
 // The exercise last started from New exercise..., by its graph: a session practised on that graph
@@ -51,6 +52,8 @@ public:
     QToolButton* AboutButton;
     QGroupBox* ResultGroup;
     ReportView* ResultEdit;
+    // What a run wants known (the supports listed only in part), above the report.
+    NoticeBar* ResultNotice;
     QPushButton* SaveOutputButton;
     QGroupBox* GraphGroup;
     QLabel* GraphImage;

@@ -24,6 +24,11 @@ namespace kv {
 
 TNewForm* NewForm = nullptr;
 
+QString ShownInitialName()
+{
+    return QCoreApplication::translate("NewForm", "Untitled");
+}
+
 TNewForm::TNewForm()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -34,7 +39,7 @@ TNewForm::TNewForm()
     setModal(true);
 
     Label1 = Place(new QLabel(QCoreApplication::translate("NewForm", "Name: "), this), "Label1", 4, 8, 34, 13);
-    NameEdit = Place(new QLineEdit(QString::fromStdString(InitialProjectName()), this), "NameEdit", 44, 4, 129, 21);
+    NameEdit = Place(new QLineEdit(ShownInitialName(), this), "NameEdit", 44, 4, 129, 21);
     Label4 = Place(new QLabel(QCoreApplication::translate("NewForm", "Task:"), this), "Label4", 184, 8, 27, 13);
     TaskComboBox = Place(new QComboBox(this), "TaskComboBox", 220, 4, 65, 21);
     TaskComboBox->addItems(

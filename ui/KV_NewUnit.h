@@ -46,4 +46,8 @@ private:
 
 extern TNewForm* NewForm;
 
+// The default project name as the windows show it, "Untitled" in the user's language; the name
+// box's text when OK is pressed is the name kept, as a typed one is.
+QString ShownInitialName();
+
 } // namespace kv

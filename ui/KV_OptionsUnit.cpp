@@ -231,7 +231,7 @@ void TOptionsForm::OkButtonClick()
     EdgeWidthEdit->interpretText();
     if (project_) {
         project_->Options.ReadFromDialog(*this);
-        project_->Options.Apply();
+        project_->ApplyOptions();
     }
     accept();
 }

@@ -100,6 +100,7 @@ int GraphEditorFiles::AskAboutUnsavedEdits()
             "GraphEditorForm", "The graph has changes that were neither saved nor used for a project.\nSave them?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &form_);
     box.setObjectName(QStringLiteral("UnsavedEditsBox"));
+    NameDiscardButton(box);
     box.setDefaultButton(QMessageBox::Save);
     return box.exec();
 }

@@ -3,6 +3,7 @@
 #include "presentation/picture_paint.h"
 #include "presentation/picture_plan.h"
 #include "presentation/window_ports.h"
+#include "project/project_views.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,6 +2,7 @@
 
 #include "presentation/qt_conversion.h"
 #include "ui/placed.h"
+#include "ui/window_fonts.h"
 
 #include <QGroupBox>
 #include <QIcon>
@@ -34,6 +35,27 @@ QGroupBox* PlainGroup(QWidget* parent, const char* name, int left, int top, int 
     auto* group = Place(new QGroupBox(parent), name, left, top, width, height);
     group->setFlat(true);
     return group;
+}
+
+int LineUpToolButtons(const QWidget& bar, std::initializer_list<QToolButton*> buttons)
+{
+    int left = 0;
+    for (QToolButton* button : buttons) {
+        button->move(left, 0);
+        GrowToCaption(*button);
+        left += button->width();
+    }
+    return left - bar.width();
+}
+
+void SetTabChain(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void SetViewStyle(

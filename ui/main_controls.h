@@ -5,6 +5,8 @@
 
 #include <QPalette>
 
+#include <initializer_list>
+
 class QGroupBox;
 class QPushButton;
 class QString;
@@ -20,6 +22,12 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const QString& captio
 QPushButton* PushButton(QWidget* parent, const char* name, const QString& caption, int left, int top);
 // A flat group box without a title.
 QGroupBox* PlainGroup(QWidget* parent, const char* name, int left, int top, int width, int height);
+
+// Places the tool-bar buttons side by side from the bar's left, each grown to its caption, and
+// returns by how much they overrun the bar (0 or less when they fit).
+int LineUpToolButtons(const QWidget& bar, std::initializer_list<QToolButton*> buttons);
+// Tab moves through `widgets` in their order.
+void SetTabChain(std::initializer_list<QWidget*> widgets);
 
 // Gives a view the font of a font setting (its face and size, drawn smoothly on screen), the
 // setting's colour for the text and `backColor` behind it.

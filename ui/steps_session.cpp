@@ -68,6 +68,7 @@ bool StepsSession::CloseQuery()
         QCoreApplication::translate("StepsForm", "The practice has moves that were not saved.\nSave the session?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &form_);
     box.setObjectName(QStringLiteral("UnsavedSessionBox"));
+    NameDiscardButton(box);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:

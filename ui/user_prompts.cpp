@@ -1,5 +1,6 @@
 #include "ui/user_prompts.h"
 
+#include "platform/catalogue.h"
 #include "platform/file_names.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -302,6 +304,14 @@ UserPrompts& Prompts()
 void SetPrompts(UserPrompts* prompts)
 {
     currentPrompts = prompts ? prompts : &standardPrompts;
+}
+
+void NameDiscardButton(QMessageBox& box)
+{
+    if (!CatalogueInUse())
+        return;
+    if (QAbstractButton* discard = box.button(QMessageBox::Discard))
+        discard->setText(QCoreApplication::translate("UserPrompts", "Don't save"));
 }
 
 } // namespace kv

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 namespace kv {
@@ -56,6 +57,10 @@ QString QtFileFilter(const QString& filter);
 // Makes the folder of `file` the one the file dialogs of kind `filter` open in next, as when
 // `file` was chosen in one: say, for a project opened from the command line.
 void RememberFolder(const QString& filter, const QString& file);
+
+// Words the Discard button of a Save / Discard / Cancel question as "Don't save" in a translated
+// window, where Qt's own catalogue would call it "reject"; English keeps Qt's own word.
+void NameDiscardButton(QMessageBox& box);
 
 // The prompts in use: the standard ones unless replaced.
 UserPrompts& Prompts();

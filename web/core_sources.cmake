@@ -3,16 +3,17 @@
 # rules, the report's and the status line's text and the picture plan. Sets KORVANE_WEB_CORE_SOURCES
 # from the repository's root, `root`.
 file(GLOB KORVANE_WEB_CORE_SOURCES CONFIGURE_DEPENDS "${root}/platform/*.cpp" "${root}/model/*.cpp"
-     "${root}/tutor/*.cpp")
+     "${root}/tutor/*.cpp" "${root}/tutor/tasks/*/*.cpp")
 list(APPEND KORVANE_WEB_CORE_SOURCES
      "${root}/project/project_tasks.cpp"
+     "${root}/project/project_views.cpp"
      "${root}/project/project_steps.cpp"
      "${root}/project/task_descriptor.cpp"
      "${root}/presentation/initial_settings.cpp"
+     "${root}/presentation/picture_documents.cpp"
      "${root}/presentation/picture_hits.cpp"
      "${root}/presentation/picture_plan.cpp"
      "${root}/presentation/report_lines.cpp"
      "${root}/presentation/report_text.cpp"
-     "${root}/presentation/shown_view.cpp"
      "${root}/presentation/status_text.cpp"
      "${root}/presentation/step_marks.cpp")

@@ -1,11 +1,13 @@
 // The browser edition's binding: the page reaches the core through this one file. Everything the
 // student reads (the report, the status line, the steps, the verdicts, the prompts) and every
-// picture plan comes from the core; the page only lays it out and draws the plans as SVG. The
-// page's own captions come from here too, in the language the page chose (web/page_texts.h).
+// picture (written by the window's own SVG writer) comes from the core, and the practice is the
+// Steps window's practice input; the page only lays them out. The page's own captions come from
+// here too, in the language the page chose (web/page_texts.h).
 #include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "presentation/options_record.h"
+#include "presentation/picture_documents.h"
 #include "presentation/picture_hits.h"
 #include "presentation/picture_plan.h"
 #include "presentation/report_text.h"
@@ -15,11 +17,13 @@
 #include "presentation/step_marks.h"
 #include "project/project_steps.h"
 #include "project/project_tasks.h"
+#include "project/project_views.h"
 #include "tutor/answer_check.h"
 #include "tutor/answer_shape.h"
 #include "tutor/exercise.h"
 #include "tutor/kinds.h"
-#include "tutor/practice_marks.h"
+#include "tutor/practice_input.h"
+#include "tutor/practice_move.h"
 #include "tutor/practice_run.h"
 #include "tutor/practice_session.h"
 #include "tutor/step_legend.h"
@@ -30,6 +34,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -127,46 +132,72 @@ val Result(bool ok, const std::string& message = {})
     return result;
 }
 
-// What the page draws: the plan's steps and the settings they are drawn with.
-val PlanObject(const std::vector<PictureStep>& plan, const PictureSettings& look)
+// How the browser sets the number font: measured by the page once it has started (a line's
+// height and ascent and the advance of each printable ASCII character), so that the numbers'
+// boxes fit them as they fit them on the bitmap.
+struct PageFontMeasures {
+    double Height = 0;
+    double Ascent = 0;
+    std::array<double, 95> Advances {};
+};
+
+PageFontMeasures& FontMeasures()
+{
+    static PageFontMeasures measures;
+    return measures;
+}
+
+int FontPixels(const PictureSettings& look)
+{
+    return look.NumberFont.Height != 0 ? std::abs(look.NumberFont.Height)
+                                       : FontRecord::MulDiv(look.NumberFont.Size, kPixelsPerInch, 72);
+}
+
+// The page's pictures are drawn by the same SVG writer as the window's export, with the page's
+// colours (a system colour drawn white) and the browser's measures of the font.
+DocumentLook PageLook(const PictureSettings& look, int pen)
+{
+    DocumentLook page;
+    page.Back = PagePlain(look.BackColor);
+    page.Edge = PagePlain(look.EdgeColor);
+    page.Vertex = PagePlain(look.VertexColor);
+    page.Text = PagePlain(look.NumberFont.Color);
+    page.Plain = PagePlain;
+    page.EdgeWidth = look.EdgeWidth;
+    page.PenWidth = pen;
+    page.FontFamilies = "'" + look.NumberFont.Name + "', monospace";
+    page.FontPixels = FontPixels(look);
+    page.Bold = (look.NumberFont.Style & fsBold) != 0;
+    page.Italic = (look.NumberFont.Style & fsItalic) != 0;
+    page.Underline = (look.NumberFont.Style & fsUnderline) != 0;
+    page.StrikeOut = (look.NumberFont.Style & fsStrikeOut) != 0;
+    const PageFontMeasures& measures = FontMeasures();
+    page.TextHeight = measures.Height;
+    page.TextAscent = measures.Ascent;
+    page.TextWidth = [&measures](std::string_view text) {
+        double width = 0;
+        for (const char c : text) {
+            const auto code = static_cast<unsigned char>(c);
+            // A character outside ASCII counts once, at its first byte, as wide as a digit.
+            if (code >= 0x20 && code < 0x7F)
+                width += measures.Advances[code - 0x20];
+            else if (code >= 0xC0 || code < 0x20)
+                width += measures.Advances['0' - 0x20];
+        }
+        return width;
+    };
+    return page;
+}
+
+// What the page draws: {svg, back, width, height}, the SVG document of the plan as the window's
+// export writes it and the background colour, for the legend's samples.
+val PlanObject(const std::vector<PictureStep>& plan, const PictureSettings& look, int pen = 1)
 {
     val picture = val::object();
     picture.set("width", kSide);
     picture.set("height", kSide);
     picture.set("back", Css(look.BackColor));
-    picture.set("edge", Css(look.EdgeColor));
-    picture.set("vertex", Css(look.VertexColor));
-    picture.set("text", Css(look.NumberFont.Color));
-    picture.set("edgeWidth", int(look.EdgeWidth));
-    picture.set("fontFamily", look.NumberFont.Name);
-    const int height = look.NumberFont.Height != 0 ? std::abs(look.NumberFont.Height)
-                                                   : FontRecord::MulDiv(look.NumberFont.Size, kPixelsPerInch, 72);
-    picture.set("fontSize", height);
-    picture.set("bold", (look.NumberFont.Style & fsBold) != 0);
-    picture.set("italic", (look.NumberFont.Style & fsItalic) != 0);
-    picture.set("underline", (look.NumberFont.Style & fsUnderline) != 0);
-    picture.set("strikeOut", (look.NumberFont.Style & fsStrikeOut) != 0);
-    val steps = val::array();
-    for (const PictureStep& step : plan) {
-        val s = val::object();
-        s.set("what", int(step.What));
-        s.set("x1", step.X1);
-        s.set("y1", step.Y1);
-        s.set("x2", step.X2);
-        s.set("y2", step.Y2);
-        if (!step.Label.empty())
-            s.set("label", step.Label);
-        if (step.What == PictureStep::MarkEdgeLayer || step.What == PictureStep::MarkDiscLayer
-            || step.What == PictureStep::MarkTextLayer) {
-            s.set("color", Css(step.Color));
-            s.set("width", step.Width);
-            s.set("dashed", step.Dashed);
-            s.set("dotted", step.Dotted);
-            s.set("hollow", step.Hollow);
-        }
-        steps.call<void>("push", s);
-    }
-    picture.set("steps", steps);
+    picture.set("svg", PictureSvg(plan, PageLook(look, pen), kSide, kSide));
     return picture;
 }
 
@@ -278,7 +309,6 @@ public:
         }
         steps_.reset();
         practice_.reset();
-        edgeClicks_.Forget();
         return Result(true);
     }
 
@@ -320,6 +350,33 @@ public:
     // The report as korvane-cli prints it, every line ended with LF.
     std::string Report() const { return std::string(BuildReport(settings_.Edit, &tasks_).Text()); }
 
+    // The report the report box shows, made once for each time the views are shown and then read
+    // a few lines at a time, so that a list of 65535 supports (13 MB) never crosses into the
+    // page whole: the number of its lines.
+    int ShowReport()
+    {
+        shownReport_ = BuildReport(settings_.Edit, &tasks_);
+        return static_cast<int>(shownReport_.size());
+    }
+
+    // Lines `first` to `first + count - 1` of the report shown, each ended with LF (the lines that
+    // are there of them).
+    std::string ShownReportLines(int first, int count) const
+    {
+        const std::size_t size = shownReport_.size();
+        const std::size_t from = std::min(size, static_cast<std::size_t>(std::max(first, 0)));
+        const std::size_t to = std::min(size, from + static_cast<std::size_t>(std::max(count, 0)));
+        std::string text;
+        for (std::size_t k = from; k < to; ++k) {
+            text.append(shownReport_[k]);
+            text += '\n';
+        }
+        return text;
+    }
+
+    // The whole report shown, every line ended with LF.
+    std::string ShownReport() const { return std::string(shownReport_.Text()); }
+
     // The report as Save result... writes it: every line ended with CR LF.
     std::string ReportFile() const
     {
@@ -331,65 +388,21 @@ public:
 
     std::string Status() const { return StatusText(settings_.Status, &tasks_); }
 
-    val Picture() const { return PlanObject(PlanPicture(settings_.Image, &tasks_, kSide, kSide), settings_.Image); }
+    // The picture the project shows. As on the bitmap, its disc outlines keep the width the last
+    // picture's edge layer set.
+    val Picture()
+    {
+        const std::vector<PictureStep> plan = PlanPicture(settings_.Image, &tasks_, kSide, kSide);
+        val picture = PlanObject(plan, settings_.Image, surfacePen_);
+        surfacePen_ = PenAfter(plan, surfacePen_, settings_.Image.EdgeWidth);
+        return picture;
+    }
 
     // The input view's picture, whichever view the project shows.
     val InputPicture() const
     {
         return PlanObject(PlanPicture(settings_.Image, StepsSubject(tasks_), kSide, kSide), settings_.Image);
     }
-
-    // What a click at (x, y) of the input picture lands on: [{vertex}] or one {edge} or more
-    // where edges cross, or none.
-    val TargetsAt(int x, int y) const
-    {
-        val result = val::array();
-        for (const PictureTarget& target : Targets(x, y)) {
-            val t = val::object();
-            t.set("vertex", target.Vertex);
-            if (target.From != 0)
-                t.set("edge", EdgeText(target.From, target.To));
-            result.call<void>("push", t);
-        }
-        return result;
-    }
-
-    // A click in Practice where the step asks for an edge, as the core reads such clicks:
-    // {kind: "edge", move} names the edge, "ask" {choices} where edges cross, "first" {vertex} an
-    // end waiting for the other, "forgotten" {vertex}, or "nothing".
-    val EdgeClick(int x, int y)
-    {
-        const EdgeClicks::Result click = edgeClicks_.Click(Targets(x, y));
-        val result = val::object();
-        switch (click.What) {
-        case EdgeClicks::Result::Kind::Edge:
-            result.set("kind", std::string("edge"));
-            result.set("move", MoveText(tasks_.TaskNumber, PracticeMove::Edge(click.Edge.first, click.Edge.second)));
-            break;
-        case EdgeClicks::Result::Kind::Ask: {
-            result.set("kind", std::string("ask"));
-            val choices = val::array();
-            for (const auto& [i, j] : click.Choices)
-                choices.call<void>("push", MoveText(tasks_.TaskNumber, PracticeMove::Edge(i, j)));
-            result.set("choices", choices);
-            break;
-        }
-        case EdgeClicks::Result::Kind::FirstEnd:
-            result.set("kind", std::string("first"));
-            break;
-        case EdgeClicks::Result::Kind::Forgotten:
-            result.set("kind", std::string("forgotten"));
-            break;
-        case EdgeClicks::Result::Kind::Nothing:
-            result.set("kind", std::string("nothing"));
-            break;
-        }
-        result.set("vertex", click.Vertex);
-        return result;
-    }
-
-    // The end of an edge clicked first, waiting for the other; 0 for none.
-    int EdgeClickEnd() const { return edgeClicks_.FirstEnd(); }
 
     // The steps of the method on the input as started: {task, capped, outline, texts}.
     val Steps()
@@ -438,18 +451,70 @@ public:
     // Whether the pictures write each edge's weight beside it, as the window's Edge weights does.
     void SetWeights(bool shown) { settings_.Image.ShowWeights = shown; }
 
-    // Starts practising the method on the input as started; Task 2 also a whole support at a time
-    // (the session refuses that for another task).
+    // Starts practising the method on the input as started, as the Steps window's Practice does;
+    // Task 2 also a whole support at a time (the session refuses that for another task).
     val PracticeStart(bool supports)
     {
         return Guarded([&] { return StartedPractice(supports); });
     }
 
-    // Plays `text` as the next line of a move file (its first line only), in the command line's
-    // move syntax: {line} is the command line's verdict line for it, none for a blank or comment.
-    val PracticeMove(const std::string& text)
+    // Plays `text` (its first line) as a line of a move file, in the command line's move syntax.
+    // {line} is the command line's verdict line for it, none for a blank or comment; {move} the
+    // move as a move file keeps it.
+    val PracticeType(const std::string& text)
     {
-        return Guarded([&] { return Played(text); });
+        return Guarded([&] { return Typed(text); });
+    }
+
+    // Presses move button `action` (a PracticeAction), as the window's buttons do: {line, move}
+    // as for a typed move when it made one.
+    val PracticePress(int action)
+    {
+        return Guarded([&] {
+            if (!practice_)
+                return Result(false, Said(kNotLoaded));
+            if (action < int(PracticeAction::Yes) || action > int(PracticeAction::NoneLeft))
+                return Result(true);
+            const std::size_t before = practice_->Moves().size();
+            practice_->Press(PracticeAction(action));
+            return Acted(before);
+        });
+    }
+
+    // A click at (x, y) of the practice picture, read as the window reads clicks on its picture:
+    // {line, move} when it made a move, and {choices: [{from, to, text}]} where edges cross and
+    // the click could mean any of them.
+    val PracticeClick(int x, int y)
+    {
+        return Guarded([&] {
+            if (!practice_)
+                return Result(false, Said(kNotLoaded));
+            const std::size_t before = practice_->Moves().size();
+            const std::vector<PictureTarget> choices = practice_->Click(Targets(x, y));
+            val result = Acted(before);
+            val edges = val::array();
+            for (const PictureTarget& edge : choices) {
+                val e = val::object();
+                e.set("from", edge.From);
+                e.set("to", edge.To);
+                e.set("text", std::to_string(edge.From) + "-" + std::to_string(edge.To));
+                edges.call<void>("push", e);
+            }
+            result.set("choices", edges);
+            return result;
+        });
+    }
+
+    // The edge chosen of those a click could mean.
+    val PracticeChoose(int from, int to)
+    {
+        return Guarded([&] {
+            if (!practice_)
+                return Result(false, Said(kNotLoaded));
+            const std::size_t before = practice_->Moves().size();
+            practice_->ChooseEdge(from, to);
+            return Acted(before);
+        });
     }
 
     // Takes the current step for the student: {text} is the step's own sentence.
@@ -457,35 +522,40 @@ public:
     {
         if (!practice_)
             return Result(false, Said(kNotLoaded));
-        edgeClicks_.Forget();
-        const MoveVerdict verdict = practice_->Show();
+        if (!practice_->CanShow())
+            return Result(false);
+        practice_->Show();
         val result = Result(true);
-        result.set("kind", std::string(VerdictKindText(verdict.Kind)));
-        result.set("text", verdict.Text);
+        const MoveRecord& record = practice_->Moves().back();
+        result.set("kind", std::string(VerdictKindText(record.Kind)));
+        result.set("text", record.Text);
         return result;
     }
 
     bool PracticeUndo()
     {
-        edgeClicks_.Forget();
-        return practice_ && practice_->Undo();
+        if (!practice_)
+            return false;
+        const bool could = practice_->CanGoBack();
+        practice_->Undo();
+        return could;
     }
 
     void PracticeRestart()
     {
-        edgeClicks_.Forget();
         if (practice_)
             practice_->Restart();
     }
 
-    // Where the walk is: {finished, shown (steps taken), current, prompt, score, answered, buttons:
-    // [{move}], moves (what kinds of move answer), picture, legend, state, line}, the picture with
-    // the vertices the student has clicked (`picked`, in order) marked.
-    val PracticeState(const val& pickedList) const
+    // Where the walk is, as the Steps window shows it: {finished, shown (steps taken), current,
+    // total, position, score, prompt, said (the line under the picture), picked, buttons: [{action,
+    // label, enabled}], canShow, canGoBack, line (the outline's), state, picture, legend}.
+    val PracticeState() const
     {
         if (!practice_)
             return val::null();
-        const PracticeSession& session = *practice_;
+        const PracticeInput& input = *practice_;
+        const PracticeSession& session = input.Session();
         const SolutionSteps& steps = session.Steps();
         const std::size_t shown = session.ShownSteps();
         const Step* last = shown > 0 ? &steps.steps[shown - 1] : nullptr;
@@ -500,48 +570,25 @@ public:
             session.Finished() ? TrN("WebPractice", "All %n steps done", nullptr, long(steps.steps.size()))
                                : Format(Tr("WebPractice", "Step %1 of %2"),
                                    { std::to_string(session.CurrentStep() + 1), std::to_string(steps.steps.size()) }));
-        const PracticeScore score = session.Score();
-        result.set("score", ScoreText(score));
-        result.set("answered", score.Answered);
-        const MoveRequest request = session.Request();
-        result.set("prompt", request.Prompt);
+        result.set("score", input.ScoreLine());
+        result.set("answered", session.Score().Answered);
+        result.set("prompt", input.Prompt());
+        result.set("said", input.Line());
+        result.set("picked", Array(input.Picked()));
         val buttons = val::array();
-        val kinds = val::array();
-        for (const PracticeMove::Kind kind : request.Moves) {
-            auto button = [&](const kv::PracticeMove& move) {
-                val b = val::object();
-                b.set("move", MoveText(session.Task(), move));
-                buttons.call<void>("push", b);
-            };
-            switch (kind) {
-            case PracticeMove::Kind::Decision:
-                button(PracticeMove::Decision(request.Vertex, false));
-                button(PracticeMove::Decision(request.Vertex, true));
-                kinds.call<void>("push", std::string("decision"));
-                break;
-            case PracticeMove::Kind::NoneLeft:
-                button(PracticeMove::NoneLeft());
-                kinds.call<void>("push", std::string("none"));
-                break;
-            case PracticeMove::Kind::Edge:
-                kinds.call<void>("push", std::string("edge"));
-                break;
-            case PracticeMove::Kind::Path:
-                kinds.call<void>("push", std::string("path"));
-                break;
-            case PracticeMove::Kind::Support:
-                kinds.call<void>("push", std::string("support"));
-                break;
-            }
+        for (const PracticeButton& button : input.Buttons()) {
+            val b = val::object();
+            b.set("action", int(button.Action));
+            b.set("label", button.Label);
+            b.set("enabled", button.Enabled);
+            buttons.call<void>("push", b);
         }
         result.set("buttons", buttons);
-        result.set("moves", kinds);
+        result.set("canShow", input.CanShow());
+        result.set("canGoBack", input.CanGoBack());
         result.set("line", last ? last->line : 0);
         result.set("state", TableObject(last ? last->state : StepTable {}));
-        std::vector<int> picked = emscripten::vecFromJSArray<int>(pickedList);
-        if (picked.empty() && edgeClicks_.FirstEnd() != 0)
-            picked.push_back(edgeClicks_.FirstEnd());
-        const StepMarks marks = PracticeMarks(session, picked, nullptr);
+        const StepMarks marks = input.Marks();
         result.set("picture", StepPicture(marks));
         result.set("legend", LegendObject(session.Task(), marks, settings_.Image));
         return result;
@@ -602,29 +649,69 @@ private:
         const CBaseGraph* graph = tasks_.InputGraph();
         if (!graph)
             return Result(false, Said(kNotLoaded));
-        practice_.emplace(
-            PracticeSession(RecordedSteps(), *graph, supports ? PracticeMode::Supports : PracticeMode::Steps));
+        practice_.emplace(RecordedSteps(), *graph, supports ? PracticeMode::Supports : PracticeMode::Steps);
         lines_ = 0;
-        edgeClicks_.Forget();
         return Result(true);
     }
 
-    val Played(const std::string& text)
+    // The move the last action made, if it made one, as the command line's verdict line.
+    val Acted(std::size_t before)
+    {
+        val result = Result(true);
+        const std::vector<MoveRecord>& moves = practice_->Moves();
+        if (moves.size() <= before)
+            return result;
+        MoveRecord record = moves.back();
+        record.Line = ++lines_;
+        Verdict(result, record);
+        return result;
+    }
+
+    static void Verdict(val& result, const MoveRecord& record)
+    {
+        result.set("line", MoveRecordLine(record));
+        result.set("move", record.Move);
+        result.set("correct", record.Correct);
+        result.set("kind", std::string(VerdictKindText(record.Kind)));
+    }
+
+    // A typed line, judged by the practice input and worded as the command line words the same
+    // line of a move file: the move as written, a line that cannot be read with its column.
+    val Typed(const std::string& text)
     {
         if (!practice_)
             return Result(false, Said(kNotLoaded));
         ++lines_;
-        edgeClicks_.Forget();
-        std::vector<MoveRecord> records
-            = PlayMoves(*practice_, std::string_view(text).substr(0, text.find_first_of("\r\n")));
+        const std::string_view line = std::string_view(text).substr(0, text.find_first_of("\r\n"));
+        const PracticeSession& session = practice_->Session();
+        const ReadMove read = ReadPracticeMove(session.Task(), session.VertexCount(), line);
         val result = Result(true);
-        if (records.empty())
+        if (read.What == ReadMove::Result::Blank)
             return result;
-        MoveRecord& record = records.front();
+        MoveRecord record;
         record.Line = lines_;
-        result.set("line", MoveRecordLine(record));
-        result.set("correct", record.Correct);
-        result.set("kind", std::string(VerdictKindText(record.Kind)));
+        record.Move = QuotedInput(MoveLineText(line));
+        if (read.What == ReadMove::Result::Unreadable) {
+            // The window says so under the picture; the log keeps the command line's words.
+            practice_->Type(line);
+            record.Kind = VerdictKind::CannotRead;
+            record.Text = Format(Tr("PracticeRun", "column %1: %2"), { std::to_string(read.Column), read.Reason });
+            Verdict(result, record);
+            return result;
+        }
+        const ReadMove again = ReadPracticeMove(session.Task(), session.VertexCount(), record.Move);
+        if (again.What != ReadMove::Result::Move || !(again.Move == read.Move))
+            record.Move = MoveText(session.Task(), read.Move);
+        const std::size_t before = practice_->Moves().size();
+        practice_->Type(line);
+        if (practice_->Moves().size() > before) {
+            const MoveRecord& played = practice_->Moves().back();
+            record.Correct = played.Correct;
+            record.Kind = played.Kind;
+            record.Text = played.Text;
+            record.Taken = played.Taken;
+        }
+        Verdict(result, record);
         return result;
     }
 
@@ -653,12 +740,14 @@ private:
 
     ProjectTasks tasks_;
     PageSettings settings_;
+    ReportLines shownReport_;
     std::optional<SolutionSteps> steps_;
     const Catalogue* stepsCatalogue_ = nullptr;
-    std::optional<PracticeSession> practice_;
-    // The lines played so far, numbered as a move file's.
+    std::optional<PracticeInput> practice_;
+    // The moves made so far, numbered as the lines of a move file that makes them.
     int lines_ = 0;
-    EdgeClicks edgeClicks_;
+    // The width of the main picture's disc outlines, kept from one picture to the next.
+    int surfacePen_ = 1;
 };
 
 // A seed is any 64-bit value, written in decimal, as --seed takes it.
@@ -740,6 +829,32 @@ val PageText(const std::string& context, const std::string& source)
     return val(Translate(context, source));
 }
 
+// The number font of the page's pictures, for the page to measure: {family, size (pixels), bold,
+// italic}.
+val PictureFont()
+{
+    const PageSettings settings = InitialSettings();
+    const FontRecord& font = settings.Image.NumberFont;
+    val result = val::object();
+    result.set("family", font.Name);
+    result.set("size", FontPixels(settings.Image));
+    result.set("bold", (font.Style & fsBold) != 0);
+    result.set("italic", (font.Style & fsItalic) != 0);
+    return result;
+}
+
+// The browser's measures of that font: a line's height and ascent, and the advances of the
+// printable ASCII characters from the blank on, in order.
+void SetFontMeasures(double height, double ascent, const val& advances)
+{
+    PageFontMeasures& measures = FontMeasures();
+    measures.Height = height;
+    measures.Ascent = ascent;
+    const std::vector<double> given = emscripten::vecFromJSArray<double>(advances);
+    for (std::size_t k = 0; k < measures.Advances.size(); ++k)
+        measures.Advances[k] = k < given.size() ? given[k] : 0;
+}
+
 // The four tasks as the New-project dialog lists them: {number, definition} for tasks 1..4.
 val Tasks()
 {
@@ -773,12 +888,12 @@ EMSCRIPTEN_BINDINGS(korvane)
         .function("showOutput", &kv::WebProject::ShowOutput)
         .function("report", &kv::WebProject::Report)
         .function("reportFile", &kv::WebProject::ReportFile)
+        .function("showReport", &kv::WebProject::ShowReport)
+        .function("shownReportLines", &kv::WebProject::ShownReportLines)
+        .function("shownReport", &kv::WebProject::ShownReport)
         .function("status", &kv::WebProject::Status)
         .function("picture", &kv::WebProject::Picture)
         .function("inputPicture", &kv::WebProject::InputPicture)
-        .function("targetsAt", &kv::WebProject::TargetsAt)
-        .function("edgeClick", &kv::WebProject::EdgeClick)
-        .function("edgeClickEnd", &kv::WebProject::EdgeClickEnd)
         .function("steps", &kv::WebProject::Steps)
         .function("stepsText", &kv::WebProject::StepsText)
         .function("stepAt", &kv::WebProject::StepAt)
@@ -786,12 +901,17 @@ EMSCRIPTEN_BINDINGS(korvane)
         .function("check", &kv::WebProject::Check)
         .function("setWeights", &kv::WebProject::SetWeights)
         .function("practiceStart", &kv::WebProject::PracticeStart)
-        .function("practiceMove", &kv::WebProject::PracticeMove)
+        .function("practiceType", &kv::WebProject::PracticeType)
+        .function("practicePress", &kv::WebProject::PracticePress)
+        .function("practiceClick", &kv::WebProject::PracticeClick)
+        .function("practiceChoose", &kv::WebProject::PracticeChoose)
         .function("practiceShow", &kv::WebProject::PracticeShow)
         .function("practiceUndo", &kv::WebProject::PracticeUndo)
         .function("practiceRestart", &kv::WebProject::PracticeRestart)
         .function("practiceState", &kv::WebProject::PracticeState);
     function("generate", &kv::Generate);
+    function("pictureFont", &kv::PictureFont);
+    function("setFontMeasures", &kv::SetFontMeasures);
     function("tasks", &kv::Tasks);
     function("setLanguage", &kv::SetLanguage);
     function("translate", &kv::Translate);

@@ -144,8 +144,29 @@ TEST(CliLanguage, TheStatusLineAndThePracticeFramingSpeakRussianAndTheReportStay
     const ProcessResult practice = RunCli({ "--lang", "ru", "--task", "1", graph, "--practice", moves });
     EXPECT_EQ(practice.ExitStatus, 3);
     EXPECT_NE(practice.Out.find("\nСчёт: "), std::string::npos) << practice.Out;
-    EXPECT_NE(practice.Out.find(".\nДалее: "), std::string::npos) << practice.Out;
+    EXPECT_NE(practice.Out.find(".\nДалее: выберите ребро"), std::string::npos) << practice.Out;
     EXPECT_EQ(practice.Out.find("Score: "), std::string::npos) << practice.Out;
+}
+
+// A wrong answer's misconception: «Типичная ошибка», its sentence going on in lower case after the
+// colon; the English line stays as it was.
+TEST(CliLanguage, ACheckedAnswersPatternIsATypicalMistakeInRussian)
+{
+    TempFolder folder;
+    // A triangle with a tail: 3 is the one joint, while 1, 2 and 3 have degree 2 or more.
+    const std::string graph = folder.Write("tail.txt", "4\n0 1 1 0\n1 0 1 0\n1 1 0 1\n0 0 1 0\n");
+    const std::string answer = folder.Write("answer.txt", "1 2 3\n");
+    const ProcessResult russian = RunCli({ "--lang", "ru", "--task", "4", graph, "--check", answer });
+    const ProcessResult english = RunCli({ "--task", "4", graph, "--check", answer });
+    EXPECT_EQ(russian.ExitStatus, 3);
+    EXPECT_EQ(english.ExitStatus, 3);
+    EXPECT_NE(russian.Out.find("\nТипичная ошибка: ответ дан так, будто всякая вершина степени 2 и больше — точка "
+                               "сочленения. На самом деле"),
+        std::string::npos)
+        << russian.Out;
+    EXPECT_NE(english.Out.find("\nPattern: Your answer follows the rule \"degree 2 or more means a joint\": "),
+        std::string::npos)
+        << english.Out;
 }
 
 TEST(CliLanguage, TheLocaleChoosesWithoutLangAndLangEnKeepsTheEnglish)

@@ -2,7 +2,7 @@
 // character: each must be byte for byte what Qt's compact writer makes of the same values.
 #include "cli/teaching_json.h"
 
-#include "tutor/second_task_steps.h"
+#include "tutor/tasks/supports/supports_steps.h"
 
 #include <QByteArray>
 #include <QJsonArray>

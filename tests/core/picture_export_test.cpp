@@ -2,6 +2,7 @@
 #include "presentation/CImage.h"
 #include "presentation/picture_export.h"
 #include "presentation/picture_plan.h"
+#include "project/project_views.h"
 
 #include "views_fixture.h"
 

@@ -1,4 +1,5 @@
 #include "presentation/picture_plan.h"
+#include "project/project_views.h"
 
 #include "views_fixture.h"
 

@@ -2,6 +2,7 @@
 #include "presentation/shown_view.h"
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
+#include "project/project_views.h"
 
 #include <gtest/gtest.h>
 

@@ -22,8 +22,9 @@ std::string OneAtATime(const std::vector<std::uint8_t>& values)
 
 TEST(ReportLines, ANumberLineIsEveryValueFollowedByABlank)
 {
-    for (const int count : { 0, 1, 15, 16, 17, 31, 32, 33, 100 })
-        for (const int at : { -1, 0, 15, 16, 17, 31, 32, 99 })
+    // Sixteen at a time, eight at a time after them, one at a time after those.
+    for (const int count : { 0, 1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32, 33, 100 })
+        for (const int at : { -1, 0, 7, 8, 15, 16, 17, 23, 24, 31, 32, 99 })
             for (const std::uint8_t wide : { 10, 99, 100, 255 }) {
                 if (at >= count)
                     continue;

@@ -5,7 +5,7 @@
 #include "presentation/qt_conversion.h"
 #include "presentation/step_picture.h"
 #include "project/project_steps.h"
-#include "tutor/third_task_steps.h"
+#include "tutor/tasks/matching/matching_steps.h"
 
 #include "views_fixture.h"
 
@@ -365,7 +365,7 @@ TEST_F(StepPictureTest, ListenersHearWhatChangedOfTheirOwnProjectButNotASwitchOf
     EXPECT_TRUE(subscription.Follows(Project));
     Project->NewProject("Untitled", 1, std::string(KORVANE_FIXTURES) + "/triangle.txt");
     Project->Run();
-    Project->Options.Apply();
+    Project->ApplyOptions();
     EXPECT_EQ(heard, (std::vector { ProjectChange::NewProject, ProjectChange::Result, ProjectChange::Settings }));
     Project->ShowResult();
     Project->ShowInput();

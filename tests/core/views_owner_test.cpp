@@ -1,5 +1,7 @@
 #include "presentation/picture_paint.h"
 #include "presentation/picture_plan.h"
+#include "presentation/view_source.h"
+#include "project/project_views.h"
 
 #include "views_fixture.h"
 
@@ -119,6 +121,59 @@ TEST_F(ViewsOwnerTest, MarksLieOnTheVerticesAndEdgesOfTheLayout)
     EXPECT_EQ(picture.pixel((disc.X1 + disc.X2) / 2, (disc.Y1 + disc.Y2) / 2), Rgb(clLime));
     EXPECT_EQ(picture.pixel((edge->X1 + edge->X2) / 2, (edge->Y1 + edge->Y2) / 2), Rgb(kMark));
     EXPECT_GT(disc.X1, 400);
+}
+
+// The views draw whatever their source hands them, a project or not: here a source that holds
+// nothing of a project but the data.
+class HandedSource final : public ViewSource {
+public:
+    MainWindowPort* ViewWindow() const override { return Window; }
+    std::optional<ShownView> ViewNow() const override { return View; }
+    std::optional<ReportSubject> ReportNow() const override { return Report; }
+
+    MainWindowPort* Window = nullptr;
+    std::optional<ShownView> View;
+    std::optional<ReportSubject> Report;
+};
+
+TEST_F(ViewsOwnerTest, TheViewsDrawWhatTheirSourceHandsThem)
+{
+    const WindowRecorder before = Window;
+    COptions options = Project->Options;
+    HandedSource source;
+    WindowRecorder shown;
+    source.Window = &shown;
+    options.SetOwner(&source);
+
+    // Nothing handed over: the views of a project not loaded.
+    options.Apply();
+    EXPECT_EQ(shown.StatusCaption, "The project has not been loaded yet...");
+    EXPECT_EQ(shown.ReportLines.Text(), "Korvane v.3.8 beta\nProject has not been loaded yet...\n");
+    EXPECT_EQ(shown.PictureCount, 1);
+
+    // A path and its joint, and a subject without a task: its report is the caption alone.
+    const CStandartGraph path = MakeGraph<CStandartGraph>(3, { { { 1, 2 }, 7 }, { { 2, 3 }, 1 } });
+    const CSet joint = MakeSet(3, { 2 });
+    source.View = ShownView { .Graph = &path, .Task = 4, .Input = true };
+    source.Report = ReportSubject { .Name = "Handed", .Result = {} };
+    options.Apply();
+    EXPECT_EQ(shown.StatusCaption, "Vertexes: 3; Edges: 2; Weight: 8; ");
+    EXPECT_EQ(shown.ReportLines.Text(), "Korvane v.3.8 beta\n");
+    EXPECT_EQ(shown.Picture, DrawPicture(options.Image, *source.View, 475, 475));
+
+    // With a task, its input and its result, as the project's report lists them.
+    CFourthTask task;
+    task.Reset();
+    source.View = ShownView { .Set = &joint, .Task = 4 };
+    source.Report = ReportSubject { .Name = "Handed", .Task = &task, .Input = &path, .Result = { .Sets = { &joint } } };
+    options.Apply();
+    EXPECT_EQ(shown.StatusCaption, "Vertexes: 1; Edges: 0; Weight: 0; ");
+    EXPECT_EQ(shown.ReportLines.Text(),
+        "Korvane v.3.8 beta\n1. Project:\nHanded\n2. Task number:\n" + task.Number + "\n3. Definition:\n"
+            + task.Definition + "\n4. Input:\n0 7 0 \n7 0 1 \n0 1 0 \n5. Result:\n0 1 0 \n");
+    // The project's own window saw none of it.
+    EXPECT_EQ(Window.PictureCount, before.PictureCount);
+    EXPECT_EQ(Window.StatusCaption, before.StatusCaption);
 }
 
 } // namespace

@@ -56,5 +56,22 @@ TEST(Tr, ReadsTheCatalogueInUseAndFallsBackToEnglish)
     EXPECT_EQ(Tr("Test", "Vertex"), "Vertex");
 }
 
+TEST(AfterColon, LowersARussianWordsCapitalOnly)
+{
+    const struct {
+        const char* Sentence;
+        const char* Continued;
+    } cases[] = {
+        { "Ребро 1-3 легче.", "ребро 1-3 легче." }, // Р..Я move to another lead byte
+        { "Вершина 5 взята.", "вершина 5 взята." }, // А..П keep theirs
+        { "Ёлка", "ёлка" }, { "Я", "я" }, { "ЖКХ и МГУ", "ЖКХ и МГУ" }, // an abbreviation
+        { "ВПисано", "ВПисано" }, { "The edges do not reach vertex 3.", "The edges do not reach vertex 3." },
+        { "UTF-16 text", "UTF-16 text" }, { "1-4 — не ребро графа.", "1-4 — не ребро графа." },
+        { "ещё нет.", "ещё нет." }, { "", "" }, { "\xD0", "\xD0" }, // a cut character stays as it is
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AfterColon(c.Sentence), c.Continued) << c.Sentence;
+}
+
 } // namespace
 } // namespace kv

@@ -1,6 +1,6 @@
 #include "tests/tutor/eager_second_task_steps.h"
 
-#include "tutor/second_task_steps.h"
+#include "tutor/tasks/supports/supports_steps.h"
 
 #include "model/CSecondTask.h"
 #include "platform/catalogue.h"

@@ -1,4 +1,4 @@
-#include "tutor/fourth_task_steps.h"
+#include "tutor/tasks/joints/joints_steps.h"
 
 #include "model/CFourthTask.h"
 #include "tests/tutor/step_graphs.h"

@@ -3,8 +3,8 @@
 #include "tests/model/minimal_covers.h"
 #include "tutor/answer_check.h"
 #include "tutor/practice_session.h"
-#include "tutor/second_task_steps.h"
 #include "tutor/step_text.h"
+#include "tutor/tasks/supports/supports_steps.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "tests/tutor/eager_second_task_steps.h"
 #include "tests/tutor/step_graphs.h"
-#include "tutor/second_task_steps.h"
+#include "tutor/tasks/supports/supports_steps.h"
 
 #include <gtest/gtest.h>
 

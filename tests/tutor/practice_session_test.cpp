@@ -319,6 +319,22 @@ TEST(PracticeSession, JointsScripted)
     EXPECT_EQ(ScoreText(session.Score()), "3 of 5 steps right first time");
 }
 
+TEST(PracticeSession, AJointsLoopChangesNothingOfItsTurn)
+{
+    // A loop plays no part in the components: vertex 1 is removed first, looped or not, and naming
+    // the looped vertex 2 out of turn is told as any other vertex would be.
+    PracticeSession session(4, GraphOf("3\n0 1 0\n1 1 1\n0 1 0\n"));
+    EXPECT_EQ(session.Request().Prompt, "Vertex 1 is removed: is it a joint?");
+    Play(session,
+        {
+            { "2 joint", "wrong-vertex", false, "Vertex 1 is removed next, not vertex 2." },
+            { "1 not", "right", true },
+            { "2 joint", "right", true },
+            { "3 not", "right", true },
+        });
+    EXPECT_TRUE(session.Finished());
+}
+
 // Moves that answer nothing the step asks are explained and leave the score alone.
 TEST(PracticeSession, MovesOfTheWrongShapeAreNotScored)
 {

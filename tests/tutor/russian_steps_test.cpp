@@ -5,12 +5,12 @@
 #include "platform/catalogue.h"
 #include "tests/tutor/russian_catalogue.h"
 #include "tests/tutor/step_graphs.h"
-#include "tutor/first_task_steps.h"
-#include "tutor/fourth_task_steps.h"
-#include "tutor/second_task_steps.h"
 #include "tutor/step_legend.h"
 #include "tutor/step_text.h"
 #include "tutor/task_tutor.h"
+#include "tutor/tasks/joints/joints_steps.h"
+#include "tutor/tasks/prim/prim_steps.h"
+#include "tutor/tasks/supports/supports_steps.h"
 #include "tutor/why_question.h"
 
 #include <gtest/gtest.h>
@@ -86,11 +86,14 @@ const RussianCatalogue& Russian()
                   "Without vertex %1: %n component (%2), more than the base count %3, so vertex %1 is a "
                   "joint.|Without vertex %1: %n components (%2), more than the base count %3, so vertex %1 is a "
                   "joint." },
-                { "Без вершины %1: %n компонента (%2), это больше базового числа %3, поэтому вершина %1 — точка "
+                { "Без вершины %1: %n компонента (%2), это больше исходного числа компонент (%3), поэтому вершина %1 — "
+                  "точка "
                   "сочленения.",
-                    "Без вершины %1: %n компоненты (%2), это больше базового числа %3, поэтому вершина %1 — точка "
+                    "Без вершины %1: %n компоненты (%2), это больше исходного числа компонент (%3), поэтому вершина %1 "
+                    "— точка "
                     "сочленения.",
-                    "Без вершины %1: %n компонент (%2), это больше базового числа %3, поэтому вершина %1 — точка "
+                    "Без вершины %1: %n компонент (%2), это больше исходного числа компонент (%3), поэтому вершина %1 "
+                    "— точка "
                     "сочленения." } },
         });
     return catalogue;
@@ -161,7 +164,8 @@ TEST_F(InRussian, TheJointsTableSpeaksRussianAndStillMarksTheJoint)
     const SolutionSteps s = RecordFourthTaskSteps(GraphOf("4\n0 1 0 0\n1 0 1 0\n0 1 0 0\n0 0 0 0\n"));
     ASSERT_EQ(s.steps.size(), 5u);
     EXPECT_EQ(s.steps[2].text,
-        "Без вершины 2: 3 компоненты ({1}, {3}, {4}), это больше базового числа 2, поэтому вершина 2 — точка "
+        "Без вершины 2: 3 компоненты ({1}, {3}, {4}), это больше исходного числа компонент (2), поэтому вершина 2 — "
+        "точка "
         "сочленения.");
     EXPECT_EQ(s.steps[2].state.rows,
         (std::vector<std::vector<std::string>> {

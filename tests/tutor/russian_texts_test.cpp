@@ -52,7 +52,11 @@ test::RussianCatalogue Russian()
                 "курса добавляется первое по строкам, %3, и добавлено именно оно." },
             { { "PracticeInput", "Also right: %1" }, "Тоже верно: %1" },
             { { "PracticeInput", "Wrong: %1" }, "Неверно: %1" },
-            { { "PracticeInput", "No edge leaves" }, "Нет рёбер" },
+            { { "PracticeInput", "No edge leaves" }, "Рёбер из остова нет" },
+            { { "Numbers", "," }, "\u00a0" },
+            { { "PracticeRun",
+                  "the moves from this line on were not read: a move file is judged for its first %1 moves." },
+                "ходы начиная с этой строки не прочитаны: в файле ходов оцениваются только первые %1 ходов." },
             { { "PracticeInput", "Cannot read the move: column %1: %2" }, "Не удаётся прочитать ход: позиция %1: %2" },
             { { "PracticeRun", "Line %1, %2: wrong (%3). %4" }, "Строка %1, %2: неверно (%3). %4" },
         },
@@ -60,8 +64,8 @@ test::RussianCatalogue Russian()
             { { "AnswerVerdict", "Wrong: %n fault.|Wrong: %n faults." },
                 { "Неверно: %n ошибка.", "Неверно: %n ошибки.", "Неверно: %n ошибок." } },
             { { "PracticeSession", "Not yet: %n edge still leaves the tree.|Not yet: %n edges still leave the tree." },
-                { "Ещё нет: из остова выходит %n ребро.", "Ещё нет: из остова выходят %n ребра.",
-                    "Ещё нет: из остова выходят %n рёбер." } },
+                { "Ещё нет. Из остова выходит %n ребро.", "Ещё нет. Из остова выходят %n ребра.",
+                    "Ещё нет. Из остова выходят %n рёбер." } },
             { { "PracticeSession", "%1 of %n step right first time|%1 of %n steps right first time" },
                 { "%1 из %n шага верно с первой попытки", "%1 из %n шагов верно с первой попытки",
                     "%1 из %n шагов верно с первой попытки" } },
@@ -94,7 +98,7 @@ TEST_F(RussianAnswerCheck, FaultsAndNotesSpeakRussianWithTheirEdgesAndSetsFilled
             "not-an-edge: 1-4 — не ребро графа.",
             "not-spanning: Рёбра ответа не доходят от вершины 1 до вершины 4, хотя в графе она связана с вершиной 1; "
             "остов доходит до каждой вершины компоненты связности вершины 1.",
-            "Замечание: Граф несвязен: искомый остов, как его строит задача, покрывает компоненту связности вершины 1, "
+            "Замечание: граф несвязен: искомый остов, как его строит задача, покрывает компоненту связности вершины 1, "
             "{1, 2, 3, 4}.",
         }));
     // The dialog names a fault's kind in words; the CLI and JSON keep its code.
@@ -118,17 +122,19 @@ TEST_F(RussianPractice, VerdictsSpeakRussianAndTheMovesAreTypedAsInEnglish)
 {
     const CStandartGraph graph = GraphOf(kPrimGraph);
     PracticeInput input(TutorOf(1)->RecordSteps(graph), graph);
-    EXPECT_EQ(input.Buttons(), (std::vector<PracticeButton> { { PracticeAction::NoneLeft, "Нет рёбер", true } }));
+    EXPECT_EQ(
+        input.Buttons(), (std::vector<PracticeButton> { { PracticeAction::NoneLeft, "Рёбер из остова нет", true } }));
 
     EXPECT_TRUE(input.Type("3-1"));
+    // A sentence after the verdict's colon goes on in lower case, as Russian writes it.
     EXPECT_EQ(input.Line(),
-        "Тоже верно: Ребро 1-3 (вес 2) такое же лёгкое, как 1-2 (вес 2), поэтому метод Прима может добавить любое из "
+        "Тоже верно: ребро 1-3 (вес 2) такое же лёгкое, как 1-2 (вес 2), поэтому метод Прима может добавить любое из "
         "них; по правилу этого курса добавляется первое по строкам, 1-2, и добавлено именно оно.");
     // "none" is the move's word in every language; the count takes its Russian form.
     EXPECT_FALSE(input.Type("none"));
-    EXPECT_EQ(input.Line(), "Неверно: Ещё нет: из остова выходят 3 ребра.");
+    EXPECT_EQ(input.Line(), "Неверно: ещё нет. Из остова выходят 3 ребра.");
     EXPECT_FALSE(input.Type("1-3"));
-    EXPECT_EQ(input.Line(), "Неверно: Ребро 2-3 (вес 1) легче вашего ребра 1-3 (вес 2).");
+    EXPECT_EQ(input.Line(), "Неверно: ребро 2-3 (вес 1) легче вашего ребра 1-3 (вес 2).");
     EXPECT_EQ(input.ScoreLine(), "1 из 2 шагов верно с первой попытки");
     EXPECT_FALSE(input.Type("2-5!"));
     EXPECT_EQ(input.Line(), "Не удаётся прочитать ход: позиция 3: '5!' — не целое число");
@@ -139,6 +145,25 @@ TEST_F(RussianPractice, VerdictsSpeakRussianAndTheMovesAreTypedAsInEnglish)
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(MoveRecordLine(records[1]),
         "Строка 2, 1-3: неверно (heavier). Ребро 2-3 (вес 1) легче вашего ребра 1-3 (вес 2).");
+}
+
+TEST_F(RussianPractice, LargeCountsAreGroupedWithTheLanguagesSeparator)
+{
+    // Past the judged bound the move file's notice gives the bound grouped as Russian writes it,
+    // with a no-break space, where English writes 100,000.
+    const CStandartGraph graph = GraphOf(kPrimGraph);
+    PracticeSession session(1, graph);
+    std::string moves = "1-2\n2-3\n2-4\n";
+    for (std::size_t k = 3; k <= kMostJudgedMoves; ++k)
+        moves += "none\n";
+    const std::vector<MoveRecord> records = PlayMoves(session, moves);
+    ASSERT_FALSE(records.empty());
+    EXPECT_NE(MoveRecordLine(records.back()).find("первые 100\u00a0000 ходов"), std::string::npos)
+        << MoveRecordLine(records.back());
+    EXPECT_EQ(GroupedNumber(1839), "1\u00a0839");
+    EXPECT_EQ(GroupedNumber(999), "999");
+    UseCatalogue(nullptr);
+    EXPECT_EQ(GroupedNumber(2'621'440), "2,621,440");
 }
 
 } // namespace

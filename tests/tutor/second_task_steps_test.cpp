@@ -1,4 +1,4 @@
-#include "tutor/second_task_steps.h"
+#include "tutor/tasks/supports/supports_steps.h"
 
 #include "model/CSecondTask.h"
 #include "tests/tutor/step_graphs.h"

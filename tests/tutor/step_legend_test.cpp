@@ -1,10 +1,10 @@
 #include "tutor/step_legend.h"
 
 #include "tests/tutor/step_graphs.h"
-#include "tutor/first_task_steps.h"
-#include "tutor/fourth_task_steps.h"
-#include "tutor/second_task_steps.h"
-#include "tutor/third_task_steps.h"
+#include "tutor/tasks/joints/joints_steps.h"
+#include "tutor/tasks/matching/matching_steps.h"
+#include "tutor/tasks/prim/prim_steps.h"
+#include "tutor/tasks/supports/supports_steps.h"
 
 #include <gtest/gtest.h>
 

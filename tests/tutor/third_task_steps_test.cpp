@@ -1,4 +1,4 @@
-#include "tutor/third_task_steps.h"
+#include "tutor/tasks/matching/matching_steps.h"
 
 #include "model/CThirdTask.h"
 #include "tests/tutor/step_graphs.h"

@@ -150,9 +150,11 @@ TEST_F(CheckAnswerDialog, FaultsAreNamedInWordsAndOneSupportIsAnExplicitChoice)
         EXPECT_EQ(CheckAnswerForm->AnswerImage->pixmap().toImage(), weighed);
         Check(QStringLiteral("0 2 0\n2 0 0\n0 0 0"));
         ASSERT_EQ(CheckAnswerForm->FaultList->count(), 1);
-        EXPECT_TRUE(CheckAnswerForm->FaultList->item(0)->text().startsWith(
-            QStringLiteral("Not a spanning tree: The edges do not reach vertex 3")))
+        // The sentence says the fault once; the kind's name is the item's tooltip.
+        EXPECT_TRUE(
+            CheckAnswerForm->FaultList->item(0)->text().startsWith(QStringLiteral("The edges do not reach vertex 3")))
             << CheckAnswerForm->FaultList->item(0)->text().toStdString();
+        EXPECT_EQ(CheckAnswerForm->FaultList->item(0)->toolTip(), QStringLiteral("Not a spanning tree"));
     });
     StartProject(2, Fixture("triangle.txt"));
     WithCheckDialog([] {
@@ -160,7 +162,9 @@ TEST_F(CheckAnswerDialog, FaultsAreNamedInWordsAndOneSupportIsAnExplicitChoice)
         EXPECT_FALSE(CheckAnswerForm->OneSupportCheck->isChecked());
         Check(QStringLiteral("1 2"));
         EXPECT_EQ(CheckAnswerForm->VerdictLabel->text(), QStringLiteral("Wrong: 1 fault."));
-        EXPECT_TRUE(CheckAnswerForm->FaultList->item(0)->text().startsWith(QStringLiteral("Supports missing: ")));
+        EXPECT_EQ(CheckAnswerForm->FaultList->item(0)->text(),
+            QStringLiteral("2 of the 3 minimal supports are missing: {1, 3} and {2, 3}."));
+        EXPECT_EQ(CheckAnswerForm->FaultList->item(0)->toolTip(), QStringLiteral("Supports missing"));
         CheckAnswerForm->OneSupportCheck->click();
         Check(QStringLiteral("1 2"));
         EXPECT_EQ(CheckAnswerForm->VerdictLabel->text(), QStringLiteral("Correct."));

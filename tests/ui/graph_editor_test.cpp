@@ -519,6 +519,10 @@ TEST_F(GraphEditor, ClosingWithUnsavedEditsAsksSaveDiscardOrCancel)
             question = box->text();
             EXPECT_TRUE(box->button(QMessageBox::Save) && box->button(QMessageBox::Discard)
                 && box->button(QMessageBox::Cancel));
+            // In English the Discard button keeps Qt's own word.
+            QMessageBox standard;
+            standard.setStandardButtons(QMessageBox::Discard);
+            EXPECT_EQ(box->button(QMessageBox::Discard)->text(), standard.button(QMessageBox::Discard)->text());
             box->button(c.Answer)->click();
         });
         editor->close();

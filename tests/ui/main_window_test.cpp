@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 #include "ui/KV_NewUnit.h"
 #include "ui/guarded.h"
+#include "ui/notice_bar.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -432,17 +433,37 @@ TEST_F(MainWindow, ABadColourLineIsQuotedShortInTheErrorBox)
     EXPECT_EQ(OpenProject()->TaskNumber, 0) << "the project stays as it was";
 }
 
-TEST_F(MainWindow, RunOfACappedTask2TellsTheListIsCut)
+TEST_F(MainWindow, RunOfACappedTask2TellsTheListIsCutAboveTheReportWithNoBoxToAnswer)
 {
+    const QRect report = MainForm->ResultEdit->geometry();
+    NoticeBar& notice = *MainForm->ResultNotice;
     StartProject(2, Fixture("eleven_triangles.txt"));
     ASSERT_EQ(OpenProject()->TaskNumber, 2);
     QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
     EXPECT_EQ(OpenProject()->SecondTask.SupportCount, 65535);
-    EXPECT_EQ(prompts.Messages, std::vector<QString>({ "Only the first 65535 minimal supports are listed." }));
+    EXPECT_TRUE(prompts.Messages.empty()) << "nothing waits for an answer before the paint";
+    ASSERT_FALSE(notice.isHidden());
+    const QString text = QStringLiteral("Only the first 65535 minimal supports are listed.");
+    EXPECT_EQ(notice.NoticeText->text(), text);
+    EXPECT_EQ(notice.NoticeText->accessibleName(), text) << "what a screen reader reads";
+    // The notice takes the report's top; the report keeps the rest, down to where it ended.
+    EXPECT_EQ(notice.geometry().top(), report.top());
+    EXPECT_EQ(notice.width(), report.width());
+    EXPECT_EQ(MainForm->ResultEdit->geometry().top(), notice.geometry().bottom() + 1);
+    EXPECT_EQ(MainForm->ResultEdit->geometry().bottom(), report.bottom());
 
-    prompts.Messages.clear();
-    StartProject(2, Fixture("triangle.txt"));
+    notice.NoticeCloseButton->click();
+    EXPECT_TRUE(notice.isHidden());
+    EXPECT_EQ(MainForm->ResultEdit->geometry(), report) << "the report gets its room back";
+
+    // Another capped run tells it again; a new project closes it, and an uncapped run says nothing.
     QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
+    EXPECT_FALSE(notice.isHidden());
+    StartProject(2, Fixture("triangle.txt"));
+    EXPECT_TRUE(notice.isHidden());
+    EXPECT_EQ(MainForm->ResultEdit->geometry(), report);
+    QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
+    EXPECT_TRUE(notice.isHidden());
     EXPECT_TRUE(prompts.Messages.empty());
 }
 

@@ -1,9 +1,12 @@
 #include "windows_fixture.h"
 
+#include "platform/catalogue.h"
 #include "presentation/language.h"
+#include "project/CProject.h"
 #include "ui/KV_GraphEditorUnit.h"
 #include "ui/KV_NewUnit.h"
 #include "ui/KV_OptionsUnit.h"
+#include "ui/random_graph_dialog.h"
 #include "ui/report_view.h"
 
 #include <QAction>
@@ -11,9 +14,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -45,6 +51,15 @@ TEST_F(RussianWindows, TheCaptionsAndMenusSpeakRussian)
     EXPECT_EQ(titles, QStringList({ "&Файл", "&Правка", "&Задача", "&Настройки", "&Справка" }));
     EXPECT_EQ(MainForm->RunButton->text(), QStringLiteral("Выполнить"));
     EXPECT_EQ(MainForm->ViewInputButton->text(), QStringLiteral("Исходный граф"));
+    EXPECT_EQ(MainForm->AboutButton->text(), QStringLiteral("О программе"));
+    // The random graph's weights read as one phrase along their row: «Веса: от 1 до 9».
+    const TRandomGraphForm random(MainForm);
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4")
+                  .arg(random.WeightLabel->text())
+                  .arg(random.LowSpinEdit->value())
+                  .arg(random.ToLabel->text())
+                  .arg(random.HighSpinEdit->value()),
+        QStringLiteral("Веса: от 1 до 9"));
     EXPECT_EQ(NewForm->TaskComboBox->itemText(3), QStringLiteral("Задача 4"));
     EXPECT_EQ(OptionsForm->OptionsPageControl->tabText(1), QStringLiteral("Рисунок"));
 }
@@ -102,6 +117,56 @@ TEST_F(RussianWindows, TheGraphEditorPicksTheProjectsTaskAndNamesItsEdits)
     EXPECT_EQ(editor->UndoItem->text(), QStringLiteral("&Отменить смену вида графа"));
     EXPECT_EQ(editor->StatusBar->text(), QStringLiteral("Двудольный граф: вершин 0 + 0, рёбер 0, суммарный вес 0"));
     EXPECT_EQ(editor->TaskComboBox->currentText(), QStringLiteral("Задача 3"));
+}
+
+// The default project name is shown in Russian and kept as shown; numbers are grouped as Russian
+// groups them, by Qt as by the product's own sentences.
+TEST_F(RussianWindows, TheDefaultNameAndTheNumbersFollowTheLanguage)
+{
+    EXPECT_EQ(NewForm->NameEdit->text(), QStringLiteral("Без имени"));
+    EXPECT_EQ(QLocale().language(), QLocale::Russian);
+    EXPECT_EQ(QLocale().toString(1839), QStringLiteral("1\u00a0839"));
+    EXPECT_EQ(QString::fromStdString(GroupedNumber(1839)), QLocale().toString(1839));
+    WhenShown(NewForm, [] {
+        NewForm->FileEdit->setText(QString::fromStdString(Fixture("triangle.txt")));
+        QTest::mouseClick(NewForm->OkButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(MainForm->NewButton, Qt::LeftButton);
+    EXPECT_EQ(OpenProject()->Name, "Без имени");
+
+    // English again: Qt's numbers follow it, whatever the system's locale.
+    InstallLanguage(Language::English);
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    EXPECT_EQ(GroupedNumber(1839), "1,839");
+    ASSERT_TRUE(InstallLanguage(Language::Russian));
+}
+
+// Qt's own catalogue calls Discard «Отклонить»; the product's questions say «Не сохранять».
+TEST_F(RussianWindows, TheUnsavedEditsQuestionSaysDontSave)
+{
+    StartProject(1, Fixture("triangle.txt"));
+    ShowGraphEditor();
+    TGraphEditorForm* editor = GraphEditorForm;
+    ASSERT_NE(editor, nullptr);
+    editor->Graph().SetVertexCount(2);
+    editor->Graph().SetWeight(1, 2, 3);
+    QString discard;
+    bool asked = false;
+    // The question is answered from inside its own event loop, once it is the active modal widget.
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            asked = true;
+            discard = box->button(QMessageBox::Discard)->text();
+            box->button(QMessageBox::Discard)->click();
+        },
+        Qt::QueuedConnection);
+    editor->close();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(discard, QStringLiteral("Не сохранять"));
+    EXPECT_FALSE(editor->isVisible());
 }
 
 // The report's own menu, which Qt's texts do not cover.

@@ -272,7 +272,7 @@ TEST_F(StepsWindow, FollowsTheProjectAndStartsAgainAtStepOne)
     StepsForm->ShowStep(2);
     const QImage before = StepsForm->StepImage->Picture();
     OpenProject()->Options.Image.EdgeColor = clWhite;
-    OpenProject()->Options.Apply();
+    OpenProject()->ApplyOptions();
     EXPECT_EQ(StepsForm->Current(), 0u);
     StepsForm->ShowStep(2);
     EXPECT_NE(StepsForm->StepImage->Picture(), before);

@@ -144,7 +144,7 @@ TEST_F(TeachingWindowsInRussian, StepsSpeaksRussianInWatchAndPractice)
     EXPECT_EQ(StepsForm->windowTitle(), QStringLiteral("Шаги"));
     EXPECT_EQ(StepsForm->ModeGroup->title(), QStringLiteral("Режим"));
     EXPECT_EQ(StepsForm->WatchRadio->text(), QStringLiteral("&Просмотр"));
-    EXPECT_EQ(StepsForm->AskFirstCheck->text(), QStringLiteral("Сначала спроси меня"));
+    EXPECT_EQ(StepsForm->AskFirstCheck->text(), QStringLiteral("Сначала спрашивать меня"));
     EXPECT_EQ(StepsForm->PracticeRadio->text(), QStringLiteral("Пр&актика"));
     EXPECT_EQ(StepsForm->WeightsCheck->text(), QStringLiteral("Веса рёбер"));
     EXPECT_EQ(StepsForm->LegendCaption->text(), QStringLiteral("Обозначения"));
@@ -186,11 +186,12 @@ TEST_F(TeachingWindowsInRussian, StepsFitsEveryTasksControls)
     const struct {
         int Task;
         const char* File;
+        const char* NoneLeft; // the button that says nothing is left, or null
     } cases[] = {
-        { 1, "prim_seven.txt" },
-        { 2, "triangle.txt" },
-        { 3, "bipartite_4x4_two_paths.txt" },
-        { 4, "path3.txt" },
+        { 1, "prim_seven.txt", "Рёбер из остова нет" },
+        { 2, "triangle.txt", nullptr },
+        { 3, "bipartite_4x4_two_paths.txt", "Цепей больше нет" },
+        { 4, "path3.txt", nullptr },
     };
     for (const auto& c : cases) {
         OpenSteps(c.Task, Fixture(c.File));
@@ -206,10 +207,14 @@ TEST_F(TeachingWindowsInRussian, StepsFitsEveryTasksControls)
         StepsForm->PracticeRadio->setChecked(true);
         EXPECT_EQ(Unfitting(StepsForm), QStringList()) << "Practice, task " << c.Task;
         EXPECT_EQ(FootOverlaps(), QStringList()) << "Practice, task " << c.Task;
+        if (c.NoneLeft) {
+            EXPECT_EQ(StepsForm->NoneLeftButton->text(), QString::fromUtf8(c.NoneLeft)) << "task " << c.Task;
+        }
         if (c.Task == 2) {
             EXPECT_EQ(StepsForm->SupportsCheck->text(), QStringLiteral("Опоры целиком"));
             StepsForm->SupportsCheck->setChecked(true);
             EXPECT_EQ(Unfitting(StepsForm), QStringList()) << "whole supports";
+            EXPECT_EQ(StepsForm->NoneLeftButton->text(), QStringLiteral("Опор больше нет"));
         }
         StepsForm->WatchRadio->setChecked(true);
     }
@@ -277,9 +282,26 @@ TEST_F(TeachingWindowsInRussian, CheckAnswerNamesThePatternInRussian)
     CheckAnswerForm->AnswerEdit->setPlainText(QStringLiteral("1 2 3"));
     QTest::mouseClick(CheckAnswerForm->CheckButton, Qt::LeftButton);
     QListWidget* list = CheckAnswerForm->FaultList;
-    ASSERT_GE(list->count(), 2);
-    EXPECT_TRUE(list->item(list->count() - 1)->text().startsWith(QStringLiteral("Закономерность: ")))
-        << list->item(list->count() - 1)->text().toStdString();
+    ASSERT_EQ(list->count(), 3);
+    // Each fault is said once, by its sentence; the kind's name is the tooltip. The pattern's
+    // sentence goes on after the colon in lower case.
+    EXPECT_EQ(list->item(0)->text(),
+        QStringLiteral("Вершина 1 не является точкой сочленения: без неё в графе 1 компонента связности, а с ней 1. "
+                       "Точка сочленения — это вершина, удаление которой увеличивает число компонент."));
+    EXPECT_EQ(list->item(0)->toolTip(), QStringLiteral("Не точка сочленения"));
+    EXPECT_TRUE(list->item(1)->text().startsWith(QStringLiteral("Вершина 2 не является точкой сочленения: ")));
+    EXPECT_EQ(list->item(2)->text(),
+        QStringLiteral("Типичная ошибка: ответ дан так, будто всякая вершина степени 2 и больше — точка "
+                       "сочленения. На самом деле вершина — точка сочленения, только если после её удаления "
+                       "компонент связности становится больше."));
+
+    // Task 2: the missing support is named once, with the count of all.
+    OpenProject()->NewProject("Untitled", 2, Fixture("triangle.txt"));
+    CheckAnswerForm->AnswerEdit->setPlainText(QStringLiteral("1 2\n2 3"));
+    QTest::mouseClick(CheckAnswerForm->CheckButton, Qt::LeftButton);
+    ASSERT_GE(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Пропущена минимальная опора {1, 3} (всего их 3)."));
+    EXPECT_EQ(list->item(0)->toolTip(), QStringLiteral("Пропущены опоры"));
 }
 
 TEST_F(TeachingWindowsInRussian, NewExerciseSpeaksRussianAndItsPropertyBoxesKeepTheirCodes)
@@ -294,7 +316,7 @@ TEST_F(TeachingWindowsInRussian, NewExerciseSpeaksRussianAndItsPropertyBoxesKeep
         EXPECT_EQ(ExerciseForm->TaskComboBox->itemText(0), QStringLiteral("Задача 1"));
         EXPECT_EQ(ExerciseForm->DensityLabel->text(), QStringLiteral("Плотность:"));
         EXPECT_EQ(ExerciseForm->NewSeedButton->text(), QStringLiteral("Новое зерно"));
-        EXPECT_EQ(ExerciseForm->PracticeCheck->text(), QStringLiteral("Открыть в Практике"));
+        EXPECT_EQ(ExerciseForm->PracticeCheck->text(), QStringLiteral("Открыть в режиме практики"));
         EXPECT_EQ(ExerciseForm->WorkedCheck->text(), QStringLiteral("Разобранный пример"));
         EXPECT_EQ(ExerciseForm->CancelButton->text(), QStringLiteral("Отмена"));
         for (int task = 1; task <= 4; ++task) {
@@ -312,12 +334,28 @@ TEST_F(TeachingWindowsInRussian, NewExerciseSpeaksRussianAndItsPropertyBoxesKeep
             EXPECT_EQ(Unfitting(ExerciseForm), QStringList()) << "task " << task;
         }
         // The boxes checked are read as their properties' codes, whatever their captions say.
-        QTest::mouseClick(ExerciseForm->PropertyChecks[2], Qt::LeftButton);
+        QTest::mouseClick(ExerciseForm->PropertyChecks[2], Qt::LeftButton, {},
+            QPoint(6, ExerciseForm->PropertyChecks[2]->height() / 2));
         EXPECT_EQ(ExerciseForm->CheckedProperties(), std::vector<std::string>({ "disconnected" }));
         QTest::mouseClick(ExerciseForm->CancelButton, Qt::LeftButton);
     });
     NewExerciseClick();
     EXPECT_TRUE(shown);
+}
+
+// The exercise's project is named in Russian, and kept so.
+TEST_F(TeachingWindowsInRussian, NewExerciseNamesItsProjectInRussian)
+{
+    ASSERT_EQ(ExerciseForm, nullptr);
+    ExerciseForm = new TExerciseForm;
+    WhenShown(ExerciseForm, [] {
+        ExerciseForm->TaskComboBox->setCurrentIndex(3);
+        ExerciseForm->SeedEdit->setText(QStringLiteral("7"));
+        QTest::mouseClick(ExerciseForm->OkButton, Qt::LeftButton);
+    });
+    NewExerciseClick();
+    EXPECT_EQ(OpenProject()->Name, "Упражнение 7");
+    EXPECT_EQ(OpenProject()->TaskNumber, 4);
 }
 
 using TeachingWindowsInEnglish = WindowsTest;

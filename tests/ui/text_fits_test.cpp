@@ -13,6 +13,7 @@
 #include "ui/KV_OptionsUnit.h"
 #include "ui/KV_StepsUnit.h"
 #include "ui/language_choice.h"
+#include "ui/notice_bar.h"
 #include "ui/random_graph_dialog.h"
 
 #include <QAbstractButton>
@@ -384,6 +385,20 @@ TEST_P(TextFits, TheTeachingWindowsOfEachTask)
         ExerciseForm->TaskComboBox->setCurrentIndex(task);
         Look(ExerciseForm);
     }
+    EXPECT_TRUE(overflows.empty()) << Listed(overflows);
+}
+
+TEST_P(TextFits, TheNoticeOfACutListOfSupports)
+{
+    Start(2, "eleven_triangles.txt");
+    QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
+    EXPECT_TRUE(prompts.Messages.empty());
+    const QLabel& text = *MainForm->ResultNotice->NoticeText;
+    EXPECT_EQ(text.text(),
+        GetParam() == Language::Russian ? QStringLiteral("Перечислены только первые 65535 минимальных опор.")
+                                        : QStringLiteral("Only the first 65535 minimal supports are listed."));
+    EXPECT_GE(text.height(), text.heightForWidth(text.width())) << "every line of the text shows";
+    Look(MainForm);
     EXPECT_TRUE(overflows.empty()) << Listed(overflows);
 }
 

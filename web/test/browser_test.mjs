@@ -5,7 +5,7 @@
 // the page's captions in Russian, the core's sentences as korvane-cli --lang ru words them, and
 // the switch to English and back. It takes a screenshot of every view, and prints the measured
 // figures (start-up, size, the long Task 2 run, steps and verdicts).
-//   node browser_test.mjs --page DIR --cli KORVANE_CLI --fixtures DIR --corpus DIR --shots DIR
+//   node browser_test.mjs --page DIR --cli KORVANE_CLI --driver PRACTICE_DRIVER --fixtures DIR --corpus DIR --shots DIR
 import { execFileSync, spawnSync } from "node:child_process";
 import { createServer } from "node:http";
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
@@ -16,7 +16,7 @@ import puppeteer from "puppeteer-core";
 
 const options = {};
 for (let k = 2; k < process.argv.length; k += 2) options[process.argv[k].replace(/^--/, "")] = process.argv[k + 1];
-for (const needed of ["page", "cli", "fixtures", "corpus", "shots"]) {
+for (const needed of ["page", "cli", "driver", "fixtures", "corpus", "shots"]) {
   if (!options[needed]) {
     console.error(`browser_test: --${needed} is missing`);
     process.exit(2);
@@ -24,6 +24,7 @@ for (const needed of ["page", "cli", "fixtures", "corpus", "shots"]) {
 }
 const pageDir = resolve(options.page);
 const cli = resolve(options.cli);
+const driver = resolve(options.driver);
 const fixtures = resolve(options.fixtures);
 const corpus = resolve(options.corpus);
 const shots = resolve(options.shots);
@@ -631,13 +632,88 @@ try {
   const clicked = await page.$$eval("#verdicts > div", (lines) => lines.map((l) => l.textContent));
   const byFile = runCli(["--task", "1", join(fixtures, "triangle.txt"), "--no-run", "--practice", "-"], "1-2\n2-3\n").out;
   expectEqual("practice task 1 by clicks: the verdicts", clicked.join("\n") + "\n", byFile.split("\n").filter((l) => l.startsWith("Line ")).join("\n") + "\n");
-  await startWith(4, readFileSync(join(fixtures, "path3.txt"), "utf8"));
-  await tab("practice");
-  await page.click("#practice-button");
-  expectEqual("practice task 4: the buttons are the step's moves", JSON.stringify(await page.$$eval("#move-buttons button", (b) => b.map((x) => x.textContent))), JSON.stringify(["1 not", "1 joint"]));
-  await page.click('#move-buttons button[data-move="1 not"]');
-  await page.click("#show-button");
-  await page.click("#undo-button");
+
+  // ---- Practice as the Steps window plays it: the same clicks, presses and typed moves go to the
+  // page and to the practice input the window forwards its events to (korvane-practice-driver),
+  // and what each shows after every event is compared: the buttons and their labels, the prompt
+  // with the path or set picked, the line under the picture, the edges offered, the score ----
+  {
+    // Where a vertex, the middle of an edge or the crossing of two edges lies in the practice
+    // picture, in whole picture pixels, as the page reads a click.
+    const centres = () => page.$$eval("#practice-picture g.vertices circle", (discs) => discs.map((d) => [Number(d.getAttribute("cx")), Number(d.getAttribute("cy"))]));
+    const pointOf = async (where) => {
+      const c = await centres();
+      const [kind, ...v] = where.split(" ");
+      const p = v.map((n) => c[Number(n) - 1]);
+      if (kind === "vertex") return p[0];
+      if (kind === "edge") return [(p[0][0] + p[1][0]) / 2, (p[0][1] + p[1][1]) / 2];
+      // Two segments' crossing.
+      const [a, b, q, r] = p;
+      const d = (b[0] - a[0]) * (r[1] - q[1]) - (b[1] - a[1]) * (r[0] - q[0]);
+      const t = ((q[0] - a[0]) * (r[1] - q[1]) - (q[1] - a[1]) * (r[0] - q[0])) / d;
+      return [a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])];
+    };
+    const shownPractice = () =>
+      page.evaluate(() => ({
+        buttons: [...document.querySelectorAll("#move-buttons button")].map((b) => ({ action: Number(b.dataset.action), label: b.textContent, enabled: !b.disabled })),
+        prompt: document.getElementById("prompt").textContent,
+        said: document.getElementById("practice-said").textContent,
+        score: document.getElementById("score").textContent,
+        canGoBack: !document.getElementById("undo-button").disabled,
+        choices: [...document.querySelectorAll("#edge-choices button")].map((b) => b.textContent),
+      }));
+    const sessions = [
+      { task: 1, graph: "square_crossing_diagonals.txt", events: ["vertex 1", "vertex 1", "vertex 1", "vertex 3", "cross 1 3 2 4", "offered 0", "show", "undo", "button 0", "type 2-3"] },
+      { task: 2, graph: "path3.txt", events: ["button 0", "vertex 2", "button 1", "undo", "show", "type x"] },
+      { task: 2, graph: "path3.txt", supports: true, events: ["vertex 1", "vertex 3", "vertex 3", "button 1", "vertex 3", "vertex 1", "button 0", "vertex 2", "button 0", "button 2"] },
+      { task: 3, graph: "bipartite_4x4_augmenting.txt", events: ["cross 1 6 2 5", "offered 0", "vertex 6", "button 1", "vertex 2", "cross 1 6 2 5", "vertex 1", "vertex 6", "vertex 3", "vertex 3", "vertex 3", "vertex 7", "button 0", "show", "undo", "type none"] },
+      { task: 4, graph: "path3.txt", events: ["button 0", "vertex 2", "button 1", "show", "undo", "restart", "type 3 not"] },
+    ];
+    for (const language of ["en", "ru"]) {
+      await page.click(`#language-switch button[data-language="${language}"]`);
+      for (const session of sessions) {
+        const label = `practice ${language}, task ${session.task}${session.supports ? " (supports)" : ""}`;
+        await startWith(session.task, readFileSync(join(fixtures, session.graph), "utf8"));
+        await tab("practice");
+        if (session.task === 2) await page.$eval("#supports-check", (e, on) => (e.checked = on), !!session.supports);
+        await page.click("#practice-button");
+        const script = [];
+        const shown = [await shownPractice()];
+        for (const event of session.events) {
+          const [kind, ...rest] = event.split(" ");
+          if (kind === "vertex" || kind === "edge" || kind === "cross") {
+            const [x, y] = (await pointOf(event)).map(Math.round);
+            script.push(`click ${x} ${y}`);
+            const box = await (await page.$("#practice-picture")).boundingBox();
+            await page.mouse.click(box.x + (x * box.width) / 475, box.y + (y * box.height) / 475);
+          } else if (kind === "button" || kind === "offered") {
+            script.push(event);
+            const buttons = await page.$$(kind === "button" ? "#move-buttons button" : "#edge-choices button");
+            if (buttons[Number(rest[0])]) await buttons[Number(rest[0])].click();
+          } else if (kind === "type") {
+            script.push(event);
+            await setValue("#move-edit", rest.join(" "));
+            await page.click("#move-button");
+          } else {
+            script.push(event);
+            await page.click(`#${kind}-button`);
+          }
+          shown.push(await shownPractice());
+        }
+        const args = [String(session.task), join(fixtures, session.graph), "--lang", language];
+        if (session.supports) args.push("--supports");
+        const played = spawnSync(driver, args, { input: script.join("\n") + "\n", encoding: "utf8", env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+        expectEqual(`${label}: the driver ran`, played.stderr, "");
+        const desktop = played.stdout.trim().split("\n").map((l) => {
+          const { picked, ...rest } = JSON.parse(l);
+          return rest;
+        });
+        for (let k = 0; k < shown.length; ++k)
+          expectEqual(`${label}: after ${k ? session.events[k - 1] : "the start"}`, JSON.stringify(shown[k]), JSON.stringify(desktop[k]));
+      }
+    }
+    await page.click('#language-switch button[data-language="en"]');
+  }
 
   // ---- Loops: a circle beside each looped vertex, drawn as the SVG export draws it ----
   {

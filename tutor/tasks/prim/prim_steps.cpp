@@ -1,4 +1,4 @@
-#include "tutor/first_task_steps.h"
+#include "tutor/tasks/prim/prim_steps.h"
 
 #include "model/CFirstTask.h"
 #include "platform/catalogue.h"

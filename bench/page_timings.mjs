@@ -1,0 +1,54 @@
+// The page's Run in headless Chromium on the benchmark graphs: from the click on Run until the
+// frame that shows the report and the picture is drawn, with the search (run) and the views
+// (show) apart, medians of RUNS runs each.
+//   node bench/page_timings.mjs [PAGE-DIR]   (default build/web; tools/web builds it)
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), "..");
+const puppeteer = createRequire(join(root, "web", "package.json"))("puppeteer-core");
+const pageDir = resolve(process.argv[2] ?? join(root, "build", "web"));
+const runs = Number(process.env.RUNS ?? 15);
+const graphs = ["one_vertex", "random_p05", "random_p40", "matching50", "edges16_isolated68", "pigeonhole5"];
+
+const chromium = process.env.KORVANE_CHROMIUM ?? execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+// No frame waits for the display's next refresh, so the time to painted is the page's own work.
+const profile = mkdtempSync(join(tmpdir(), "korvane-chromium-"));
+const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-dev-shm-usage", "--disable-gpu-vsync",
+  "--disable-frame-rate-limit", `--user-data-dir=${profile}`];
+if (process.getuid?.() === 0) args.push("--no-sandbox");
+const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1150, height: 1250 });
+  await page.goto(pathToFileURL(join(pageDir, "index.html")).href);
+  await page.waitForSelector('body[data-ready="1"]', { timeout: 30000 });
+  console.log("graph               click to painted   run    views   (ms, medians)");
+  for (const graph of graphs) {
+    const text = readFileSync(join(root, "bench", "graphs", `${graph}.txt`), "utf8");
+    await page.click('#tabs button[data-view="watch"]');
+    await page.select("#task-select", "2");
+    await page.$eval("#graph-text", (e, v) => (e.value = v), text);
+    await page.click("#start-button");
+    const painted = [], run = [], show = [];
+    for (let k = 0; k < runs; ++k) {
+      painted.push(await page.evaluate(() => new Promise((done) => {
+        const start = performance.now();
+        document.getElementById("run-button").click();
+        requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0));
+      })));
+      const timings = await page.evaluate(() => window.korvaneTimings);
+      run.push(timings.run);
+      show.push(timings.show);
+    }
+    console.log(`${graph.padEnd(20)}${median(painted).toFixed(1).padStart(10)}${median(run).toFixed(1).padStart(12)}${median(show).toFixed(1).padStart(8)}`);
+  }
+} finally {
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
+}

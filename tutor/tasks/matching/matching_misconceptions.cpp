@@ -1,0 +1,47 @@
+#include "tutor/answer_text.h"
+#include "tutor/misconception_models.h"
+#include "tutor/tasks/matching/matching_steps.h"
+#include "tutor/tasks/matching/matching_tutor.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace kv {
+
+using namespace beliefs;
+
+std::optional<Misconception> MatchingAnswerMisconception(const CBaseGraph& graph, std::string_view answer)
+{
+    const int n = graph.VertexCount();
+    const auto& shared = dynamic_cast<const CSharedGraph&>(graph);
+    const SolutionSteps steps = RecordThirdTaskSteps(shared);
+    std::vector<StepEdge> pairs;
+    std::vector<bool> seen(static_cast<std::size_t>(n + 1) * static_cast<std::size_t>(n + 1), false);
+    ForEachAnswerPair(answer, n, [&](int a, int b) {
+        const StepEdge e = Ordered(a, b);
+        const std::size_t at
+            = static_cast<std::size_t>(e.i) * static_cast<std::size_t>(n + 1) + static_cast<std::size_t>(e.j);
+        if (!seen[at])
+            pairs.push_back(e);
+        seen[at] = true;
+    });
+    pairs = Sorted(std::move(pairs));
+    const bool augmented = std::any_of(
+        steps.steps.begin(), steps.steps.end(), [](const Step& step) { return step.kind == ThirdStepKind::Augment; });
+    if (!augmented)
+        return std::nullopt;
+    const std::vector<StepEdge> own = steps.steps.empty()
+        ? std::vector<StepEdge> {}
+        : Sorted(std::get<ThirdTaskStep>(steps.steps.back().detail).pairs);
+    return OnlyOne(MatchingTutor().Number(), [&](Misconception what) {
+        const auto gives = [&](const std::vector<StepEdge>& matching) { return matching != own && matching == pairs; };
+        if (what == Misconception::PathNotFlipped)
+            return gives(UnflippedPairs(steps, steps.steps.size()));
+        if (what == Misconception::MaximalMatching)
+            return gives(GreedyPairs(steps));
+        // Paths that do not alternate lead nowhere in particular, so no one answer stands for them.
+        return false;
+    });
+}
+
+} // namespace kv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tutor/practice_input.h"
+#include "tutor/practice_session.h"
+#include "tutor/task_tutor.h"
+
+namespace kv {
+
+// Task 3: a largest matching of a bipartite graph by Ford-Fulkerson labelling.
+const TaskTutor& MatchingTutor();
+
+// The practice rules of the task in `mode`, nullptr for a mode it is not practised in.
+const SessionRules* MatchingPractice(PracticeMode mode);
+
+// What the buttons and clicks of the task mean in `mode`, nullptr for a mode it is not practised in.
+const PracticeRules* MatchingInputRules(PracticeMode mode);
+
+// What the task's exercises can be asked to have.
+const TaskExercises& MatchingExercises();
+
+// What each kind of mark means in the task's step pictures.
+std::span<const LegendMeaning> MatchingLegend();
+
+// The Why? reasons for step `s` of `session`, `prompt` set to its question.
+std::vector<WhyReason> MatchingWhyReasons(const PracticeSession& session, std::size_t s, std::string& prompt);
+
+// The misconception whose own method gives exactly the wrong `answer` on `graph`.
+std::optional<Misconception> MatchingAnswerMisconception(const CBaseGraph& graph, std::string_view answer);
+
+} // namespace kv

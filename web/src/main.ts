@@ -1,0 +1,28 @@
+// The page around the core: it reads the controls, asks the core, and shows what the core says.
+// Every text a student reads and every picture come from the core (korvane.js); the views lay
+// them out. The page's own captions are listed in the binding (web/page_texts.h) and asked for by
+// their English, in the language the browser prefers or the student picks.
+/// <reference path="core.ts" />
+/// <reference path="language.ts" />
+/// <reference path="lists.ts" />
+/// <reference path="picture.ts" />
+/// <reference path="report.ts" />
+/// <reference path="steps.ts" />
+/// <reference path="practice.ts" />
+/// <reference path="check.ts" />
+/// <reference path="page.ts" />
+
+window.korvaneTimings = {};
+KorvaneCore().then(
+  (core) => {
+    measureFont(core);
+    const page = new Page(core);
+    // What the browser test reads: the page, and the core for the catalogue's own texts.
+    Object.assign(window, { korvanePage: page, korvaneCore: core });
+    window.korvaneTimings.ready = performance.now();
+    document.body.dataset.ready = "1";
+  },
+  (error) => {
+    byId("message").textContent = `The page could not start: ${error}`;
+  }
+);

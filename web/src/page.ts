@@ -1,0 +1,259 @@
+// The page: the new-project form, the language, the Project view (the report, the status line and
+// the picture) and the tabs that show the other views.
+
+class Page implements PageContext {
+  readonly core: Core;
+  readonly project: CoreProject;
+  private view = "watch";
+  // The SVG document of the picture shown, as Save image (SVG) writes it.
+  private pictureSvg = "";
+  // The message shown, worded again when the language changes (the core's stay as they were said).
+  private message: () => string = () => "";
+  private readonly captions = new Captions(document);
+  language: Language;
+  readonly report = new ReportView(byId("report"));
+  private readonly stepsView: StepsView;
+  private readonly practiceView: PracticeView;
+  private readonly checkView: CheckView;
+
+  constructor(core: Core) {
+    this.core = core;
+    this.language = core.setLanguage(storedLanguage() ?? browserLanguage()) as Language;
+    this.project = new core.Project();
+    this.stepsView = new StepsView(this);
+    this.practiceView = new PracticeView(this);
+    this.checkView = new CheckView(this);
+    const select = byId<HTMLSelectElement>("task-select");
+    core.tasks().forEach((_, k) => {
+      const option = document.createElement("option");
+      option.value = String(k + 1);
+      select.appendChild(option);
+    });
+    byId<HTMLInputElement>("name-edit").value = this.project.name();
+    this.wire();
+    this.showCaptions();
+    this.showProject();
+    this.showTabs();
+  }
+
+  tr(english: string, ...args: string[]): string {
+    return format(caption(this.core, "Web", english), ...args);
+  }
+
+  // The page's own texts in the language in use: index.html's, the task list's, the switch's.
+  private showCaptions(): void {
+    document.documentElement.lang = this.language;
+    this.captions.apply(this.core);
+    const tasks = this.core.tasks();
+    byId<HTMLSelectElement>("task-select").querySelectorAll("option").forEach((option, k) => {
+      option.textContent = this.tr("Task %1 (%2): %3", String(k + 1), tasks[k].number, tasks[k].definition);
+    });
+    this.stepsView.showCaption();
+    document.querySelectorAll<HTMLButtonElement>("#language-switch button").forEach((button) => {
+      button.setAttribute("aria-pressed", String(button.dataset.language === this.language));
+    });
+  }
+
+  // Switches every text at once: the captions, the message, and each view the core words.
+  setLanguage(code: Language): void {
+    this.language = this.core.setLanguage(code) as Language;
+    storeLanguage(this.language);
+    this.showCaptions();
+    this.showMessage();
+    this.stepsView.reword();
+    byId("answer-hint").textContent = this.project.answerHint();
+    this.practiceView.replay();
+    this.showProject();
+    this.showTabs();
+  }
+
+  say(text: string | (() => string), error = false): void {
+    this.message = typeof text === "string" ? () => text : text;
+    byId("message").className = error ? "error" : "";
+    this.showMessage();
+  }
+
+  private showMessage(): void {
+    byId("message").textContent = this.message();
+  }
+
+  private wire(): void {
+    document.querySelectorAll<HTMLButtonElement>("#language-switch button").forEach((button) =>
+      button.addEventListener("click", () => this.setLanguage(button.dataset.language === "ru" ? "ru" : "en"))
+    );
+    byId("new-form").addEventListener("submit", (event) => {
+      event.preventDefault();
+      this.start(new TextEncoder().encode(byId<HTMLTextAreaElement>("graph-text").value));
+    });
+    byId<HTMLInputElement>("file-input").addEventListener("change", (event) => {
+      const file = (event.target as HTMLInputElement).files?.[0];
+      if (file) this.openFile(file);
+    });
+    const zone = byId("drop-zone");
+    zone.addEventListener("dragover", (event) => {
+      event.preventDefault();
+      zone.classList.add("over");
+    });
+    zone.addEventListener("dragleave", () => zone.classList.remove("over"));
+    zone.addEventListener("drop", (event) => {
+      event.preventDefault();
+      zone.classList.remove("over");
+      const file = event.dataTransfer?.files[0];
+      if (file) this.openFile(file);
+    });
+    byId("exercise-form").addEventListener("submit", (event) => {
+      event.preventDefault();
+      this.makeExercise();
+    });
+    document.querySelectorAll<HTMLButtonElement>("#tabs button").forEach((tab) =>
+      tab.addEventListener("click", () => {
+        this.view = tab.dataset.view ?? "watch";
+        this.showTabs();
+      })
+    );
+    byId("run-button").addEventListener("click", () => this.run());
+    byId<HTMLInputElement>("weights-check").addEventListener("change", (event) => {
+      this.project.setWeights((event.target as HTMLInputElement).checked);
+      this.showTabs();
+      this.showPicture();
+    });
+    byId("input-button").addEventListener("click", () => this.switchView(this.project.showInput()));
+    byId("output-button").addEventListener("click", () => this.switchView(this.project.showOutput()));
+    byId("report-download").addEventListener("click", () => this.whenLoaded(() => download("result.txt", this.project.reportFile(), "text/plain")));
+    byId("svg-download").addEventListener("click", () => this.whenLoaded(() => download("image.svg", this.pictureSvg, "image/svg+xml")));
+    byId("png-download").addEventListener("click", () => this.whenLoaded(() => this.savePng()));
+    byId("steps-download").addEventListener("click", () =>
+      this.whenLoaded(() => download("steps.txt", this.project.stepsText(), "text/plain"))
+    );
+    document.addEventListener("keydown", (event) => {
+      if (this.view === "steps") this.stepsView.key(event);
+    });
+  }
+
+  private whenLoaded(work: () => void): void {
+    if (this.project.task() === 0) this.say(() => this.tr("The project has not been loaded yet!"), true);
+    else work();
+  }
+
+  // The file's bytes go to the core as they are (a text box would turn its line ends into LF).
+  private openFile(file: File): void {
+    file.arrayBuffer().then(
+      (buffer) => {
+        const bytes = new Uint8Array(buffer);
+        // A file that cannot be read leaves the text box as it was, with every view.
+        if (this.start(bytes)) byId<HTMLTextAreaElement>("graph-text").value = new TextDecoder().decode(bytes);
+      },
+      () => this.say(() => this.tr("File access denied."), true)
+    );
+  }
+
+  // A bad graph leaves the project and every view as they were; the core's message says why.
+  start(bytes: Uint8Array): boolean {
+    const name = byId<HTMLInputElement>("name-edit").value;
+    const task = Number(byId<HTMLSelectElement>("task-select").value);
+    const outcome = timed("start", () => this.project.start(name, task, bytes));
+    // The browser test waits for this count when a file is read in the background.
+    document.body.dataset.starts = String(Number(document.body.dataset.starts ?? 0) + 1);
+    if (!outcome.ok) {
+      this.say(outcome.message, true);
+      return false;
+    }
+    this.say("");
+    this.newInput();
+    return true;
+  }
+
+  private makeExercise(): void {
+    const number = (id: string) => Number(byId<HTMLInputElement>(id).value);
+    const task = Number(byId<HTMLSelectElement>("task-select").value);
+    const made = this.core.generate(
+      task,
+      number("vertices-edit"),
+      number("first-part-edit"),
+      number("second-part-edit"),
+      number("density-edit"),
+      number("min-weight-edit"),
+      number("max-weight-edit"),
+      byId<HTMLInputElement>("seed-edit").value.trim()
+    );
+    if (!made.ok || made.text === undefined) {
+      this.say(made.message, true);
+      return;
+    }
+    byId<HTMLTextAreaElement>("graph-text").value = made.text;
+    const seed = made.seed ?? "";
+    if (this.start(new TextEncoder().encode(made.text))) this.say(() => this.tr("Seed: %1", seed));
+  }
+
+  private newInput(): void {
+    this.stepsView.reset();
+    this.practiceView.reset();
+    this.checkView.reset();
+    byId("answer-hint").textContent = this.project.answerHint();
+    this.showProject();
+    this.showTabs();
+  }
+
+  private run(): void {
+    const outcome = timed("run", () => this.project.run());
+    if (!outcome.ok) {
+      this.say(outcome.message, true);
+      return;
+    }
+    timed("show", () => this.showProject());
+    this.say(outcome.notice ?? "");
+  }
+
+  private switchView(outcome: Outcome): void {
+    if (!outcome.ok) {
+      this.say(outcome.message, true);
+      return;
+    }
+    this.say("");
+    this.showProject();
+  }
+
+  private showProject(): void {
+    const project = this.project;
+    this.report.set({
+      count: project.showReport(),
+      lines: (first, count) => project.shownReportLines(first, count),
+      whole: () => project.shownReport(),
+    });
+    byId("status").textContent = project.status();
+    this.showPicture();
+  }
+
+  private showPicture(): void {
+    const picture = this.project.picture();
+    this.pictureSvg = picture.svg;
+    drawPicture(svgById("picture"), picture);
+  }
+
+  private savePng(): void {
+    const image = new Image();
+    const svg = svgById("picture");
+    image.onload = () => {
+      const canvas = document.createElement("canvas");
+      canvas.width = Number(svg.getAttribute("width"));
+      canvas.height = Number(svg.getAttribute("height"));
+      const context = canvas.getContext("2d")!;
+      context.drawImage(image, 0, 0);
+      canvas.toBlob((blob) => blob && download("image.png", blob, "image/png"), "image/png");
+    };
+    image.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(this.pictureSvg);
+  }
+
+  private showTabs(): void {
+    document.querySelectorAll<HTMLButtonElement>("#tabs button").forEach((tab) => {
+      tab.setAttribute("aria-selected", String(tab.dataset.view === this.view));
+    });
+    document.querySelectorAll<HTMLElement>("main > .view").forEach((section) => {
+      section.hidden = section.id !== this.view;
+    });
+    if (this.view !== "steps") this.stepsView.stop();
+    if (this.view === "steps") this.stepsView.show();
+    else if (this.view === "practice") this.practiceView.show();
+    else if (this.view === "check") this.checkView.show();
+  }
+}

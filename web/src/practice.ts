@@ -1,0 +1,203 @@
+// The Practice view: the student makes the method's moves, by the buttons, by clicks on the
+// picture or typed, and the core's practice input judges them as the Steps window's does (the
+// same buttons and labels, clicks, take-backs and choices where edges cross).
+
+// What the student did in a practice session, in order: done again in a session started afresh
+// when the language changes, so the verdicts and the walk are worded in the new one.
+type PracticeAction =
+  | { type: string }
+  | { press: number }
+  | { click: [number, number] }
+  | { choose: [number, number] }
+  | "show"
+  | "undo"
+  | "restart";
+
+class PracticeView {
+  private readonly page: PageContext;
+  // The texts of the steps, for the walk so far.
+  private stepTexts: string[] = [];
+  // The moves made in this session, in order: a move file korvane-cli --practice replays.
+  private movesPlayed: string[] = [];
+  // The practice session on this input: whole supports or steps, and what was done in it.
+  private supports: boolean | null = null;
+  private log: PracticeAction[] = [];
+
+  constructor(page: PageContext) {
+    this.page = page;
+    byId("practice-button").addEventListener("click", () => this.start());
+    byId("move-form").addEventListener("submit", (event) => {
+      event.preventDefault();
+      const edit = byId<HTMLInputElement>("move-edit");
+      this.type(edit.value);
+      edit.value = "";
+    });
+    for (const [id, action] of [["undo-button", "undo"], ["show-button", "show"], ["restart-button", "restart"]] as const)
+      byId(id).addEventListener("click", () => this.act(action));
+    svgById("practice-picture").addEventListener("click", (event) => this.pictureClick(event));
+    byId("moves-download").addEventListener("click", () =>
+      download("moves.txt", this.movesPlayed.map((line) => line + "\n").join(""), "text/plain")
+    );
+  }
+
+  // A new input: no session on it yet.
+  reset(): void {
+    this.supports = null;
+    this.log = [];
+    byId("verdicts").replaceChildren();
+    byId("supports-label").hidden = this.page.project.task() !== 2;
+  }
+
+  private start(): void {
+    const project = this.page.project;
+    const supports = byId<HTMLInputElement>("supports-check").checked && project.task() === 2;
+    const outcome = project.practiceStart(supports);
+    if (!outcome.ok) {
+      this.page.say(outcome.message, true);
+      return;
+    }
+    this.page.say("");
+    this.supports = supports;
+    this.log = [];
+    this.movesPlayed = [];
+    this.started();
+    this.show();
+  }
+
+  // A session just started: no verdict yet, the outline and the steps as the core words them now.
+  private started(): void {
+    byId("verdicts").replaceChildren();
+    byId("edge-choices").replaceChildren();
+    const steps = this.page.project.steps();
+    fillList(byId("practice-outline"), steps.outline);
+    this.stepTexts = steps.texts;
+    byId("practice-steps").replaceChildren();
+  }
+
+  // The session started again in the language in use, and everything done in it done again.
+  replay(): void {
+    if (this.supports === null || !this.page.project.practiceStart(this.supports).ok) return;
+    this.started();
+    for (const action of this.log) this.perform(action);
+  }
+
+  private type(text: string): void {
+    if (this.act({ type: text })) this.movesPlayed.push(text.split("\n")[0]);
+  }
+
+  // Does `action` in the session, keeps it and shows where the walk is; false for an action the
+  // session refused.
+  private act(action: PracticeAction): boolean {
+    byId("edge-choices").replaceChildren();
+    const outcome = this.perform(action);
+    if (outcome === null) return false;
+    this.log.push(action);
+    if (typeof action === "object" && !("type" in action) && outcome.line !== undefined && outcome.move !== undefined)
+      this.movesPlayed.push(outcome.move);
+    if ("choices" in outcome) this.offer((outcome as ClickOutcome).choices);
+    this.show();
+    return true;
+  }
+
+  private perform(action: PracticeAction): MoveOutcome | null {
+    const project = this.page.project;
+    let outcome: MoveOutcome;
+    if (action === "undo") {
+      project.practiceUndo();
+      return { ok: true, message: "" };
+    } else if (action === "restart") {
+      project.practiceRestart();
+      return { ok: true, message: "" };
+    } else if (action === "show") {
+      const shown = project.practiceShow();
+      if (shown.ok) this.addVerdict(shown.text ?? "", true);
+      return shown;
+    } else if ("type" in action) outcome = timed("move", () => project.practiceType(action.type));
+    else if ("press" in action) outcome = timed("move", () => project.practicePress(action.press));
+    else if ("click" in action) outcome = timed("move", () => project.practiceClick(...action.click));
+    else outcome = timed("move", () => project.practiceChoose(...action.choose));
+    if (!outcome.ok) {
+      this.page.say(outcome.message, true);
+      return null;
+    }
+    if (outcome.line !== undefined) this.addVerdict(outcome.line, !!outcome.correct);
+    return outcome;
+  }
+
+  // Where edges cross, the edges the click could mean, as the window's menu offers them.
+  private offer(choices: { from: number; to: number; text: string }[]): void {
+    const box = byId("edge-choices");
+    for (const { from, to, text } of choices) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = text;
+      button.addEventListener("click", () => this.act({ choose: [from, to] }));
+      box.appendChild(button);
+    }
+  }
+
+  private addVerdict(text: string, right: boolean): void {
+    const line = document.createElement("div");
+    line.className = right ? "right" : "wrong";
+    line.textContent = text;
+    const log = byId("verdicts");
+    log.appendChild(line);
+    log.scrollTop = log.scrollHeight;
+  }
+
+  show(): void {
+    const state = this.page.project.practiceState();
+    const open = !!state && !state.finished;
+    byId<HTMLButtonElement>("move-button").disabled = !open;
+    byId<HTMLButtonElement>("show-button").disabled = !state?.canShow;
+    for (const id of ["undo-button", "restart-button"]) byId<HTMLButtonElement>(id).disabled = !state?.canGoBack;
+    byId<HTMLButtonElement>("moves-download").disabled = !state;
+    const buttons = byId("move-buttons");
+    buttons.replaceChildren();
+    if (!state) {
+      byId("practice-position").textContent = "";
+      byId("score").textContent = "";
+      byId("practice-said").textContent = "";
+      byId("prompt").textContent =
+        this.page.project.task() === 0 ? caption(this.page.core, "WebPractice", "The project has not been loaded yet!") : "";
+      svgById("practice-picture").replaceChildren();
+      for (const id of ["practice-outline", "practice-state", "practice-steps"]) byId(id).replaceChildren();
+      return;
+    }
+    byId("practice-position").textContent = state.position;
+    byId("score").textContent = state.score;
+    byId("prompt").textContent = state.prompt;
+    byId("practice-said").textContent = state.said;
+    for (const { action, label, enabled } of state.buttons) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = label;
+      button.dataset.action = String(action);
+      button.disabled = !enabled;
+      button.addEventListener("click", () => this.act({ press: action }));
+      buttons.appendChild(button);
+    }
+    fillTable(byId<HTMLTableElement>("practice-state"), state.state);
+    markCurrent(byId("practice-outline"), state.line - 1);
+    // The walk so far: the steps taken, the last one marked.
+    const taken = byId("practice-steps");
+    while (taken.children.length > state.shown) taken.lastElementChild!.remove();
+    for (let k = taken.children.length; k < state.shown; ++k) {
+      const item = document.createElement("li");
+      item.textContent = this.stepTexts[k] ?? "";
+      taken.appendChild(item);
+    }
+    markCurrent(taken, state.shown - 1);
+    drawPicture(svgById("practice-picture"), state.picture);
+    fillLegend(byId("practice-legend"), state.legend, state.picture.back);
+  }
+
+  // A click on the picture goes to the practice input at the picture's own coordinates.
+  private pictureClick(event: MouseEvent): void {
+    if (this.supports === null) return;
+    const box = svgById("practice-picture").getBoundingClientRect();
+    const x = Math.round(((event.clientX - box.left) * 475) / box.width);
+    const y = Math.round(((event.clientY - box.top) * 475) / box.height);
+    this.act({ click: [x, y] });
+  }
+}

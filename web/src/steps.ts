@@ -1,0 +1,102 @@
+// The Steps view: the method's steps one at a time, by the buttons, the keys, the list or Play.
+
+class StepsView {
+  private readonly page: PageContext;
+  private steps: StepsSummary | null = null;
+  private step = 0;
+  private playing: number | undefined;
+
+  constructor(page: PageContext) {
+    this.page = page;
+    byId("first-button").addEventListener("click", () => this.goStep(0));
+    byId("back-button").addEventListener("click", () => this.goStep(this.step - 1));
+    byId("next-button").addEventListener("click", () => this.goStep(this.step + 1));
+    byId("last-button").addEventListener("click", () => this.goStep(Number.MAX_SAFE_INTEGER));
+    byId("play-button").addEventListener("click", () => this.togglePlay());
+    byId("speed-select").addEventListener("change", () => {
+      if (this.playing !== undefined) {
+        this.stop();
+        this.togglePlay();
+      }
+    });
+    byId("step-list").addEventListener("click", (event) => {
+      const item = (event.target as HTMLElement).closest("li");
+      if (item) this.goStep(Array.prototype.indexOf.call(item.parentElement!.children, item));
+    });
+  }
+
+  // A new input: its steps from the first.
+  reset(): void {
+    this.stop();
+    this.steps = null;
+    this.step = 0;
+  }
+
+  // The steps are worded again in the language now in use when next shown.
+  reword(): void {
+    this.steps = null;
+  }
+
+  showCaption(): void {
+    byId("play-button").textContent = this.page.tr(this.playing !== undefined ? "Pause" : "Play");
+  }
+
+  show(): void {
+    if (this.page.project.task() === 0) {
+      byId("step-position").textContent = "";
+      byId("step-text").textContent = this.page.tr("The project has not been loaded yet!");
+      return;
+    }
+    if (!this.steps) {
+      this.steps = timed("steps", () => this.page.project.steps());
+      fillList(byId("outline"), this.steps.outline);
+      fillList(byId("step-list"), this.steps.texts);
+    }
+    this.goStep(this.step);
+  }
+
+  private goStep(k: number): void {
+    if (!this.steps || this.steps.texts.length === 0) return;
+    this.step = Math.max(0, Math.min(k, this.steps.texts.length - 1));
+    const step = timed("step", () => this.page.project.stepAt(this.step));
+    if (!step) return;
+    byId("step-position").textContent = this.page.tr("Step %1 of %2", String(this.step + 1), String(this.steps.texts.length));
+    byId("step-text").textContent = step.text;
+    fillTable(byId<HTMLTableElement>("state-table"), step.state);
+    markCurrent(byId("outline"), step.line - 1);
+    markCurrent(byId("step-list"), this.step);
+    drawPicture(svgById("step-picture"), step.picture);
+    fillLegend(byId("step-legend"), step.legend, step.picture.back);
+    if (this.playing !== undefined && this.step === this.steps.texts.length - 1) this.stop();
+  }
+
+  private togglePlay(): void {
+    if (this.playing !== undefined) {
+      this.stop();
+      return;
+    }
+    if (!this.steps) return;
+    if (this.step >= this.steps.texts.length - 1) this.goStep(0);
+    const delay = Number(byId<HTMLSelectElement>("speed-select").value);
+    this.playing = window.setInterval(() => this.goStep(this.step + 1), delay);
+    this.showCaption();
+  }
+
+  stop(): void {
+    if (this.playing !== undefined) window.clearInterval(this.playing);
+    this.playing = undefined;
+    this.showCaption();
+  }
+
+  // Home, Left, Right and End walk the steps while the view is shown and no box has the focus.
+  key(event: KeyboardEvent): void {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    const target = event.target as HTMLElement;
+    if (target.closest("input, textarea, select")) return;
+    const moves: Record<string, number> = { Home: 0, ArrowLeft: this.step - 1, ArrowRight: this.step + 1, End: Number.MAX_SAFE_INTEGER };
+    if (!(event.key in moves)) return;
+    event.preventDefault();
+    this.stop();
+    this.goStep(moves[event.key]);
+  }
+}
