@@ -7,6 +7,7 @@
 #include "platform/text_file.h"
 #include "project/CProject.h"
 #include "project/project_steps.h"
+#include "project/saved_session.h"
 #include "tutor/exercise.h"
 #include "tutor/exercise_properties.h"
 #include "tutor/task_tutor.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -167,16 +169,6 @@ std::optional<Question> JointsQuestion(const CSet& joints, int count, const std:
     return question;
 }
 
-template <typename Graph> Graph ReadGraph(const std::string& text)
-{
-    Graph graph;
-    graph.Clear();
-    graph.LoadFromText(text);
-    graph.Symmetrize();
-    graph.UpdateTotals();
-    return graph;
-}
-
 // The worked solution as a student reads it: every step of a short method, and past a few hundred
 // steps the first of them, a line for those left out, and the last, which tells how it ended. A
 // hundred-vertex graph's search runs to thousands of steps, which no one reads in a quiz and which
@@ -225,10 +217,11 @@ Exercise MakeExercise(CProject& project, int task, const ExerciseOptions& option
 
     CStandartGraph general;
     CSharedGraph shared;
-    if (TutorOf(task)->Bipartite())
-        shared = ReadGraph<CSharedGraph>(exercise.GraphText);
+    const std::unique_ptr<CBaseGraph> read = ReadSessionGraph(task, exercise.GraphText);
+    if (const auto* bipartite = dynamic_cast<const CSharedGraph*>(read.get()))
+        shared = *bipartite;
     else
-        general = ReadGraph<CStandartGraph>(exercise.GraphText);
+        general = dynamic_cast<const CStandartGraph&>(*read);
     project.StartTask(static_cast<std::uint8_t>(task), general, shared);
     project.Name = name;
     project.TaskNumber = static_cast<std::uint8_t>(task);

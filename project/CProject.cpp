@@ -114,10 +114,8 @@ void SaveShownPicture(const std::string& FileName, PictureFormat format, const C
     SaveShownPicture(FileName, format, project.Options.Image, ViewShown(&project));
 }
 
-void CreateProject(const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog)
+std::unique_ptr<CProject> MakeProject(const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog)
 {
-    // The new tree is built whole before it replaces the old one, so a failure on the way (out
-    // of memory) leaves Project pointing at a live project, never at a deleted one.
     auto created = std::make_unique<CProject>();
     created->Window = window;
     created->Dialog = dialog;
@@ -129,8 +127,16 @@ void CreateProject(const std::string& initialName, MainWindowPort* window, Optio
     created->FourthTask.Reset();
     if (dialog)
         created->Options.ReadFromDialog(*dialog);
+    created->Options.Apply();
+    return created;
+}
+
+void CreateProject(const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog)
+{
+    // The new tree is built whole before it replaces the old one, so a failure on the way (out
+    // of memory) leaves Project pointing at a live project, never at a deleted one.
+    std::unique_ptr<CProject> created = MakeProject(initialName, window, dialog);
     delete std::exchange(Project, created.release());
-    Project->Options.Apply();
 }
 
 void DestroyProject()

@@ -125,6 +125,11 @@ void SaveShownPicture(const std::string& FileName, PictureFormat format, const C
 // The open project: empty until the main window is first shown.
 extern CProject* Project;
 
+// A project tree with the initial name and the Options dialog's initial settings, its views drawn
+// once: what a front end that holds its own project makes.
+std::unique_ptr<CProject> MakeProject(
+    const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog);
+
 // Builds the project tree with the initial name and the Options dialog's initial settings,
 // and draws the views once.
 void CreateProject(const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog);

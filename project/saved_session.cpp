@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "project/task_descriptor.h"
 #include "tutor/misconceptions.h"
+#include "tutor/practice_move.h"
 #include "tutor/task_tutor.h"
 
 #include <QJsonArray>
@@ -283,6 +284,25 @@ std::unique_ptr<CBaseGraph> ReadSessionGraph(int task, const std::string& text)
     if (tutor->Bipartite())
         return ReadInput<CSharedGraph>(text);
     return ReadInput<CStandartGraph>(text);
+}
+
+void ReplaySavedSession(PracticeSession& practice, const SavedSession& saved)
+{
+    const std::size_t agreed = ReplayMoves(practice, saved.Moves);
+    if (agreed < saved.Moves.size()) {
+        const MoveRecord& record = saved.Moves[agreed];
+        const bool played = record.Kind != VerdictKind::CannotRead && record.Kind != VerdictKind::NotRead
+            && record.Kind != VerdictKind::Undo && record.Kind != VerdictKind::Restart
+            && record.Kind != VerdictKind::Worked && record.Move != "show";
+        if (played
+            && ReadPracticeMove(practice.Task(), practice.VertexCount(), record.Move).What != ReadMove::Result::Move)
+            throw RuntimeError(Format(Tr("SavedSession", "The session's move '%1' cannot be read"), { record.Move }));
+    }
+    const PracticeScore score = practice.Score();
+    if (agreed < saved.Moves.size() || score.RightFirstTime != saved.Score.RightFirstTime
+        || score.Total != saved.Score.Total || practice.Finished() != saved.Finished)
+        throw RuntimeError(
+            std::string(Tr("SavedSession", "The session's moves do not give its score: the file has been changed")));
 }
 
 std::string SessionDate(std::int64_t secondsSinceEpoch)

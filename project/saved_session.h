@@ -83,6 +83,11 @@ SavedSession ReadSavedSession(const std::string& bytes);
 // its totals counted. Throws the graph reader's errors.
 std::unique_ptr<CBaseGraph> ReadSessionGraph(int task, const std::string& text);
 
+// Plays the saved session's moves again on `practice`, made fresh on the session's graph, so that
+// it stands as it was left. Throws RuntimeError, naming the move, when a move the session played
+// cannot be read, and when the moves do not give the session's verdicts or its score.
+void ReplaySavedSession(PracticeSession& practice, const SavedSession& saved);
+
 // The date as SavedSession keeps it, for seconds since 1970 in UTC.
 std::string SessionDate(std::int64_t secondsSinceEpoch);
 

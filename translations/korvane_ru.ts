@@ -1850,28 +1850,16 @@ Save them?</source>
         <translation>ввод веса</translation>
     </message>
     <message>
-        <source>Task 3</source>
-        <translation>Задача 3</translation>
-    </message>
-    <message>
-        <source>Task 1</source>
-        <translation>Задача 1</translation>
-    </message>
-    <message>
-        <source>Task 2</source>
-        <translation>Задача 2</translation>
-    </message>
-    <message>
-        <source>Task 4</source>
-        <translation>Задача 4</translation>
-    </message>
-    <message>
         <source>Bipartite graph: %1 + %2 vertices, %3 edges, total weight %4</source>
         <translation>Двудольный граф: вершин %1 + %2, рёбер %3, суммарный вес %4</translation>
     </message>
     <message>
         <source>General graph: %1 vertices, %2 edges, total weight %3</source>
         <translation>Обычный граф: вершин %1, рёбер %2, суммарный вес %3</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Задача %1</translation>
     </message>
 </context>
 <context>
@@ -3187,6 +3175,14 @@ Save them?</source>
         <source>&quot;exercise&quot; is not what New exercise... drew the graph from</source>
         <translation>&quot;exercise&quot; — не то, из чего «Новое упражнение...» построило граф</translation>
     </message>
+    <message>
+        <source>The session&apos;s move &apos;%1&apos; cannot be read</source>
+        <translation>Не удаётся прочитать ход сеанса «%1»</translation>
+    </message>
+    <message>
+        <source>The session&apos;s moves do not give its score: the file has been changed</source>
+        <translation>Ходы сеанса не дают записанного в нём счёта: файл был изменён</translation>
+    </message>
 </context>
 <context>
     <name>ScormPackage</name>
@@ -3540,14 +3536,6 @@ Save them?</source>
     <message>
         <source>Your name, as your teacher knows you (asked only this once):</source>
         <translation>Ваше имя, как его знает преподаватель (спрашивается только один раз):</translation>
-    </message>
-    <message>
-        <source>The session&apos;s move &apos;%1&apos; cannot be read</source>
-        <translation>Не удаётся прочитать ход сеанса «%1»</translation>
-    </message>
-    <message>
-        <source>The session&apos;s moves do not give its score: the file has been changed</source>
-        <translation>Ходы сеанса не дают записанного в нём счёта: файл был изменён</translation>
     </message>
     <message>
         <source>%1 s a step</source>

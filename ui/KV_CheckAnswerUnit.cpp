@@ -164,12 +164,18 @@ TCheckAnswerForm::TCheckAnswerForm()
 
 TCheckAnswerForm::~TCheckAnswerForm() = default;
 
+void TCheckAnswerForm::SetProject(CProject* project)
+{
+    project_ = project;
+    Follow();
+}
+
 void TCheckAnswerForm::Follow()
 {
-    if (!Project || subscription_.Follows(Project))
+    if (!project_ || subscription_.Follows(project_))
         return;
     answered_ = false;
-    subscription_ = Project->Listen([this](ProjectChange change) {
+    subscription_ = project_->Listen([this](ProjectChange change) {
         // Another project, or another input, is another question: its answer starts empty.
         if (change == ProjectChange::NewProject || change == ProjectChange::Input)
             answered_ = false;
@@ -242,10 +248,10 @@ void TCheckAnswerForm::FormShow()
 
 void TCheckAnswerForm::ShowProject()
 {
-    const std::string_view hint = AnswerFormatHint(Project ? Project->TaskNumber : 0);
+    const std::string_view hint = AnswerFormatHint(project_ ? project_->TaskNumber : 0);
     HintLabel->setText(QString::fromUtf8(hint.data(), qsizetype(hint.size())));
     Arrange();
-    const int task = Project ? Project->TaskNumber : 0;
+    const int task = project_ ? project_->TaskNumber : 0;
     OneSupportCheck->setVisible(HasSupports(task));
     WeightsCheck->setVisible(Weighted(task));
     Follow();
@@ -269,17 +275,17 @@ void TCheckAnswerForm::ClearVerdict()
 
 void TCheckAnswerForm::CheckButtonClick()
 {
-    if (!Project)
+    if (!project_)
         return;
-    const CBaseGraph* graph = Project->InputGraph();
+    const CBaseGraph* graph = project_->InputGraph();
     if (!graph)
         return;
     ClearVerdict();
     checkedText_ = AnswerEdit->toPlainText().toStdString();
     const auto* general = dynamic_cast<const CStandartGraph*>(graph);
-    verdict_ = HasSupports(Project->TaskNumber) && OneSupportCheck->isChecked() && general
+    verdict_ = HasSupports(project_->TaskNumber) && OneSupportCheck->isChecked() && general
         ? CheckOneSupportAnswer(*general, checkedText_)
-        : CheckAnswer(Project->TaskNumber, *graph, checkedText_);
+        : CheckAnswer(project_->TaskNumber, *graph, checkedText_);
     checked_ = true;
 
     const std::vector<std::string> lines = VerdictLines(verdict_);
@@ -292,7 +298,7 @@ void TCheckAnswerForm::CheckButtonClick()
             // The sentence says the whole fault; its kind's name, which the sentence repeats, is the
             // item's tooltip.
             auto* item = new QListWidgetItem(QString::fromStdString(fault.Text), FaultList);
-            item->setToolTip(QString::fromStdString(FaultKindName(Project->TaskNumber, fault.Kind)));
+            item->setToolTip(QString::fromStdString(FaultKindName(project_->TaskNumber, fault.Kind)));
             const std::string_view code = VerdictKindText(fault.Kind);
             item->setData(Qt::UserRole, QString::fromLatin1(code.data(), qsizetype(code.size())));
         }
@@ -304,9 +310,9 @@ void TCheckAnswerForm::CheckButtonClick()
         }
         // What the wrong answer follows, last: it is about the whole answer, not one fault. One
         // support alone shows nothing of which supports the student counts.
-        const bool oneSupport = HasSupports(Project->TaskNumber) && OneSupportCheck->isChecked();
+        const bool oneSupport = HasSupports(project_->TaskNumber) && OneSupportCheck->isChecked();
         if (const auto pattern
-            = oneSupport ? std::nullopt : AnswerPattern(Project->TaskNumber, *graph, checkedText_, verdict_)) {
+            = oneSupport ? std::nullopt : AnswerPattern(project_->TaskNumber, *graph, checkedText_, verdict_)) {
             auto* item = new QListWidgetItem(QCoreApplication::translate("CheckAnswerForm", "Pattern: %1")
                                                  .arg(QString::fromStdString(AfterColon(pattern->Text))),
                 FaultList);
@@ -339,14 +345,14 @@ std::vector<PictureMarks> TCheckAnswerForm::PictureLayers() const
 std::vector<TCheckAnswerForm::PictureTile> TCheckAnswerForm::PictureTiles() const
 {
     std::vector<PictureTile> tiles;
-    if (!checked_ || !Project || !Project->InputGraph())
+    if (!checked_ || !project_ || !project_->InputGraph())
         return tiles;
     const int row = FaultList->currentRow();
     const AnswerFault* chosen
         = row >= 0 && std::size_t(row) < verdict_.Faults.size() ? &verdict_.Faults[std::size_t(row)] : nullptr;
     // A Task 2 list has many supports; the picture shows the one the chosen fault is about.
     const AnswerShape shape
-        = ReadAnswerShape(Project->TaskNumber, *Project->InputGraph(), checkedText_, chosen ? chosen->Line : 0);
+        = ReadAnswerShape(project_->TaskNumber, *project_->InputGraph(), checkedText_, chosen ? chosen->Line : 0);
     const PictureMarks answer { shape.Edges, shape.Vertices, AnswerColor, AnswerColor };
     // Supports a fault names stand beside the answer's own, never drawn over it.
     if (chosen && !chosen->Sets.empty()) {
@@ -380,14 +386,14 @@ std::vector<TCheckAnswerForm::PictureTile> TCheckAnswerForm::PictureTiles() cons
 
 void TCheckAnswerForm::DrawAnswer()
 {
-    if (!Project) {
+    if (!project_) {
         AnswerImage->clear();
         return;
     }
     CImage settings;
-    CopyPictureSettings(Project->Options.Image, settings);
-    settings.ShowWeights = Weighted(Project->TaskNumber) && WeightsCheck->isChecked();
-    const ShownView subject = StepsSubject(*Project);
+    CopyPictureSettings(project_->Options.Image, settings);
+    settings.ShowWeights = Weighted(project_->TaskNumber) && WeightsCheck->isChecked();
+    const ShownView subject = StepsSubject(*project_);
     const std::vector<PictureTile> tiles = PictureTiles();
     if (tiles.size() <= 1) {
         AnswerImage->setPixmap(QPixmap::fromImage(LayeredPicture(
@@ -433,13 +439,15 @@ void TCheckAnswerForm::DrawAnswer()
 void ShowCheckAnswer()
 {
     Guarded(MainForm, [] {
-        if (!Project || !Project->Loaded()) {
+        CProject* project = MainForm->OpenProject();
+        if (!project || !project->Loaded()) {
             ShowMessage(MainForm, kNotLoadedMessage);
             return;
         }
         // Made on first use, after the eight windows of the start-up.
         if (!CheckAnswerForm)
             CheckAnswerForm = new TCheckAnswerForm;
+        CheckAnswerForm->SetProject(project);
         if (!CheckAnswerForm->isVisible())
             CheckAnswerForm->show();
         else

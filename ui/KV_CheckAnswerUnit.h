@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace kv {
 
+class CProject;
+
 class CBaseGraph;
 
 // The Check-answer dialog: the student writes an answer for the project's task, Check shows the
@@ -50,6 +52,9 @@ public:
     static constexpr int kHeight = 417;
 
     TCheckAnswerForm();
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
     ~TCheckAnswerForm() override;
 
     void FormShow();
@@ -100,6 +105,8 @@ private:
     std::string checkedText_;
     bool checked_ = false;
     int side_ = kPictureSide;
+
+    CProject* project_ = nullptr;
 };
 
 extern TCheckAnswerForm* CheckAnswerForm;

@@ -8,6 +8,7 @@
 #include "project/task_descriptor.h"
 #include "tutor/exercise.h"
 #include "tutor/exercise_properties.h"
+#include "tutor/task_tutor.h"
 #include "ui/KV_MainUnit.h"
 #include "ui/KV_StepsUnit.h"
 #include "ui/guarded.h"
@@ -208,7 +209,7 @@ void TExerciseForm::FitTexts()
 
     // Two columns of property boxes, each as wide as the widest caption any task puts in it.
     std::array<int, 2> columns { 88, 88 };
-    for (int task = 1; task <= 4; ++task) {
+    for (int task = 1; TutorOf(task); ++task) {
         const std::vector<ExerciseProperty> properties = TaskExerciseProperties(task);
         for (std::size_t k = 0; k < PropertyChecks.size() && k < properties.size(); ++k) {
             PropertyChecks[k]->setText(Translated(std::string(properties[k].Code)));
@@ -288,7 +289,7 @@ void TExerciseForm::NewSeedButtonClick()
 
 void TExerciseForm::OkButtonClick()
 {
-    if (!Project)
+    if (!project_)
         return;
     const int task = TaskComboBox->currentIndex() + 1;
     const QString seedText = SeedEdit->text().trimmed();
@@ -314,10 +315,10 @@ void TExerciseForm::OkButtonClick()
     const std::unique_ptr<CBaseGraph> graph = DescriptorOf(task)->NewGraph();
     graph->LoadFromText(GenerateExercising(task, options, properties).Text);
     // The name is shown in the window's language and kept as shown, as a typed name is.
-    Project->StartProject(
+    project_->StartProject(
         QCoreApplication::translate("ExerciseForm", "Exercise %1").arg(seed).toStdString(), std::uint8_t(task), *graph);
-    if (const CBaseGraph* input = Project->InputGraph())
-        NoteExercise(SessionExercise { options, properties }, GraphHash(*input));
+    if (const CBaseGraph* input = project_->InputGraph())
+        MainForm->NoteExercise(SessionExercise { options, properties }, GraphHash(*input));
     // A student who keeps going gets fewer steps worked each time; a pause starts again at all.
     WorkedInARow = WorkedCheck->isChecked() ? WorkedInARow + 1 : 0;
     accept();
@@ -334,6 +335,7 @@ void NewExerciseClick()
         // Made on first use, after the eight windows of the start-up.
         if (!ExerciseForm)
             ExerciseForm = new TExerciseForm;
+        ExerciseForm->SetProject(MainForm->OpenProject());
         if (ExerciseForm->exec() != QDialog::Accepted)
             return;
         if (ExerciseForm->WorkedCheck->isChecked())
@@ -341,6 +343,11 @@ void NewExerciseClick()
         else if (ExerciseForm->PracticeCheck->isChecked())
             ShowStepsInPractice();
     });
+}
+
+void TExerciseForm::SetProject(CProject* project)
+{
+    project_ = project;
 }
 
 } // namespace kv

@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace kv {
 
+class CProject;
+
 class TSpinEdit;
 
 // The New-exercise dialog: a task, the graph's size, its density, a seed (a fresh one each time
@@ -52,6 +54,9 @@ public:
     QPushButton* OkButton;
 
     TExerciseForm();
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
     void FormShow();
     void OkButtonClick();
     void CancelButtonClick();
@@ -70,6 +75,8 @@ protected:
 private:
     // Widens the captions, boxes and buttons whose texts need it, and the dialog with them.
     void FitTexts();
+
+    CProject* project_ = nullptr;
 };
 
 extern TExerciseForm* ExerciseForm;

@@ -1,12 +1,14 @@
 #include "ui/KV_GraphEditorUnit.h"
 
-#include "platform/errors.h"
-#include "platform/file_names.h"
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
 #include "project/task_descriptor.h"
-#include "tutor/task_tutor.h"
-#include "ui/KV_NewUnit.h"
+#include "ui/KV_MainUnit.h"
+#include "ui/graph_edit_history.h"
+#include "ui/graph_editor_files.h"
+#include "ui/graph_editor_inputs.h"
+#include "ui/graph_editor_tasks.h"
+#include "ui/graph_picture_edits.h"
 #include "ui/graph_picture_view.h"
 #include "ui/graph_table_model.h"
 #include "ui/guarded.h"
@@ -20,21 +22,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSpinBox>
-#include <QStyledItemDelegate>
 #include <QTableView>
-#include <QUndoCommand>
 #include <QUndoStack>
 
 #include <functional>
@@ -46,121 +42,6 @@ namespace kv {
 TGraphEditorForm* GraphEditorForm = nullptr;
 
 namespace {
-
-using Report = std::function<void(const QString&)>;
-
-// A size box that lets any number be typed and, when it is outside the box's range, refuses it
-// with the reason and keeps the size it had.
-class SizeSpinBox : public QSpinBox {
-public:
-    SizeSpinBox(QWidget* parent, QString name, Report refused)
-        : QSpinBox(parent)
-        , name_(std::move(name))
-        , refused_(std::move(refused))
-    {
-        setKeyboardTracking(false);
-        setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    }
-
-    // The extra words of the refusal, after the range ("n1 + n2 is at most 100").
-    QString Why;
-
-    QValidator::State validate(QString& input, int& pos) const override
-    {
-        const QValidator::State state = QSpinBox::validate(input, pos);
-        if (state != QValidator::Invalid)
-            return state;
-        bool isNumber = false;
-        input.trimmed().toLongLong(&isNumber);
-        return isNumber ? QValidator::Intermediate : QValidator::Invalid;
-    }
-
-    void fixup(QString& input) const override
-    {
-        bool isNumber = false;
-        input.trimmed().toLongLong(&isNumber);
-        if (isNumber && refused_) {
-            // One sentence for each case, so a translation words each whole.
-            const QString reason = Why.isEmpty()
-                ? QCoreApplication::translate("GraphEditorForm", "%1 is refused: %2 is %3 to %4")
-                      .arg(input.trimmed().left(20), name_)
-                      .arg(minimum())
-                      .arg(maximum())
-                : QCoreApplication::translate("GraphEditorForm", "%1 is refused: %2 is %3 to %4, as %5")
-                      .arg(input.trimmed().left(20), name_)
-                      .arg(minimum())
-                      .arg(maximum())
-                      .arg(Why);
-            refused_(reason);
-        }
-        input = QString::number(value());
-    }
-
-private:
-    QString name_;
-    Report refused_;
-};
-
-// The cell editor: a weight that is no whole number 0..255 is refused with the reason, the editor
-// staying open on Enter, and is never stored.
-class WeightDelegate : public QStyledItemDelegate {
-public:
-    WeightDelegate(QObject* parent, Report refused)
-        : QStyledItemDelegate(parent)
-        , refused_(std::move(refused))
-    {
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* editor = new QLineEdit(parent);
-        editor->setObjectName(QStringLiteral("CellEdit"));
-        editor->setAlignment(Qt::AlignCenter);
-        editor->setFrame(false);
-        return editor;
-    }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->setText(index.data(Qt::EditRole).toString());
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        if (!line)
-            return;
-        QString reason;
-        const auto weight = GraphTableModel::ParseWeight(line->text(), reason);
-        if (!weight) {
-            refused_(reason);
-            return;
-        }
-        if (index.data(Qt::EditRole).toInt() != *weight)
-            model->setData(index, int(*weight), Qt::EditRole);
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            auto* line = qobject_cast<QLineEdit*>(object);
-            if (line && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-                QString reason;
-                if (!GraphTableModel::ParseWeight(line->text(), reason)) {
-                    refused_(reason);
-                    return true;
-                }
-            }
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-private:
-    Report refused_;
-};
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width)
 {
@@ -174,55 +55,6 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, int left
     return Place(new QLabel(text, parent), name, left, top, width, 13);
 }
 
-// One edit of the graph: the model as it was before and after. Consecutive typed weights of one
-// cell are one edit.
-class GraphEdit final : public QUndoCommand {
-public:
-    GraphEdit(GraphTableModel& model, bool& restoring, GraphTableModel::State before, GraphTableModel::State after,
-        const QString& name, int cell)
-        : QUndoCommand(name)
-        , model_(model)
-        , restoring_(restoring)
-        , before_(std::move(before))
-        , after_(std::move(after))
-        , cell_(cell)
-    {
-    }
-
-    int id() const override { return cell_ >= 0 ? 1 : -1; }
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        const auto* next = static_cast<const GraphEdit*>(other);
-        if (next->cell_ != cell_)
-            return false;
-        after_ = next->after_;
-        return true;
-    }
-    void undo() override { Restore(before_); }
-    // The edit is made before it is pushed; only a redo puts it back.
-    void redo() override
-    {
-        if (!made_)
-            Restore(after_);
-        made_ = false;
-    }
-
-private:
-    void Restore(const GraphTableModel::State& state)
-    {
-        restoring_ = true;
-        model_.Restore(state);
-        restoring_ = false;
-    }
-
-    GraphTableModel& model_;
-    bool& restoring_;
-    GraphTableModel::State before_;
-    GraphTableModel::State after_;
-    int cell_;
-    bool made_ = true;
-};
-
 } // namespace
 
 TGraphEditorForm::TGraphEditorForm()
@@ -230,7 +62,7 @@ TGraphEditorForm::TGraphEditorForm()
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , model_(new GraphTableModel(this))
-    , undo_(new QUndoStack(this))
+    , history_(*model_, this)
 {
     setObjectName(QStringLiteral("GraphEditorForm"));
     setWindowTitle(QCoreApplication::translate("GraphEditorForm", "Graph editor"));
@@ -343,15 +175,15 @@ void TGraphEditorForm::CreateMenu()
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
     MenuBar->setGeometry(0, 0, kWidth, kMenuHeight);
     QMenu* editMenu = MenuBar->addMenu(QCoreApplication::translate("GraphEditorForm", "&Edit"));
-    UndoItem = undo_->createUndoAction(this, QCoreApplication::translate("GraphEditorForm", "&Undo"));
+    UndoItem = history_.Stack().createUndoAction(this, QCoreApplication::translate("GraphEditorForm", "&Undo"));
     UndoItem->setObjectName(QStringLiteral("UndoItem"));
     UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    RedoItem = undo_->createRedoAction(this, QCoreApplication::translate("GraphEditorForm", "&Redo"));
+    RedoItem = history_.Stack().createRedoAction(this, QCoreApplication::translate("GraphEditorForm", "&Redo"));
     RedoItem->setObjectName(QStringLiteral("RedoItem"));
     RedoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     editMenu->addAction(UndoItem);
     editMenu->addAction(RedoItem);
-    last_ = model_->Snapshot();
+    history_.Forget();
 }
 
 void TGraphEditorForm::ConnectEvents()
@@ -372,10 +204,8 @@ void TGraphEditorForm::ConnectEvents()
         [this](int vertex) { Guarded(this, [this, vertex] { GraphPictureClick(vertex); }); });
     connect(model_, &GraphTableModel::GraphChanged, this, [this] { GraphChanged(); });
     // A typed weight names its cell, so that typing into one cell again is the same edit.
-    connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& cell) {
-        if (editName_.isEmpty())
-            editCell_ = cell.row() * (kMaxVertices + 1) + cell.column();
-    });
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex& cell) { history_.TypedInto(cell.row() * (kMaxVertices + 1) + cell.column()); });
 }
 
 TGraphEditorForm::~TGraphEditorForm()
@@ -386,35 +216,26 @@ TGraphEditorForm::~TGraphEditorForm()
 
 std::uint8_t TGraphEditorForm::ChosenTask() const
 {
-    if (model_->Kind() == GraphKind::Bipartite)
-        return 3;
-    static constexpr std::uint8_t kGeneralTasks[] = { 1, 2, 4 };
-    const int index = TaskComboBox->currentIndex();
-    return index >= 0 && index < 3 ? kGeneralTasks[index] : 1;
+    return ListedTask(*TaskComboBox, model_->Kind() == GraphKind::Bipartite);
 }
 
 void TGraphEditorForm::StartFromProject()
 {
-    if (!Project || !Project->ActiveTask())
+    if (!project_ || !project_->ActiveTask())
         return;
-    loading_ = true;
-    const CBaseGraph& input = *Project->InputGraph();
-    if (Project->Descriptor()->Bipartite())
-        model_->Assign(static_cast<const CSharedGraph&>(input));
-    else
-        model_->Assign(static_cast<const CStandartGraph&>(input));
-    loading_ = false;
+    const CBaseGraph& input = *project_->InputGraph();
+    history_.Load([&] {
+        if (project_->Descriptor()->Bipartite())
+            model_->Assign(static_cast<const CSharedGraph&>(input));
+        else
+            model_->Assign(static_cast<const CStandartGraph&>(input));
+    });
     ForgetEdits();
     SyncControls();
-    // The general graph's tasks are listed in their order, 1, 2 and 4; a bipartite graph's is 3 alone.
-    static constexpr std::uint8_t kGeneralTasks[] = { 1, 2, 4 };
-    if (!Project->Descriptor()->Bipartite())
-        for (int index = 0; index < 3; ++index)
-            if (kGeneralTasks[index] == Project->TaskNumber)
-                TaskComboBox->setCurrentIndex(index);
-    fileName_.clear();
+    ChooseListedTask(*TaskComboBox, project_->Descriptor()->Bipartite(), project_->TaskNumber);
+    files_.ForgetFile();
     SetStatus(QCoreApplication::translate("GraphEditorForm", "The input graph of project '%1'")
-                  .arg(QString::fromStdString(Project->Name)));
+                  .arg(QString::fromStdString(project_->Name)));
 }
 
 void TGraphEditorForm::KindComboBoxChange()
@@ -451,38 +272,27 @@ void TGraphEditorForm::TaskComboBoxChange()
 
 void TGraphEditorForm::GraphPictureClick(int vertex)
 {
-    const int chosen = GraphPicture->Chosen();
-    if (vertex == 0 || vertex == chosen) {
-        GraphPicture->SetChosen(0);
-        return;
-    }
-    if (chosen == 0) {
-        GraphPicture->SetChosen(vertex);
-        SetStatus(QCoreApplication::translate(
-            "GraphEditorForm", "Vertex %1 chosen: click another vertex to add or remove the edge")
-                      .arg(vertex));
-        return;
-    }
-    GraphPicture->SetChosen(0);
-    const QModelIndex cell = model_->CellOf(chosen, vertex);
-    if (!cell.isValid()) {
-        SetStatus(QCoreApplication::translate(
-            "GraphEditorForm", "Vertices %1 and %2 are in the same part: no edge joins them")
-                      .arg(chosen)
-                      .arg(vertex));
-        return;
-    }
-    const bool present = model_->Weight(chosen, vertex) != 0;
-    Edit(present ? QCoreApplication::translate("GraphEditorForm", "Edge removed")
-                 : QCoreApplication::translate("GraphEditorForm", "Edge added"),
-        [&] { model_->SetWeight(chosen, vertex, present ? 0 : std::uint8_t(WeightSpinEdit->value())); });
-    GraphTable->setCurrentIndex(cell);
-    GraphTable->scrollTo(cell);
-    SetStatus(present ? QCoreApplication::translate("GraphEditorForm", "Edge %1-%2 removed").arg(chosen).arg(vertex)
-                      : QCoreApplication::translate("GraphEditorForm", "Edge %1-%2 added with weight %3")
-                            .arg(chosen)
-                            .arg(vertex)
-                            .arg(WeightSpinEdit->value()));
+    pictureEdits_.Click(vertex);
+}
+
+void TGraphEditorForm::OpenButtonClick()
+{
+    files_.Open();
+}
+
+bool TGraphEditorForm::SaveAsButtonClick()
+{
+    return files_.SaveAs();
+}
+
+void TGraphEditorForm::UseButtonClick()
+{
+    files_.Use();
+}
+
+bool TGraphEditorForm::MayReplaceEdits()
+{
+    return files_.MayReplaceEdits();
 }
 
 void TGraphEditorForm::RandomButtonClick()
@@ -496,90 +306,6 @@ void TGraphEditorForm::RandomButtonClick()
     ShowTotals();
 }
 
-void TGraphEditorForm::OpenButtonClick()
-{
-    if (!MayReplaceEdits())
-        return;
-    const auto path = Prompts().OpenFileName(this, QCoreApplication::translate("GraphEditorForm", "Open graph..."),
-        QCoreApplication::translate("GraphEditorForm", "Text only file (*.txt)") + QStringLiteral("|*txt"));
-    if (!path)
-        return;
-    const std::string file = path->toStdString();
-    // The file is read as the tasks read it, into a fresh graph: a failure leaves the editor as it was.
-    loading_ = true;
-    try {
-        const TaskDescriptor& task = *DescriptorOf(ChosenTask());
-        const std::unique_ptr<CBaseGraph> graph = task.ReadInput(file);
-        if (task.Bipartite())
-            model_->Assign(static_cast<const CSharedGraph&>(*graph));
-        else
-            model_->Assign(static_cast<const CStandartGraph&>(*graph));
-    } catch (...) {
-        loading_ = false;
-        throw;
-    }
-    loading_ = false;
-    ForgetEdits();
-    fileName_ = file;
-    SyncControls();
-    SetStatus(QCoreApplication::translate("GraphEditorForm", "Opened %1").arg(*path));
-}
-
-bool TGraphEditorForm::SaveAsButtonClick()
-{
-    const auto path = Prompts().SaveFileName(this, QCoreApplication::translate("GraphEditorForm", "Save graph..."),
-        QCoreApplication::translate("GraphEditorForm", "Text only file (*.txt)") + QStringLiteral("|*.txt"),
-        QString::fromStdString(ProposedFileName()), QStringLiteral(".txt"));
-    if (!path)
-        return false;
-    const std::string file = WithExtension(path->toStdString(), ".txt");
-    if (model_->Kind() == GraphKind::Bipartite)
-        model_->Shared().SaveToFile(file);
-    else
-        model_->General().SaveToFile(file);
-    undo_->setClean();
-    fileName_ = file;
-    SetStatus(QCoreApplication::translate("GraphEditorForm", "Saved as %1").arg(QString::fromStdString(file)));
-    return true;
-}
-
-void TGraphEditorForm::UseButtonClick()
-{
-    if (!Project)
-        return;
-    // The project is named here, the graph file's name proposed (the open project's without one).
-    const QString proposed = fileName_.empty() ? QString::fromStdString(Project->Name)
-                                               : QFileInfo(QString::fromStdString(fileName_)).completeBaseName();
-    const std::optional<QString> asked
-        = Prompts().Text(this, QCoreApplication::translate("GraphEditorForm", "Use for a new project"),
-            QCoreApplication::translate("GraphEditorForm", "Project name:"), proposed);
-    if (!asked)
-        return;
-    const QString name = *asked;
-    if (name.isEmpty()) {
-        ShowMessage(this, QCoreApplication::translate("GraphEditorForm", "Fill all fields!"));
-        return;
-    }
-    const std::uint8_t task = ChosenTask();
-    const CBaseGraph& graph
-        = model_->Kind() == GraphKind::Bipartite ? static_cast<const CBaseGraph&>(model_->Shared()) : model_->General();
-    Project->StartProject(name.toStdString(), task, graph);
-    undo_->setClean();
-    SetStatus(QCoreApplication::translate("GraphEditorForm", "Project '%1' started with task %2").arg(name).arg(task));
-}
-
-int TGraphEditorForm::AskAboutUnsavedEdits()
-{
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
-        QCoreApplication::translate(
-            "GraphEditorForm", "The graph has changes that were neither saved nor used for a project.\nSave them?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("UnsavedEditsBox"));
-    NameDiscardButton(box);
-    box.setDefaultButton(QMessageBox::Save);
-    return box.exec();
-}
-
 bool TGraphEditorForm::FormCloseQuery()
 {
     if (!MayReplaceEdits())
@@ -591,21 +317,7 @@ bool TGraphEditorForm::FormCloseQuery()
 
 bool TGraphEditorForm::Modified() const
 {
-    return !undo_->isClean();
-}
-
-bool TGraphEditorForm::MayReplaceEdits()
-{
-    if (!Modified())
-        return true;
-    switch (AskAboutUnsavedEdits()) {
-    case QMessageBox::Save:
-        return SaveAsButtonClick();
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
-    }
+    return history_.Modified();
 }
 
 void TGraphEditorForm::resizeEvent(QResizeEvent* event)
@@ -644,7 +356,7 @@ void TGraphEditorForm::RedrawPicture()
 {
     static const CImage initial = InitialPictureSettings();
     CImage settings;
-    CopyPictureSettings(Project ? Project->Options.Image : initial, settings);
+    CopyPictureSettings(project_ ? project_->Options.Image : initial, settings);
     const std::uint8_t task = ChosenTask();
     WeightsCheck->setEnabled(Weighted(task));
     settings.ShowWeights = Weighted(task) && WeightsCheck->isChecked();
@@ -683,37 +395,17 @@ void TGraphEditorForm::changeEvent(QEvent* event)
 
 void TGraphEditorForm::Edit(const QString& name, const std::function<void()>& change)
 {
-    editName_ = name;
-    editCell_ = -1;
-    try {
-        change();
-    } catch (...) {
-        editName_.clear();
-        throw;
-    }
-    editName_.clear();
+    history_.Edit(name, change);
 }
 
 void TGraphEditorForm::ForgetEdits()
 {
-    undo_->clear();
-    last_ = model_->Snapshot();
+    history_.Forget();
 }
 
 void TGraphEditorForm::GraphChanged()
 {
-    // An edit goes on the stack as it is made; undoing or redoing one restores the model, which is
-    // no edit of its own, and neither is a graph put in whole.
-    GraphTableModel::State now = model_->Snapshot();
-    if (!loading_ && !restoring_) {
-        const QString name
-            = editName_.isEmpty() ? QCoreApplication::translate("GraphEditorForm", "Typed weight") : editName_;
-        const int cell = editName_.isEmpty() ? editCell_ : -1;
-        undo_->push(new GraphEdit(*model_, restoring_, last_, now, name, cell));
-    }
-    last_ = std::move(now);
-    editCell_ = -1;
-    if (restoring_)
+    if (history_.Changed())
         SyncControls();
     GraphPicture->SetChosen(0);
     RedrawPicture();
@@ -741,15 +433,7 @@ void TGraphEditorForm::SyncControls()
         std::initializer_list<QWidget*> { FirstPartLabel, FirstPartSpinEdit, SecondPartLabel, SecondPartSpinEdit })
         parts->setVisible(bipartite);
 
-    const QStringList tasks = bipartite ? QStringList { QCoreApplication::translate("GraphEditorForm", "Task 3") }
-                                        : QStringList { QCoreApplication::translate("GraphEditorForm", "Task 1"),
-                                              QCoreApplication::translate("GraphEditorForm", "Task 2"),
-                                              QCoreApplication::translate("GraphEditorForm", "Task 4") };
-    if (TaskComboBox->count() != tasks.size() || TaskComboBox->itemText(0) != tasks.front()) {
-        TaskComboBox->clear();
-        TaskComboBox->addItems(tasks);
-        TaskComboBox->setCurrentIndex(0);
-    }
+    ListTasks(*TaskComboBox, bipartite);
 }
 
 void TGraphEditorForm::ShowTotals()
@@ -772,17 +456,11 @@ void TGraphEditorForm::ShowTotals()
     }
 }
 
-std::string TGraphEditorForm::ProposedFileName() const
-{
-    if (!fileName_.empty())
-        return fileName_;
-    return Project ? Project->Name : InitialProjectName();
-}
-
 void ShowGraphEditor()
 {
     if (!GraphEditorForm)
         GraphEditorForm = new TGraphEditorForm;
+    GraphEditorForm->SetProject(MainForm->OpenProject());
     if (!GraphEditorForm->isVisible()) {
         GraphEditorForm->StartFromProject();
         CentreOnScreen(*GraphEditorForm);
@@ -796,6 +474,11 @@ void DestroyGraphEditor()
 {
     delete GraphEditorForm;
     GraphEditorForm = nullptr;
+}
+
+void TGraphEditorForm::SetProject(CProject* project)
+{
+    project_ = project;
 }
 
 } // namespace kv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/graph_edit_history.h"
+#include "ui/graph_editor_files.h"
+#include "ui/graph_picture_edits.h"
 #include "ui/graph_preview.h"
 #include "ui/graph_table_model.h"
 
@@ -21,6 +24,8 @@ class QSpinBox;
 class QTableView;
 
 namespace kv {
+
+class CProject;
 
 class GraphTableModel;
 class TGraphPicture;
@@ -65,6 +70,9 @@ public:
     QAction* RedoItem;
 
     TGraphEditorForm();
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
     ~TGraphEditorForm() override;
 
     GraphTableModel& Graph() { return *model_; }
@@ -106,8 +114,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The Save / Discard / Cancel question about edits neither saved nor used for a project.
-    int AskAboutUnsavedEdits();
+    friend class GraphEditorFiles;
+    friend class GraphPictureEdits;
 
     void GraphChanged();
     // The menu bar over the controls, with Edit's Undo and Redo; the controls' events.
@@ -119,24 +127,15 @@ private:
     void ForgetEdits();
     void SyncControls();
     void ShowTotals();
-    std::string ProposedFileName() const;
 
     GraphTableModel* model_;
     GraphPreview preview_;
-    // The edits, undone and redone from Edit; the clean state is the graph as last opened, saved
-    // or used for a project.
-    QUndoStack* undo_;
-    // The graph as the last change left it: what the next edit is undone to.
-    GraphTableModel::State last_;
-    // What the edit under way is called, and the cell a typed weight went to (-1 for another edit).
-    QString editName_;
-    int editCell_ = -1;
-    // Set while a whole graph is put in without being an edit (a file opened, the project's graph).
-    bool loading_ = false;
-    // Set while an edit is undone or redone.
-    bool restoring_ = false;
-    std::string fileName_;
+    GraphEditHistory history_;
+    GraphEditorFiles files_ { *this };
+    GraphPictureEdits pictureEdits_ { *this };
     int side_ = kPictureSide;
+
+    CProject* project_ = nullptr;
 };
 
 extern TGraphEditorForm* GraphEditorForm;

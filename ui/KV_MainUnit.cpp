@@ -1,9 +1,6 @@
 #include "ui/KV_MainUnit.h"
 
 #include "platform/text_file.h"
-
-#include "platform/file_names.h"
-#include "presentation/picture_export.h"
 #include "presentation/qt_conversion.h"
 #include "project/CProject.h"
 #include "ui/KV_AboutTask1.h"
@@ -18,8 +15,13 @@
 #include "ui/KV_OptionsUnit.h"
 #include "ui/KV_StepsUnit.h"
 #include "ui/application.h"
+#include "ui/forms.h"
 #include "ui/guarded.h"
+#include "ui/kept_settings.h"
 #include "ui/language_choice.h"
+#include "ui/main_controls.h"
+#include "ui/main_files.h"
+#include "ui/main_menu.h"
 #include "ui/notice_bar.h"
 #include "ui/placed.h"
 #include "ui/report_printer.h"
@@ -33,30 +35,20 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdio>
-
-// The pictures are compiled into this library; a static library needs its resources named once.
-static void InitialiseResources()
-{
-    Q_INIT_RESOURCE(korvane);
-}
 
 namespace kv {
 
@@ -65,143 +57,6 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 constexpr const char* kNotLoaded = kNotLoadedMessage;
-
-// The project files' filter: its description in the user's language, its pattern as it is.
-QString ProjectFilter()
-{
-    return QCoreApplication::translate("MainForm", "Korvane Project (*.kvp)") + QStringLiteral("|*.kvp");
-}
-
-// The window's own choices, kept between starts; the project file's format has no place for them.
-constexpr const char* kEdgeWeightsKey = "Picture/EdgeWeights";
-
-bool EdgeWeightsKept()
-{
-    const QSettings settings(QStringLiteral("Korvane"), QStringLiteral("Korvane"));
-    return settings.value(QLatin1String(kEdgeWeightsKey), false).toBool();
-}
-
-void KeepEdgeWeights(bool shown)
-{
-    QSettings settings(QStringLiteral("Korvane"), QStringLiteral("Korvane"));
-    settings.setValue(QLatin1String(kEdgeWeightsKey), shown);
-}
-
-// The menu bar's menus in their order, by their titles.
-enum MenuIndex { FileMenu, EditMenu, TaskMenu, SettingsMenu, HelpMenu };
-const char* const kMenuTitles[] = {
-    QT_TRANSLATE_NOOP("MainMenu", "&File"),
-    QT_TRANSLATE_NOOP("MainMenu", "&Edit"),
-    QT_TRANSLATE_NOOP("MainMenu", "&Task"),
-    QT_TRANSLATE_NOOP("MainMenu", "&Settings"),
-    QT_TRANSLATE_NOOP("MainMenu", "&Help"),
-};
-
-// The menu bar's commands, menu by menu in their order; each calls the handler of the button that
-// does the same, through the same error box. A command is added with one line here; a caption of
-// "-" is a separator. The captions are looked up in the user's language when the menus are made.
-struct MenuCommand {
-    MenuIndex Menu;
-    const char* Name;
-    const char* Caption;
-    const char* Shortcut;
-    void (TMainForm::*Handler)();
-    // An item that is on or off, such as a display choice.
-    bool Checkable = false;
-};
-
-const MenuCommand kMenuCommands[] = {
-    { FileMenu, "NewItem", QT_TRANSLATE_NOOP("MainMenu", "&New..."), "Ctrl+N", &TMainForm::NewButtonClick },
-    { FileMenu, "OpenItem", QT_TRANSLATE_NOOP("MainMenu", "&Open..."), "Ctrl+O", &TMainForm::OpenButtonClick },
-    { FileMenu, "SaveItem", QT_TRANSLATE_NOOP("MainMenu", "&Save"), "Ctrl+S", &TMainForm::SaveButtonClick },
-    { FileMenu, "SaveResultItem", QT_TRANSLATE_NOOP("MainMenu", "Save &result..."), "",
-        &TMainForm::SaveOutputButtonClick },
-    { FileMenu, "SaveImageItem", QT_TRANSLATE_NOOP("MainMenu", "Save &image..."), "",
-        &TMainForm::SaveImageButtonClick },
-    { FileMenu, "", "-", "", nullptr },
-    { FileMenu, "NewExerciseItem", QT_TRANSLATE_NOOP("MainMenu", "New e&xercise..."), "",
-        &TMainForm::NewExerciseItemClick },
-    { FileMenu, "EditGraphItem", QT_TRANSLATE_NOOP("MainMenu", "&Edit graph..."), "Ctrl+E",
-        &TMainForm::EditGraphItemClick },
-    { FileMenu, "", "-", "", nullptr },
-    { FileMenu, "PrintReportItem", QT_TRANSLATE_NOOP("MainMenu", "&Print report..."), "Ctrl+P",
-        &TMainForm::PrintEditorButtonClick },
-    { FileMenu, "", "-", "", nullptr },
-    { FileMenu, "QuitItem", QT_TRANSLATE_NOOP("MainMenu", "&Quit"), "Ctrl+Q", &TMainForm::QuitClick },
-    { EditMenu, "CopyPictureItem", QT_TRANSLATE_NOOP("MainMenu", "Copy &picture"), "", &TMainForm::CopyPictureClick },
-    { EditMenu, "CopyReportItem", QT_TRANSLATE_NOOP("MainMenu", "Copy &report"), "", &TMainForm::CopyReportClick },
-    { TaskMenu, "RunItem", QT_TRANSLATE_NOOP("MainMenu", "&Run"), "F5", &TMainForm::RunButtonClick },
-    { TaskMenu, "ViewInputItem", QT_TRANSLATE_NOOP("MainMenu", "View &input"), "F6", &TMainForm::ViewInputButtonClick },
-    { TaskMenu, "ViewOutputItem", QT_TRANSLATE_NOOP("MainMenu", "View &output"), "F7",
-        &TMainForm::ViewOutputButtonClick },
-    { TaskMenu, "", "-", "", nullptr },
-    { TaskMenu, "StepsItem", QT_TRANSLATE_NOOP("MainMenu", "&Steps..."), "F8", &TMainForm::StepsItemClick },
-    { TaskMenu, "CheckAnswerItem", QT_TRANSLATE_NOOP("MainMenu", "&Check answer..."), "Ctrl+K",
-        &TMainForm::CheckAnswerItemClick },
-    { SettingsMenu, "OptionsItem", QT_TRANSLATE_NOOP("MainMenu", "&Options..."), "", &TMainForm::OptionButtonClick },
-    { SettingsMenu, "EdgeWeightsItem", QT_TRANSLATE_NOOP("MainMenu", "Edge &weights"), "",
-        &TMainForm::EdgeWeightsItemClick, true },
-    { SettingsMenu, "LanguageItem", QT_TRANSLATE_NOOP("MainMenu", "&Language..."), "Ctrl+L",
-        &TMainForm::LanguageItemClick },
-    { HelpMenu, "AboutTask1Item", QT_TRANSLATE_NOOP("MainMenu", "About Task &1..."), "", &TMainForm::AboutTask1Click },
-    { HelpMenu, "AboutTask2Item", QT_TRANSLATE_NOOP("MainMenu", "About Task &2..."), "", &TMainForm::AboutTask2Click },
-    { HelpMenu, "AboutTask3Item", QT_TRANSLATE_NOOP("MainMenu", "About Task &3..."), "", &TMainForm::AboutTask3Click },
-    { HelpMenu, "AboutTask4Item", QT_TRANSLATE_NOOP("MainMenu", "About Task &4..."), "", &TMainForm::AboutTask4Click },
-    { HelpMenu, "", "-", "", nullptr },
-    { HelpMenu, "AboutItem", QT_TRANSLATE_NOOP("MainMenu", "&About..."), "", &TMainForm::AboutButtonClick },
-};
-
-QToolButton* ToolButton(QWidget* parent, const char* name, const QString& caption, const char* picture, int left)
-{
-    auto* button = Place(new QToolButton(parent), name, left, 0, 49, 52);
-    button->setText(caption);
-    button->setIcon(QIcon(QStringLiteral(":/images/") + QString::fromLatin1(picture)));
-    button->setIconSize(QSize(32, 32));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QPushButton* PushButton(QWidget* parent, const char* name, const QString& caption, int left, int top)
-{
-    auto* button = Place(new QPushButton(caption, parent), name, left, top, 97, 21);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox* PlainGroup(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* group = Place(new QGroupBox(parent), name, left, top, width, height);
-    group->setFlat(true);
-    return group;
-}
-
-// Gives a view the font of a font setting (its face and size, drawn smoothly on screen), the
-// setting's colour for the text and `backColor` behind it.
-void SetViewStyle(
-    QWidget& view, QPalette::ColorRole back, QPalette::ColorRole text, const FontRecord& font, TColor backColor)
-{
-    QFont widgetFont = ToQFont(font);
-    widgetFont.setStyleStrategy(QFont::PreferDefault);
-    widgetFont.setHintingPreference(QFont::PreferDefaultHinting);
-    view.setFont(widgetFont);
-    QPalette palette = view.palette();
-    palette.setColor(back, ToQColor(backColor, back));
-    palette.setColor(text, ToQColor(font.Color, text));
-    view.setPalette(palette);
-}
-
-// A save command's path: the dialog's answer completed with the extension, or nothing.
-std::optional<std::string> AskSavePath(QWidget* parent, const QString& title, const QString& filter,
-    const std::string& proposed, const std::string& extension)
-{
-    const auto path = Prompts().SaveFileName(
-        parent, title, filter, QString::fromStdString(proposed), QString::fromStdString(extension));
-    if (!path)
-        return std::nullopt;
-    return WithExtension(path->toStdString(), extension);
-}
 
 } // namespace
 
@@ -266,13 +121,9 @@ TMainForm::TMainForm()
     // The window is laid out for the English captions. A tool button whose caption is longer grows,
     // the buttons after it move along, and the tool bar, the report and the window widen by as much;
     // the picture keeps its size.
-    int left = 0;
-    for (QToolButton* button : { NewButton, OpenButton, SaveButton, RunButton, OptionButton, AboutButton }) {
-        button->move(left, 0);
-        GrowToCaption(*button);
-        left += button->width();
-    }
-    if (const int wider = left - ToolBar->width(); wider > 0) {
+    if (const int wider
+        = LineUpToolButtons(*ToolBar, { NewButton, OpenButton, SaveButton, RunButton, OptionButton, AboutButton });
+        wider > 0) {
         ClientArea->setFixedSize(ClientArea->width() + wider, ClientArea->height());
         ToolBar->resize(ToolBar->width() + wider, ToolBar->height());
         ResultGroup->resize(ResultGroup->width() + wider, ResultGroup->height());
@@ -291,32 +142,23 @@ TMainForm::TMainForm()
     SetReportStyle(initial.ResultFontDialog, initial.ResultColorDialog);
     SetStatusStyle(initial.StatusFontDialog, initial.StatusColorDialog);
 
-    setTabOrder(ResultEdit, SaveOutputButton);
-    setTabOrder(SaveOutputButton, SaveImageButton);
-    setTabOrder(SaveImageButton, ViewInputButton);
-    setTabOrder(ViewInputButton, ViewOutputButton);
+    SetTabChain({ ResultEdit, SaveOutputButton, SaveImageButton, ViewInputButton, ViewOutputButton });
 
-    CreateActions();
-    // The buttons keep their own captions and pictures but do what their menu items do, through
-    // the same actions, and are enabled as those are.
-    const std::pair<QAbstractButton*, const char*> buttons[] = {
-        { NewButton, "NewItem" },
-        { OpenButton, "OpenItem" },
-        { SaveButton, "SaveItem" },
-        { RunButton, "RunItem" },
-        { OptionButton, "OptionsItem" },
-        { AboutButton, "AboutItem" },
-        { SaveOutputButton, "SaveResultItem" },
-        { SaveImageButton, "SaveImageItem" },
-        { ViewInputButton, "ViewInputItem" },
-        { ViewOutputButton, "ViewOutputItem" },
-    };
-    for (const auto& [button, name] : buttons) {
-        QAction* action = Action(name);
-        connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
-        button->setEnabled(action->isEnabled());
-    }
+    actions_ = CreateMainMenu(*this, *MainMenu);
+    ShareMenuActions(
+        {
+            { NewButton, "NewItem" },
+            { OpenButton, "OpenItem" },
+            { SaveButton, "SaveItem" },
+            { RunButton, "RunItem" },
+            { OptionButton, "OptionsItem" },
+            { AboutButton, "AboutItem" },
+            { SaveOutputButton, "SaveResultItem" },
+            { SaveImageButton, "SaveImageItem" },
+            { ViewInputButton, "ViewInputItem" },
+            { ViewOutputButton, "ViewOutputItem" },
+        },
+        actions_);
 }
 
 QAction* TMainForm::Action(const char* name) const
@@ -325,32 +167,26 @@ QAction* TMainForm::Action(const char* name) const
     return found != actions_.end() ? found->second : nullptr;
 }
 
-void TMainForm::CreateActions()
-{
-    std::map<MenuIndex, QMenu*> menus;
-    for (const MenuCommand& command : kMenuCommands) {
-        QMenu*& menu = menus[command.Menu];
-        if (!menu)
-            menu = MainMenu->addMenu(QCoreApplication::translate("MainMenu", kMenuTitles[command.Menu]));
-        if (!command.Handler) {
-            menu->addSeparator();
-            continue;
-        }
-        auto* action = menu->addAction(QCoreApplication::translate("MainMenu", command.Caption));
-        action->setObjectName(QString::fromLatin1(command.Name));
-        actions_.emplace(command.Name, action);
-        if (*command.Shortcut)
-            action->setShortcut(QKeySequence(QString::fromLatin1(command.Shortcut)));
-        action->setCheckable(command.Checkable);
-        connect(action, &QAction::triggered, this,
-            [this, handler = command.Handler] { Guarded(this, [this, handler] { (this->*handler)(); }); });
-    }
-}
-
 TMainForm::~TMainForm()
 {
-    if (Project && Project->Window == this)
-        DestroyProject();
+    // The windows made on first use may outlive this one for a moment; they forget the project.
+    project_.reset();
+    HandProject();
+}
+
+void TMainForm::HandProject()
+{
+    HandProjectToForms(project_.get());
+}
+
+void TMainForm::NoteExerciseSeed(std::uint64_t seed, const std::string& graphHash)
+{
+    lastExercise_ = ExerciseNote { seed, graphHash, std::nullopt };
+}
+
+void TMainForm::NoteExercise(const SessionExercise& drawn, const std::string& graphHash)
+{
+    lastExercise_ = ExerciseNote { drawn.Options.Seed, graphHash, drawn };
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -370,17 +206,18 @@ void TMainForm::FormShow()
 {
     // The tree is made once, when the window first appears: it takes its name from the
     // New-project dialog and its settings from the Options dialog, which exist by then.
-    if (Project)
+    if (project_)
         return;
     CentreOnScreen(*this);
     const std::string name = (NewForm ? NewForm->NameEdit->text() : ShownInitialName()).toStdString();
-    CreateProject(name, this, OptionsForm);
-    const bool weights = EdgeWeightsKept();
+    project_ = MakeProject(name, this, OptionsForm);
+    HandProject();
+    const bool weights = KeptValue(kEdgeWeightsSetting).toBool();
     if (auto* item = findChild<QAction*>(QStringLiteral("EdgeWeightsItem")))
         item->setChecked(weights);
-    if (weights && Project) {
-        Project->Options.Image.ShowWeights = true;
-        Project->Options.Image.Draw();
+    if (weights && project_) {
+        project_->Options.Image.ShowWeights = true;
+        project_->Options.Image.Draw();
     }
 }
 
@@ -388,12 +225,12 @@ void TMainForm::EdgeWeightsItemClick()
 {
     auto* item = findChild<QAction*>(QStringLiteral("EdgeWeightsItem"));
     const bool weights = item && item->isChecked();
-    KeepEdgeWeights(weights);
-    if (!Project)
+    Keep(kEdgeWeightsSetting, weights);
+    if (!project_)
         return;
-    Project->Options.Image.ShowWeights = weights;
+    project_->Options.Image.ShowWeights = weights;
     // The picture alone changes: the report and the status line show no weights.
-    Project->Options.Image.Draw();
+    project_->Options.Image.Draw();
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)
@@ -431,15 +268,14 @@ void TMainForm::OpenGivenFile(const QString& path)
         return;
     }
     // Anything else is taken for a project file, and one that is not shows the error box.
-    if (!Project)
-        return;
-    Project->LoadProject(path.toStdString());
-    RememberFolder(ProjectFilter(), path);
+    if (project_)
+        OpenProjectFile(*project_, path);
 }
 
 void TMainForm::FormClose()
 {
-    DestroyProject();
+    project_.reset();
+    HandProject();
 }
 
 void TMainForm::NewButtonClick()
@@ -450,33 +286,27 @@ void TMainForm::NewButtonClick()
 
 void TMainForm::OpenButtonClick()
 {
-    const auto path
-        = Prompts().OpenFileName(this, QCoreApplication::translate("MainForm", "Open project..."), ProjectFilter());
-    if (path && Project)
-        Project->LoadProject(path->toStdString());
+    if (project_)
+        OpenProjectAsked(this, *project_);
 }
 
 void TMainForm::SaveButtonClick()
 {
-    if (!Project || !Project->Loaded()) {
+    if (!project_ || !project_->Loaded()) {
         ShowMessage(this, kNotLoaded);
         return;
     }
-    if (auto path = AskSavePath(
-            this, QCoreApplication::translate("MainForm", "Save project..."), ProjectFilter(), Project->Name, ".kvp")) {
-        Project->SaveProject(*path);
-        RememberFolder(ProjectFilter(), QString::fromStdString(*path));
-    }
+    SaveProjectAsked(this, *project_);
 }
 
 void TMainForm::RunButtonClick()
 {
-    if (!Project || !Project->Loaded()) {
+    if (!project_ || !project_->Loaded()) {
         ShowMessage(this, kNotLoaded);
         return;
     }
     // The notice waits for no answer: the report and the picture are painted at once.
-    if (Project->Run() && Project && Project->Capped())
+    if (project_->Run() && project_ && project_->Capped())
         ResultNotice->ShowNotice(QString::fromUtf8(CappedNotice().data(), qsizetype(CappedNotice().size())));
 }
 
@@ -494,54 +324,38 @@ void TMainForm::AboutButtonClick()
 
 void TMainForm::SaveOutputButtonClick()
 {
-    if (!Project)
-        return;
-    if (auto path = AskSavePath(this, QCoreApplication::translate("MainForm", "Save log..."),
-            QCoreApplication::translate("MainForm", "Text (*.txt)") + QStringLiteral("|*.txt"), Project->Name + "_log",
-            ".txt"))
-        Project->Options.Edit.SaveToFile(*path);
+    if (project_)
+        SaveReportAsked(this, *project_);
 }
 
 void TMainForm::SaveImageButtonClick()
 {
-    if (!Project)
-        return;
-    const auto path = Prompts().SaveFileName(this, QCoreApplication::translate("MainForm", "Save image..."),
-        QString::fromStdString(PictureFilter()), QString::fromStdString(Project->Name + "_img"),
-        QStringLiteral(".bmp"));
-    if (!path)
-        return;
-    // The dialog completes the name with the extension of the kind chosen; a name that ends in
-    // none of them is a bitmap's.
-    const std::string chosen = path->toStdString();
-    if (const PictureFileKind* kind = PictureKindOf(chosen))
-        SaveShownPicture(chosen, kind->Format, *Project);
-    else
-        SaveShownPicture(WithExtension(chosen, ".bmp"), PictureFormat::Bmp, *Project);
+    if (project_)
+        SavePictureAsked(this, *project_);
 }
 
 void TMainForm::ViewInputButtonClick()
 {
-    if (!Project || !Project->Loaded()) {
+    if (!project_ || !project_->Loaded()) {
         ShowMessage(this, kNotLoaded);
         return;
     }
-    Project->ShowInput();
+    project_->ShowInput();
 }
 
 void TMainForm::ViewOutputButtonClick()
 {
-    if (!Project || !Project->Loaded()) {
+    if (!project_ || !project_->Loaded()) {
         ShowMessage(this, kNotLoaded);
         return;
     }
-    if (!Project->ShowNextResult())
+    if (!project_->ShowNextResult())
         ShowMessage(this, QCoreApplication::translate("MainForm", "The problem has not been solved yet!"));
 }
 
 void TMainForm::PrintEditorButtonClick()
 {
-    if (!Project || Project->TaskNumber == 0) {
+    if (!project_ || !project_->Loaded()) {
         ShowMessage(this, kNotLoaded);
         return;
     }
@@ -616,8 +430,8 @@ void TMainForm::AboutTask4Click()
 
 void TMainForm::RunButton1Click()
 {
-    if (Project && Project->TaskNumber == 1)
-        Project->FirstTask.Run();
+    if (project_ && project_->ActiveTask() == &project_->FirstTask)
+        project_->FirstTask.Run();
 }
 
 void TMainForm::ShowPicture(const QImage& picture)
@@ -631,7 +445,7 @@ void TMainForm::SetReportLines(const ReportLines& lines)
     ResultEdit->SetLines(lines);
     // A notice of a cut list goes with the list: a new project, another graph or a run that lists
     // every support closes it.
-    if (!Project || !Project->Capped())
+    if (!project_ || !project_->Capped())
         ResultNotice->CloseNotice();
 }
 
@@ -648,52 +462,6 @@ void TMainForm::SetReportStyle(const FontRecord& font, TColor backColor)
 void TMainForm::SetStatusStyle(const FontRecord& font, TColor backColor)
 {
     SetViewStyle(*GraphStatusBar, QPalette::Window, QPalette::WindowText, font, backColor);
-}
-
-void CreateForms()
-{
-    InitialiseResources();
-    // The same picture the desktop menu shows, for the title bars and the task switcher.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/korvane.png")));
-    QGuiApplication::setDesktopFileName(QStringLiteral("korvane"));
-    MainForm = new TMainForm;
-    NewForm = new TNewForm;
-    AboutForm = new TAboutForm;
-    OptionsForm = new TOptionsForm;
-    AboutTask1Form = new TAboutTask1Form;
-    AboutTask2Form = new TAboutTask2Form;
-    AboutTask3Form = new TAboutTask3Form;
-    AboutTask4Form = new TAboutTask4Form;
-}
-
-void DestroyForms()
-{
-    // The project refers to the main window and the Options dialog, so it goes first.
-    if (Project && (Project->Window == MainForm || Project->Dialog == OptionsForm))
-        DestroyProject();
-    // The windows made on first use.
-    DestroySteps();
-    DestroyGraphEditor();
-    delete CheckAnswerForm;
-    CheckAnswerForm = nullptr;
-    delete ExerciseForm;
-    ExerciseForm = nullptr;
-    delete AboutTask4Form;
-    AboutTask4Form = nullptr;
-    delete AboutTask3Form;
-    AboutTask3Form = nullptr;
-    delete AboutTask2Form;
-    AboutTask2Form = nullptr;
-    delete AboutTask1Form;
-    AboutTask1Form = nullptr;
-    delete OptionsForm;
-    OptionsForm = nullptr;
-    delete AboutForm;
-    AboutForm = nullptr;
-    delete NewForm;
-    NewForm = nullptr;
-    delete MainForm;
-    MainForm = nullptr;
 }
 
 Language InstallStartLanguage()

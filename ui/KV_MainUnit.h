@@ -1,11 +1,14 @@
 #pragma once
 
 #include "presentation/window_ports.h"
+#include "project/saved_session.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -19,8 +22,17 @@ class QToolButton;
 
 namespace kv {
 
+class CProject;
 class NoticeBar;
 class ReportView;
+
+// The exercise last started from New exercise..., by its graph: a session practised on that graph
+// names its seed and what it was drawn from.
+struct ExerciseNote {
+    std::uint64_t Seed = 0;
+    std::string GraphHash;
+    std::optional<SessionExercise> Drawn;
+};
 
 // The main window: the menu bar above the client area, which holds the tool bar with the project
 // commands, the report on the left, and the picture with its status line and view buttons on the
@@ -52,6 +64,14 @@ public:
 
     TMainForm();
     ~TMainForm() override;
+
+    // The project the window holds: made when the window is first shown, gone when it closes.
+    CProject* OpenProject() const { return project_.get(); }
+    // An exercise made with `seed` was started on the graph of hash `graphHash`.
+    void NoteExerciseSeed(std::uint64_t seed, const std::string& graphHash);
+    // The same, with what the exercise was drawn from (its options carry the seed).
+    void NoteExercise(const SessionExercise& drawn, const std::string& graphHash);
+    const std::optional<ExerciseNote>& LastExercise() const { return lastExercise_; }
 
     void FormShow();
     void FormClose();
@@ -110,12 +130,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void CreateActions();
     // The action the menu table made under `name` ("RunItem"); nullptr for none.
     QAction* Action(const char* name) const;
 
+    // Hands the project to every window that works on it.
+    void HandProject();
+
     // The menu items by name, kept for the buttons that share them.
     std::map<std::string, QAction*, std::less<>> actions_;
+    std::unique_ptr<CProject> project_;
+    std::optional<ExerciseNote> lastExercise_;
 };
 
 extern TMainForm* MainForm;

@@ -91,10 +91,10 @@ void TNewForm::OkButtonClick()
         ShowMessage(this, QCoreApplication::translate("NewForm", "Fill all fields!"));
         return;
     }
-    if (!Project)
+    if (!project_)
         return;
     // A failure here leaves the dialog open with its fields, so the user can mend the file name.
-    Project->NewProject(
+    project_->NewProject(
         NameEdit->text().toStdString(), std::uint8_t(TaskComboBox->currentIndex() + 1), FileEdit->text().toStdString());
     accept();
 }
@@ -125,6 +125,11 @@ void TNewForm::showEvent(QShowEvent* event)
     CentreOnScreen(*this);
     NameEdit->setFocus();
     QDialog::showEvent(event);
+}
+
+void TNewForm::SetProject(CProject* project)
+{
+    project_ = project;
 }
 
 } // namespace kv

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace kv {
 
+class CProject;
+
 // The New-project dialog: a name, a task and an input graph file; OK starts the project.
 class TNewForm final : public QDialog {
     Q_OBJECT
@@ -27,6 +29,9 @@ public:
     QPushButton* OkButton;
 
     TNewForm();
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
     void OkButtonClick();
     void CancelButtonClick();
     void BrowseButtonClick();
@@ -34,6 +39,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    CProject* project_ = nullptr;
 };
 
 extern TNewForm* NewForm;

@@ -229,9 +229,9 @@ void TOptionsForm::OkButtonClick()
     // A number still being typed counts as entered, brought into its range.
     VertexRadiusEdit->interpretText();
     EdgeWidthEdit->interpretText();
-    if (Project) {
-        Project->Options.ReadFromDialog(*this);
-        Project->ApplyOptions();
+    if (project_) {
+        project_->Options.ReadFromDialog(*this);
+        project_->ApplyOptions();
     }
     accept();
 }
@@ -246,8 +246,8 @@ void TOptionsForm::reject()
     // Every way out but OK (Cancel, Escape, the window being closed) puts the settings back into
     // the controls, so the next opening shows the settings in force.
     Guarded(this, [this] {
-        if (Project)
-            Project->Options.WriteToDialog(*this);
+        if (project_)
+            project_->Options.WriteToDialog(*this);
     });
     QDialog::reject();
 }
@@ -296,6 +296,11 @@ void TOptionsForm::showEvent(QShowEvent* event)
 {
     CentreOnScreen(*this);
     QDialog::showEvent(event);
+}
+
+void TOptionsForm::SetProject(CProject* project)
+{
+    project_ = project;
 }
 
 } // namespace kv

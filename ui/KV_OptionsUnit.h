@@ -13,6 +13,8 @@ class QWidget;
 
 namespace kv {
 
+class CProject;
+
 class TSpinEdit;
 
 // The Options dialog: the working copy of the display settings. OK takes its controls over into
@@ -65,6 +67,9 @@ public:
     OptionsDialogRecord Chosen;
 
     TOptionsForm();
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
 
     OptionsDialogRecord ReadControls() const override;
     void WriteControls(const OptionsDialogRecord& record) override;
@@ -84,6 +89,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    CProject* project_ = nullptr;
 };
 
 extern TOptionsForm* OptionsForm;

@@ -12,6 +12,12 @@
 #include "tutor/practice_session.h"
 #include "tutor/solution_steps.h"
 #include "tutor/why_question.h"
+#include "ui/steps_practice.h"
+#include "ui/steps_prediction.h"
+#include "ui/steps_session.h"
+#include "ui/steps_views.h"
+#include "ui/steps_watch.h"
+#include "ui/steps_worked_example.h"
 
 #include <QWidget>
 
@@ -133,6 +139,9 @@ public:
     QPushButton* OpenSessionButton;
 
     TStepsForm();
+    // The project the window works on, handed in by the main window that holds it; nullptr before
+    // the main window has made it and after it has closed.
+    void SetProject(CProject* project);
     ~TStepsForm() override;
 
     void FormShow();
@@ -189,12 +198,12 @@ public:
 
     const SolutionSteps& Steps() const { return steps_; }
     // The step shown, from 0.
-    std::size_t Current() const { return current_; }
+    std::size_t Current() const { return watch_.Current(); }
     bool Playing() const;
     // Watching with "Ask me first": the moves are predictions, and every one shows its step.
     bool Predicting() const;
     // The outline line highlighted, from 1 (0 with no steps).
-    int OutlineLine() const { return outlineLine_; }
+    int OutlineLine() const { return views_.OutlineLineShown(); }
     // The play's pause between steps, in milliseconds.
     int StepInterval() const;
 
@@ -204,7 +213,7 @@ public:
     // a project without steps.
     const PracticeSession* Practice() const;
     // What the practice makes of the buttons, clicks and typed moves; nullptr when Practice() is.
-    const PracticeInput* Input() const { return practice_ ? &*practice_ : nullptr; }
+    const PracticeInput* Input() const { return practice_.Input(); }
     // The vertices clicked so far for the path or the support, in the order clicked (a support's
     // in vertex order).
     const std::vector<int>& Picked() const;
@@ -214,7 +223,7 @@ public:
     int PictureSide() const { return side_; }
     // Every move of the practice in the order made, as a session file keeps them.
     const std::vector<MoveRecord>& SessionMoves() const;
-    bool SessionUnsaved() const { return practice_ && practice_->Unsaved(); }
+    bool SessionUnsaved() const { return Input() && Input()->Unsaved(); }
     // The saved session shown read-only; none while the project's steps are shown.
     const std::optional<SavedSession>& OpenedSession() const { return opened_; }
 
@@ -227,6 +236,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class StepsWatch;
+    friend class StepsPractice;
+    friend class StepsPrediction;
+    friend class StepsWorkedExample;
+    friend class StepsSession;
+    friend class StepsViews;
+
     // Puts the controls in their places for the window's size, the picture square and as large as
     // the window allows.
     void Arrange();
@@ -238,40 +254,25 @@ private:
     // the window with them, once they are all made.
     void FitTexts();
     // Shows the picture of `marks` and what they mean.
-    void ShowPicture(const StepMarks& marks);
-    void StartPlaying();
-    void StopPlaying();
-    // A step the student picks stops the play.
-    void Pick(std::size_t index);
-    void ShowState(const StepTable& table);
-    void ShowOutlineLine(int line);
+    void ShowPicture(const StepMarks& marks) { views_.Picture(marks); }
+    void ShowState(const StepTable& table) { views_.State(table); }
+    void ShowOutlineLine(int line) { views_.OutlineLine(line); }
+    void ShowListUpTo(std::size_t shown) { views_.ListUpTo(shown); }
     // The constructor's parts: the picture, the lines and the lists; the buttons and the move box;
     // the events, keys and Tab order.
     void CreateViews();
     void CreateButtons();
     void ConnectEvents();
-    // Listens to the open project, unless it already does.
+    // Listens to the project, unless it already does.
     void Follow();
     // Fills the lists and the picture's targets for steps_, settings_ and subject_, at step 1.
     void ShowNewSteps();
     void ShowMode();
-    // Makes the practice of the steps afresh, in the grain SupportsCheck chooses.
-    void StartPractice();
-    void ShowPractice();
-    void PlaceMoveButtons();
-    QPushButton* ButtonFor(PracticeAction action) const;
-    // The verdict line: the standing verdict in its outcome's colour, or a word in the window's.
-    void ShowLine();
-    // The Why? question of a worked example, shown below the list of steps while it stands.
+    // The graph the steps walk over.
+    const CBaseGraph& PractisedGraph() const;
     void ShowWhy();
-    // Hands a press, a click or a typed move to the practice and shows what it made of it.
-    void Forward(const std::function<void(PracticeInput&)>& event);
-    // Offers `choices` in EdgeMenu at `at` on the picture.
-    void AskEdge(QPoint at, const std::vector<PictureTarget>& choices);
 
     SolutionSteps steps_;
-    std::size_t current_ = 0;
-    int outlineLine_ = 0;
     // What the picture is drawn from: copies, so the window never points into a project that
     // has gone.
     CImage settings_;
@@ -281,18 +282,21 @@ private:
     // The project changed while the window was hidden: it starts again when shown.
     bool stale_ = true;
     ProjectSubscription subscription_;
-    // The rows of the list of steps from this one on are hidden (Practice hides the steps ahead).
-    std::size_t listShown_ = 0;
-    std::optional<PracticeInput> practice_;
     int side_ = kPictureSide;
     QLabel* outlineCaption_ = nullptr;
     QLabel* stateCaption_ = nullptr;
     QLabel* stepsCaption_ = nullptr;
     std::optional<SavedSession> opened_;
-    // The move buttons the practice offers now, in its order.
-    std::vector<QPushButton*> offered_;
     // The width of the column beside the picture at the window's smallest.
     int column_ = 400;
+    StepsViews views_ { *this };
+    StepsWatch watch_ { *this };
+    StepsPractice practice_ { *this };
+    StepsPrediction prediction_ { *this };
+    StepsWorkedExample worked_ { *this };
+    StepsSession session_ { *this };
+
+    CProject* project_ = nullptr;
 };
 
 extern TStepsForm* StepsForm;
@@ -307,12 +311,6 @@ void ShowStepsInPractice();
 // The same as a worked example, the steps worked faded for the `exercise`-th exercise in a row
 // (from 1): all of them, then half, then none.
 void ShowStepsWorked(int exercise);
-// An exercise made with `seed` was started on the graph of hash `graphHash`: a session practised
-// on that graph names the seed.
-void NoteExerciseSeed(std::uint64_t seed, const std::string& graphHash);
-// The same, with what the exercise was drawn from (its options carry the seed), which the session
-// then keeps so that its graph can be drawn again.
-void NoteExercise(const SessionExercise& drawn, const std::string& graphHash);
 // Destroys the Steps window, if it was made.
 void DestroySteps();
 

@@ -67,12 +67,12 @@ Listed ListedItems()
 QPoint VertexCentre(int v)
 {
     ShownView view;
-    view.Task = Project->TaskNumber;
+    view.Task = OpenProject()->TaskNumber;
     view.Input = true;
-    view.Graph = &Project->FourthTask.Graph;
+    view.Graph = &OpenProject()->FourthTask.Graph;
     const QSize size = CheckAnswerForm->AnswerImage->size();
     int seen = 0;
-    for (const PictureStep& step : PlanPicture(Project->Options.Image, view, size.width(), size.height()))
+    for (const PictureStep& step : PlanPicture(OpenProject()->Options.Image, view, size.width(), size.height()))
         if (step.What == PictureStep::Disc && ++seen == v)
             return QPoint((step.X1 + step.X2) / 2, (step.Y1 + step.Y2) / 2);
     ADD_FAILURE() << "no vertex " << v;
@@ -88,7 +88,7 @@ TColor PictureColour(const QPoint& point)
 
 TEST_F(CheckAnswerDialog, BeforeAProjectIsLoadedItIsRefusedWithTheMainWindowsMessage)
 {
-    ASSERT_EQ(Project->TaskNumber, 0);
+    ASSERT_EQ(OpenProject()->TaskNumber, 0);
     ShowCheckAnswer();
     EXPECT_EQ(prompts.Messages, std::vector<QString>({ kNotLoaded }));
     EXPECT_FALSE(CheckAnswerForm->isVisible());
@@ -206,7 +206,7 @@ TEST_F(CheckAnswerDialog, ThePictureMarksTheAnswerTheFaultsAndTheChosenFaultInIt
         const QPoint two = VertexCentre(2);
         const QPoint three = VertexCentre(3);
         // Before a Check the picture is the input graph's own.
-        EXPECT_EQ(PictureColour(one), Project->Options.Image.VertexColor);
+        EXPECT_EQ(PictureColour(one), OpenProject()->Options.Image.VertexColor);
 
         Check(QStringLiteral("1 3"));
         EXPECT_EQ(PictureColour(one), TCheckAnswerForm::ChosenColor);
@@ -223,7 +223,7 @@ TEST_F(CheckAnswerDialog, ThePictureMarksTheAnswerTheFaultsAndTheChosenFaultInIt
 
         // A right answer leaves only the answer's own marks.
         Check(QStringLiteral("2"));
-        EXPECT_EQ(PictureColour(one), Project->Options.Image.VertexColor);
+        EXPECT_EQ(PictureColour(one), OpenProject()->Options.Image.VertexColor);
         EXPECT_EQ(PictureColour(two), TCheckAnswerForm::AnswerColor);
     });
 }
@@ -268,16 +268,16 @@ TEST_F(CheckAnswerDialog, ATaskTwoFaultsSupportsAreDrawnApartFromTheAnswer)
         ShownView view;
         view.Task = 2;
         view.Input = true;
-        view.Graph = &Project->SecondTask.Graph;
-        const PictureLayout layout = PlanLayout(Project->Options.Image, view, 300, 300);
+        view.Graph = &OpenProject()->SecondTask.Graph;
+        const PictureLayout layout = PlanLayout(OpenProject()->Options.Image, view, 300, 300);
         const auto at = [&layout](int tile, int v) {
             const auto centre = layout.Centres[std::size_t(v - 1)];
             return QPoint(7 + centre.X / 2 + (tile % 2) * 164, 14 + centre.Y / 2 + (tile / 2) * 164);
         };
         EXPECT_EQ(PictureColour(at(0, 1)), TCheckAnswerForm::AnswerColor);
-        EXPECT_EQ(PictureColour(at(0, 3)), Project->Options.Image.VertexColor);
+        EXPECT_EQ(PictureColour(at(0, 3)), OpenProject()->Options.Image.VertexColor);
         EXPECT_EQ(PictureColour(at(1, 3)), TCheckAnswerForm::ChosenColor);
-        EXPECT_EQ(PictureColour(at(1, 2)), Project->Options.Image.VertexColor);
+        EXPECT_EQ(PictureColour(at(1, 2)), OpenProject()->Options.Image.VertexColor);
         EXPECT_EQ(PictureColour(at(2, 2)), TCheckAnswerForm::ChosenColor);
     });
 }
@@ -289,14 +289,14 @@ TEST_F(CheckAnswerDialog, CheckingChangesNothingOfTheProject)
     const QStringList report = ReportLines();
     const QString status = StatusCaption();
     const QImage picture = MainForm->GraphImage->pixmap().toImage();
-    const std::string graph = Project->FirstTask.Graph.ToText();
+    const std::string graph = OpenProject()->FirstTask.Graph.ToText();
     WithCheckDialog([] {
         Check(QStringLiteral("1-3 2-3"));
         Check(QStringLiteral("1-2 2-3 1-3"));
     });
-    EXPECT_TRUE(Project->Solved());
-    EXPECT_EQ(Project->FirstTask.OutputView, 1);
-    EXPECT_EQ(Project->FirstTask.Graph.ToText(), graph);
+    EXPECT_TRUE(OpenProject()->Solved());
+    EXPECT_EQ(OpenProject()->FirstTask.OutputView, 1);
+    EXPECT_EQ(OpenProject()->FirstTask.Graph.ToText(), graph);
     EXPECT_EQ(ReportLines(), report);
     EXPECT_EQ(StatusCaption(), status);
     EXPECT_EQ(MainForm->GraphImage->pixmap().toImage(), picture);
@@ -358,9 +358,9 @@ TEST_F(CheckAnswerDialog, ItStaysOpenBesideTheMainWindowAndEnterChecks)
 
     // The main window's commands work meanwhile; another project clears the open dialog.
     QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
-    EXPECT_TRUE(Project->Solved());
+    EXPECT_TRUE(OpenProject()->Solved());
     EXPECT_EQ(CheckAnswerForm->VerdictLabel->text(), QStringLiteral("Wrong: 1 fault."));
-    Project->NewProject("Other", 4, Fixture("path3.txt"));
+    OpenProject()->NewProject("Other", 4, Fixture("path3.txt"));
     EXPECT_TRUE(CheckAnswerForm->isVisible());
     EXPECT_TRUE(CheckAnswerForm->AnswerEdit->toPlainText().isEmpty());
     EXPECT_TRUE(CheckAnswerForm->VerdictLabel->text().isEmpty());

@@ -83,11 +83,11 @@ TEST_F(NewExerciseDialog, OkStartsTheSeedsExerciseUnsolvedAndRemovesItsGraphFile
 
     EXPECT_FALSE(open);
     EXPECT_TRUE(prompts.Errors.empty());
-    EXPECT_EQ(Project->Name, "Exercise 2024");
-    EXPECT_EQ(Project->TaskNumber, 1);
-    EXPECT_FALSE(Project->Solved());
-    EXPECT_EQ(Project->FirstTask.OutputView, 0);
-    EXPECT_EQ(Project->FirstTask.Graph.ToText(), ReadWholeFile(Fixture("exercise_connected_8_seed_2024.txt")));
+    EXPECT_EQ(OpenProject()->Name, "Exercise 2024");
+    EXPECT_EQ(OpenProject()->TaskNumber, 1);
+    EXPECT_FALSE(OpenProject()->Solved());
+    EXPECT_EQ(OpenProject()->FirstTask.OutputView, 0);
+    EXPECT_EQ(OpenProject()->FirstTask.Graph.ToText(), ReadWholeFile(Fixture("exercise_connected_8_seed_2024.txt")));
     EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
@@ -100,11 +100,11 @@ TEST_F(NewExerciseDialog, TaskThreeTakesItsTwoParts)
         ExerciseForm->SeedEdit->setText(QStringLiteral(" 7 "));
         QTest::mouseClick(ExerciseForm->OkButton, Qt::LeftButton);
     });
-    EXPECT_EQ(Project->Name, "Exercise 7");
-    EXPECT_EQ(Project->TaskNumber, 3);
-    EXPECT_EQ(Project->ThirdTask.Graph.FirstPart, 3);
-    EXPECT_EQ(Project->ThirdTask.Graph.SecondPart, 5);
-    EXPECT_FALSE(Project->Solved());
+    EXPECT_EQ(OpenProject()->Name, "Exercise 7");
+    EXPECT_EQ(OpenProject()->TaskNumber, 3);
+    EXPECT_EQ(OpenProject()->ThirdTask.Graph.FirstPart, 3);
+    EXPECT_EQ(OpenProject()->ThirdTask.Graph.SecondPart, 5);
+    EXPECT_FALSE(OpenProject()->Solved());
 }
 
 TEST_F(NewExerciseDialog, OpenInPracticeGoesStraightIntoPracticeOnTheFreshGraph)
@@ -122,7 +122,7 @@ TEST_F(NewExerciseDialog, OpenInPracticeGoesStraightIntoPracticeOnTheFreshGraph)
         QTest::mouseClick(ExerciseForm->PracticeCheck, Qt::LeftButton);
         QTest::mouseClick(ExerciseForm->OkButton, Qt::LeftButton);
     });
-    EXPECT_EQ(Project->Name, "Exercise 7");
+    EXPECT_EQ(OpenProject()->Name, "Exercise 7");
     ASSERT_TRUE(StepsForm->isVisible());
     EXPECT_TRUE(StepsForm->Practising());
     ASSERT_NE(StepsForm->Practice(), nullptr);
@@ -161,10 +161,10 @@ TEST_F(NewExerciseDialog, ASessionPractisedOnTheExerciseNamesItsSeed)
     ASSERT_TRUE(StepsForm->SaveSessionButtonClick());
     const SavedSession saved = ReadSavedSession(ReadWholeFile(file.toStdString()));
     EXPECT_EQ(saved.Seed, std::optional<std::uint64_t>(31));
-    EXPECT_EQ(saved.Graph, Project->InputGraph()->ToText());
+    EXPECT_EQ(saved.Graph, OpenProject()->InputGraph()->ToText());
 
     // A graph of the student's own names no seed.
-    Project->NewProject("Untitled", 4, Fixture("path3.txt"));
+    OpenProject()->NewProject("Untitled", 4, Fixture("path3.txt"));
     QTest::mouseClick(StepsForm->ShowButton, Qt::LeftButton);
     prompts.FileAnswers = { file };
     ASSERT_TRUE(StepsForm->SaveSessionButtonClick());
@@ -198,8 +198,8 @@ TEST_F(NewExerciseDialog, BadFieldsShowTheErrorBoxAndKeepTheDialogAndTheProject)
         });
         EXPECT_TRUE(open) << c.Seed;
         EXPECT_EQ(prompts.Errors, std::vector<QString>({ QString::fromUtf8(c.Error) })) << c.Seed;
-        EXPECT_EQ(Project->Name, "Before");
-        EXPECT_EQ(Project->TaskNumber, 1);
+        EXPECT_EQ(OpenProject()->Name, "Before");
+        EXPECT_EQ(OpenProject()->TaskNumber, 1);
     }
 
     // Parts that add up to more than the graph can hold are refused with the generator's reason.
@@ -216,7 +216,7 @@ TEST_F(NewExerciseDialog, BadFieldsShowTheErrorBoxAndKeepTheDialogAndTheProject)
     tooLarge.SecondPart = 50;
     ASSERT_EQ(prompts.Errors.size(), 1u);
     EXPECT_EQ(prompts.Errors.front().toStdString(), WithFullStop(ExerciseProblem(3, tooLarge)));
-    EXPECT_EQ(Project->Name, "Before");
+    EXPECT_EQ(OpenProject()->Name, "Before");
 }
 
 TEST_F(NewExerciseDialog, TheChosenTasksPropertiesAreCheckBoxesAndTheGraphHasThoseChecked)
@@ -244,11 +244,11 @@ TEST_F(NewExerciseDialog, TheChosenTasksPropertiesAreCheckBoxesAndTheGraphHasTho
         QTest::mouseClick(ExerciseForm->OkButton, Qt::LeftButton);
     });
     EXPECT_TRUE(prompts.Errors.empty());
-    EXPECT_EQ(Project->TaskNumber, 4);
-    EXPECT_TRUE(HasExerciseProperty(4, "disconnected", Project->FourthTask.Graph));
+    EXPECT_EQ(OpenProject()->TaskNumber, 4);
+    EXPECT_TRUE(HasExerciseProperty(4, "disconnected", OpenProject()->FourthTask.Graph));
     ExerciseOptions options;
     options.Seed = 9;
-    EXPECT_EQ(Project->FourthTask.Graph.ToText(), GenerateExercising(4, options, { "disconnected" }).Text);
+    EXPECT_EQ(OpenProject()->FourthTask.Graph.ToText(), GenerateExercising(4, options, { "disconnected" }).Text);
 }
 
 TEST_F(NewExerciseDialog, PropertiesTheSizeCannotHaveAreRefusedAndTheDialogStays)
@@ -265,7 +265,7 @@ TEST_F(NewExerciseDialog, PropertiesTheSizeCannotHaveAreRefusedAndTheDialogStays
     EXPECT_EQ(prompts.Errors,
         std::vector<QString>({ QStringLiteral(
             "An exercise for Task 4 with busy-non-joint and leaf-joint needs at least 5 vertices.") }));
-    EXPECT_EQ(Project->Name, "Before");
+    EXPECT_EQ(OpenProject()->Name, "Before");
 }
 
 TEST_F(NewExerciseDialog, WorkedExamplesFadeFromAllStepsToHalfToNoneForAStudentWhoKeepsGoing)
@@ -299,8 +299,8 @@ TEST_F(NewExerciseDialog, CancelChangesNothingAndReopeningOffersANewSeed)
         ExerciseForm->SeedEdit->setText(QStringLiteral("5"));
         QTest::mouseClick(ExerciseForm->CancelButton, Qt::LeftButton);
     });
-    EXPECT_EQ(Project->Name, "Before");
-    EXPECT_EQ(Project->TaskNumber, 2);
+    EXPECT_EQ(OpenProject()->Name, "Before");
+    EXPECT_EQ(OpenProject()->TaskNumber, 2);
     WithExerciseDialog([] {
         EXPECT_EQ(ExerciseForm->TaskComboBox->currentIndex(), 3);
         EXPECT_NE(ExerciseForm->SeedEdit->text(), QStringLiteral("5"));
@@ -331,7 +331,7 @@ TEST_F(NewExerciseDialog, TabReachesEveryControlAndEnterPressesOk)
     else
         qputenv("TMPDIR", temporary);
     EXPECT_FALSE(open);
-    EXPECT_EQ(Project->Name, "Exercise 2024");
+    EXPECT_EQ(OpenProject()->Name, "Exercise 2024");
 }
 
 } // namespace

@@ -124,7 +124,7 @@ TEST_F(GraphEditor, OpensOnceAndStartsWithTheProjectsInputGraph)
     editor->close();
     ShowGraphEditor();
     EXPECT_EQ(Graph().Kind(), GraphKind::General);
-    EXPECT_EQ(Graph().General().Matrix, Project->FirstTask.Graph.Matrix);
+    EXPECT_EQ(Graph().General().Matrix, OpenProject()->FirstTask.Graph.Matrix);
     EXPECT_EQ(editor->SizeSpinEdit->value(), 3);
     EXPECT_EQ(editor->TaskComboBox->currentText(), QStringLiteral("Task 1"));
     EXPECT_FALSE(editor->Modified());
@@ -357,7 +357,7 @@ TEST_F(GraphEditor, OpenReadsAsTheTasksReadAndABadFileLeavesTheGraphAsItWas)
     prompts.FileAnswers = { QString::fromStdString(Fixture("low_8_bits.txt")) };
     QTest::mouseClick(editor->OpenButton, Qt::LeftButton);
     StartProject(1, Fixture("low_8_bits.txt"));
-    EXPECT_EQ(Graph().General().Matrix, Project->FirstTask.Graph.Matrix);
+    EXPECT_EQ(Graph().General().Matrix, OpenProject()->FirstTask.Graph.Matrix);
     EXPECT_EQ(Graph().Weight(1, 3), 44);
     EXPECT_EQ(Graph().Weight(2, 1), 255);
 
@@ -401,10 +401,10 @@ TEST_F(GraphEditor, UseForANewProjectStartsItAsNewDoes)
     ASSERT_EQ(prompts.TextAsks.size(), 1u);
     EXPECT_EQ(prompts.TextAsks[0].Title, QStringLiteral("Use for a new project"));
     EXPECT_EQ(prompts.TextAsks[0].Proposed, QStringLiteral("Untitled"));
-    EXPECT_EQ(Project->Name, "Lab 7");
-    EXPECT_EQ(Project->TaskNumber, 4);
-    EXPECT_EQ(Project->FourthTask.Graph.Matrix, Graph().General().Matrix);
-    EXPECT_EQ(Project->FourthTask.Graph.EdgeCount, 2);
+    EXPECT_EQ(OpenProject()->Name, "Lab 7");
+    EXPECT_EQ(OpenProject()->TaskNumber, 4);
+    EXPECT_EQ(OpenProject()->FourthTask.Graph.Matrix, Graph().General().Matrix);
+    EXPECT_EQ(OpenProject()->FourthTask.Graph.EdgeCount, 2);
     EXPECT_FALSE(editor->Modified());
     // The main window shows the input at once.
     EXPECT_TRUE(ReportLines().join(QLatin1Char('\n')).contains(QStringLiteral("Lab 7")));
@@ -417,8 +417,8 @@ TEST_F(GraphEditor, UseForANewProjectStartsItAsNewDoes)
     prompts.TextAnswers = { QStringLiteral("Lab 7") };
     QTest::mouseClick(editor->UseButton, Qt::LeftButton);
     EXPECT_EQ(prompts.TextAsks.back().Proposed, QStringLiteral("Lab 7"));
-    EXPECT_EQ(Project->TaskNumber, 3);
-    EXPECT_EQ(Project->ThirdTask.Graph.Matrix, Graph().Shared().Matrix);
+    EXPECT_EQ(OpenProject()->TaskNumber, 3);
+    EXPECT_EQ(OpenProject()->ThirdTask.Graph.Matrix, Graph().Shared().Matrix);
 
     // Cancelled, or with no name, nothing is started.
     Graph().SetWeight(1, 2, 9);
@@ -427,8 +427,8 @@ TEST_F(GraphEditor, UseForANewProjectStartsItAsNewDoes)
     EXPECT_TRUE(prompts.Messages.empty());
     QTest::mouseClick(editor->UseButton, Qt::LeftButton);
     EXPECT_EQ(prompts.Messages, std::vector<QString>({ QStringLiteral("Fill all fields!") }));
-    EXPECT_EQ(Project->Name, "Lab 7");
-    EXPECT_EQ(Project->ThirdTask.Graph.Matrix[1][2], 0);
+    EXPECT_EQ(OpenProject()->Name, "Lab 7");
+    EXPECT_EQ(OpenProject()->ThirdTask.Graph.Matrix[1][2], 0);
 }
 
 // A graph opened from a file proposes the file's name for the project.
@@ -441,7 +441,7 @@ TEST_F(GraphEditor, UseForANewProjectProposesTheGraphFilesName)
     QTest::mouseClick(editor->UseButton, Qt::LeftButton);
     ASSERT_EQ(prompts.TextAsks.size(), 1u);
     EXPECT_EQ(prompts.TextAsks[0].Proposed, QStringLiteral("prim_seven"));
-    EXPECT_EQ(Project->Name, "Prim");
+    EXPECT_EQ(OpenProject()->Name, "Prim");
 }
 
 // Task 1's method reads the weights, so its picture writes them unless the box is cleared; the

@@ -32,10 +32,10 @@ const char* const kImageFilter
 
 TEST_F(MainWindow, StartsWithTheUntitledProjectAndTheNotLoadedViews)
 {
-    ASSERT_NE(Project, nullptr);
-    EXPECT_EQ(Project->Name, "Untitled");
-    EXPECT_EQ(Project->TaskNumber, 0);
-    EXPECT_EQ(Project->Window, MainForm);
+    ASSERT_NE(OpenProject(), nullptr);
+    EXPECT_EQ(OpenProject()->Name, "Untitled");
+    EXPECT_EQ(OpenProject()->TaskNumber, 0);
+    EXPECT_EQ(OpenProject()->Window, MainForm);
     EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Korvane v.3.8 beta"));
     // The menu bar stands above the client area, which keeps its size and its controls' places.
     EXPECT_EQ(MainForm->ClientArea->geometry(), QRect(0, MainForm->MainMenu->height(), 784, 538));
@@ -83,7 +83,7 @@ TEST_F(MainWindow, CommandsThatNeedAProjectRefuseBeforeOne)
         EXPECT_EQ(prompts.Messages, std::vector<QString>({ kNotLoaded })) << button->objectName().toStdString();
     }
     EXPECT_TRUE(prompts.FileAsks.empty());
-    EXPECT_EQ(Project->TaskNumber, 0);
+    EXPECT_EQ(OpenProject()->TaskNumber, 0);
     EXPECT_EQ(StatusCaption(), QStringLiteral("The project has not been loaded yet..."));
 }
 
@@ -104,37 +104,37 @@ TEST_F(MainWindow, AProjectFileForATaskOutsideOneToFourIsRefusedAndTheOpenProjec
     ASSERT_EQ(prompts.Errors.size(), 1u);
     EXPECT_EQ(
         prompts.Errors.front().toStdString(), "The project file is for task 7, but the tasks are numbered 1 to 4.");
-    EXPECT_EQ(Project->TaskNumber, 1);
+    EXPECT_EQ(OpenProject()->TaskNumber, 1);
     EXPECT_EQ(ReportLines(), report);
     EXPECT_EQ(StatusCaption(), status);
-    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+    EXPECT_EQ(OpenProject()->FirstTask.OutputView, 1);
 }
 
 TEST_F(MainWindow, ViewOutputRefusesUntilRunThenShowsTheTree)
 {
     StartProject(1, Fixture("triangle.txt"));
-    ASSERT_EQ(Project->TaskNumber, 1);
+    ASSERT_EQ(OpenProject()->TaskNumber, 1);
     const QString inputStatus = StatusCaption();
 
     QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
     EXPECT_EQ(prompts.Messages, std::vector<QString>({ kNotSolved }));
-    EXPECT_EQ(Project->FirstTask.OutputView, 0);
+    EXPECT_EQ(OpenProject()->FirstTask.OutputView, 0);
 
     QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
-    EXPECT_EQ(Project->FirstTask.OutputView, 1);
-    EXPECT_EQ(Project->FirstTask.Tree.Count, 3);
+    EXPECT_EQ(OpenProject()->FirstTask.OutputView, 1);
+    EXPECT_EQ(OpenProject()->FirstTask.Tree.Count, 3);
     const QString resultStatus = StatusCaption();
     EXPECT_NE(resultStatus, inputStatus);
     const QStringList reportAfterRun = ReportLines();
 
     QTest::mouseClick(MainForm->ViewInputButton, Qt::LeftButton);
-    EXPECT_EQ(Project->FirstTask.OutputView, 0);
+    EXPECT_EQ(OpenProject()->FirstTask.OutputView, 0);
     EXPECT_EQ(StatusCaption(), inputStatus);
     // The report holds input and result together, whatever is shown.
     EXPECT_EQ(ReportLines(), reportAfterRun);
 
     QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
-    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+    EXPECT_EQ(OpenProject()->FirstTask.OutputView, 1);
     EXPECT_EQ(StatusCaption(), resultStatus);
     EXPECT_EQ(prompts.Messages.size(), 1u);
 }
@@ -142,38 +142,38 @@ TEST_F(MainWindow, ViewOutputRefusesUntilRunThenShowsTheTree)
 TEST_F(MainWindow, AnEmptyInputCountsAsSolvedAtOnce)
 {
     StartProject(1, Fixture("empty.txt"));
-    ASSERT_EQ(Project->TaskNumber, 1);
+    ASSERT_EQ(OpenProject()->TaskNumber, 1);
     QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
     EXPECT_TRUE(prompts.Messages.empty());
-    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+    EXPECT_EQ(OpenProject()->FirstTask.OutputView, 1);
 }
 
 TEST_F(MainWindow, ViewOutputStepsThroughTheSupportsOfTask2)
 {
     StartProject(2, Fixture("triangle.txt"));
-    ASSERT_EQ(Project->TaskNumber, 2);
+    ASSERT_EQ(OpenProject()->TaskNumber, 2);
     QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
     EXPECT_EQ(prompts.Messages, std::vector<QString>({ kNotSolved }));
 
     QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
-    ASSERT_EQ(Project->SecondTask.SupportCount, 3);
-    EXPECT_EQ(Project->SecondTask.Current, 1);
+    ASSERT_EQ(OpenProject()->SecondTask.SupportCount, 3);
+    EXPECT_EQ(OpenProject()->SecondTask.Current, 1);
     std::vector<int> shown;
     QStringList captions;
     for (int press = 0; press < 4; ++press) {
         QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
-        shown.push_back(Project->SecondTask.Current);
+        shown.push_back(OpenProject()->SecondTask.Current);
         captions << StatusCaption();
     }
     EXPECT_EQ(shown, std::vector<int>({ 2, 3, 1, 2 }));
     EXPECT_EQ(captions[0], captions[3]);
 
     QTest::mouseClick(MainForm->ViewInputButton, Qt::LeftButton);
-    EXPECT_EQ(Project->SecondTask.Current, 0);
+    EXPECT_EQ(OpenProject()->SecondTask.Current, 0);
     std::vector<int> fromInput;
     for (int press = 0; press < 4; ++press) {
         QTest::mouseClick(MainForm->ViewOutputButton, Qt::LeftButton);
-        fromInput.push_back(Project->SecondTask.Current);
+        fromInput.push_back(OpenProject()->SecondTask.Current);
     }
     EXPECT_EQ(fromInput, std::vector<int>({ 1, 2, 3, 1 }));
     EXPECT_EQ(prompts.Messages.size(), 1u);
@@ -189,7 +189,7 @@ TEST_F(MainWindow, RunAndTheViewButtonsSwitchWhatThePictureAndTheStatusLineShowF
     auto picture = [] { return MainForm->GraphImage->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
     for (const auto& c : cases) {
         StartProject(c.task, Fixture(c.file));
-        ASSERT_EQ(Project->TaskNumber, c.task);
+        ASSERT_EQ(OpenProject()->TaskNumber, c.task);
         const QString inputStatus = StatusCaption();
         const QImage inputPicture = picture();
         prompts.Messages.clear();
@@ -229,7 +229,7 @@ TEST_F(MainWindow, SaveAndOpenRoundTripAProject)
     const QStringList savedReport = ReportLines();
 
     StartProject(2, Fixture("bipartite_2x3.txt"), QStringLiteral("Other"));
-    ASSERT_EQ(Project->TaskNumber, 2);
+    ASSERT_EQ(OpenProject()->TaskNumber, 2);
     prompts.FileAnswers.push_back(QString::fromStdString(saved + ".kvp"));
     QTest::mouseClick(MainForm->OpenButton, Qt::LeftButton);
     ASSERT_EQ(prompts.FileAsks.size(), 2u);
@@ -237,8 +237,8 @@ TEST_F(MainWindow, SaveAndOpenRoundTripAProject)
     EXPECT_EQ(prompts.FileAsks[1].Title, QStringLiteral("Open project..."));
     EXPECT_EQ(prompts.FileAsks[1].Filter, QStringLiteral("Korvane Project (*.kvp)|*.kvp"));
     EXPECT_TRUE(prompts.Errors.empty());
-    EXPECT_EQ(Project->Name, "Lab 1");
-    EXPECT_EQ(Project->TaskNumber, 1);
+    EXPECT_EQ(OpenProject()->Name, "Lab 1");
+    EXPECT_EQ(OpenProject()->TaskNumber, 1);
     EXPECT_EQ(ReportLines(), savedReport);
 }
 
@@ -251,7 +251,7 @@ TEST_F(MainWindow, CancelledFileDialogsChangeNothing)
         QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(prompts.FileAsks.size(), 4u);
     EXPECT_TRUE(prompts.Errors.empty());
-    EXPECT_EQ(Project->TaskNumber, 1);
+    EXPECT_EQ(OpenProject()->TaskNumber, 1);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
@@ -380,9 +380,9 @@ TEST_F(MainWindow, AFailedCommandShowsTheErrorBoxAndTheWindowKeepsWorking)
     // The messages come with the full stop the error box adds.
     for (const QString& error : prompts.Errors)
         EXPECT_TRUE(error.endsWith(QLatin1Char('.'))) << error.toStdString();
-    EXPECT_EQ(Project->TaskNumber, 1);
+    EXPECT_EQ(OpenProject()->TaskNumber, 1);
     QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
-    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+    EXPECT_EQ(OpenProject()->FirstTask.OutputView, 1);
 }
 
 // The triangle project with line `line` replaced by `text`, written into the test's folder.
@@ -405,7 +405,7 @@ TEST_F(MainWindow, AVeryLongNameIsShownCutAndCopiedWhole)
     prompts.FileAnswers.push_back(QString::fromStdString(HostileProject(InFolder("long.kvp"), 0, name)));
     QTest::mouseClick(MainForm->OpenButton, Qt::LeftButton);
     ASSERT_TRUE(prompts.Errors.empty()) << prompts.Errors.front().toStdString();
-    EXPECT_EQ(Project->Name, name);
+    EXPECT_EQ(OpenProject()->Name, name);
     // What the view shows is what it selects.
     MainForm->ResultEdit->SelectAll();
     const QStringList shown = MainForm->ResultEdit->SelectedText().split(QLatin1Char('\n'));
@@ -430,7 +430,7 @@ TEST_F(MainWindow, ABadColourLineIsQuotedShortInTheErrorBox)
     EXPECT_EQ(prompts.Errors.front(),
         QStringLiteral("'\\x01") + QString(59, QLatin1Char('x'))
             + QStringLiteral("...' is not a valid integer value."));
-    EXPECT_EQ(Project->TaskNumber, 0) << "the project stays as it was";
+    EXPECT_EQ(OpenProject()->TaskNumber, 0) << "the project stays as it was";
 }
 
 TEST_F(MainWindow, RunOfACappedTask2TellsTheListIsCutAboveTheReportWithNoBoxToAnswer)
@@ -438,9 +438,9 @@ TEST_F(MainWindow, RunOfACappedTask2TellsTheListIsCutAboveTheReportWithNoBoxToAn
     const QRect report = MainForm->ResultEdit->geometry();
     NoticeBar& notice = *MainForm->ResultNotice;
     StartProject(2, Fixture("eleven_triangles.txt"));
-    ASSERT_EQ(Project->TaskNumber, 2);
+    ASSERT_EQ(OpenProject()->TaskNumber, 2);
     QTest::mouseClick(MainForm->RunButton, Qt::LeftButton);
-    EXPECT_EQ(Project->SecondTask.SupportCount, 65535);
+    EXPECT_EQ(OpenProject()->SecondTask.SupportCount, 65535);
     EXPECT_TRUE(prompts.Messages.empty()) << "nothing waits for an answer before the paint";
     ASSERT_FALSE(notice.isHidden());
     const QString text = QStringLiteral("Only the first 65535 minimal supports are listed.");
@@ -471,7 +471,7 @@ TEST_F(MainWindow, ClosingEndsWithNothingAskedAndReleasesTheProject)
 {
     StartProject(1, Fixture("triangle.txt"));
     MainForm->close();
-    EXPECT_EQ(Project, nullptr);
+    EXPECT_EQ(OpenProject(), nullptr);
     EXPECT_TRUE(prompts.Messages.empty());
     EXPECT_TRUE(prompts.FileAsks.empty());
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
@@ -483,7 +483,7 @@ TEST_F(MainWindow, TheUnboundCommandRunsTask1)
     EXPECT_TRUE(prompts.Messages.empty());
     StartProject(1, Fixture("triangle.txt"));
     MainForm->RunButton1Click();
-    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+    EXPECT_EQ(OpenProject()->FirstTask.OutputView, 1);
 }
 
 TEST_F(MainWindow, RunningOutOfMemoryShowsOneMessage)

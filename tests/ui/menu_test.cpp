@@ -171,7 +171,7 @@ TEST_F(Menu, EachItemReachesItsHandler)
 
     Item("QuitItem")->trigger();
     EXPECT_FALSE(MainForm->isVisible());
-    EXPECT_EQ(Project, nullptr);
+    EXPECT_EQ(OpenProject(), nullptr);
 }
 
 // Off by default, so the picture is as it always was; on, the weights are written on it, and the
@@ -182,22 +182,22 @@ TEST_F(Menu, EdgeWeightsAreAChoiceOfTheWindowKeptBetweenStarts)
     QAction* weights = Item("EdgeWeightsItem");
     ASSERT_TRUE(weights->isCheckable());
     EXPECT_FALSE(weights->isChecked());
-    EXPECT_FALSE(Project->Options.Image.ShowWeights);
+    EXPECT_FALSE(OpenProject()->Options.Image.ShowWeights);
     const QImage plain = MainForm->GraphImage->pixmap().toImage();
 
     weights->trigger();
     EXPECT_TRUE(weights->isChecked());
-    EXPECT_TRUE(Project->Options.Image.ShowWeights);
+    EXPECT_TRUE(OpenProject()->Options.Image.ShowWeights);
     EXPECT_NE(MainForm->GraphImage->pixmap().toImage(), plain);
     EXPECT_TRUE(QSettings(QStringLiteral("Korvane"), QStringLiteral("Korvane"))
                     .value(QStringLiteral("Picture/EdgeWeights"))
                     .toBool());
     // A project opened or started keeps the window's choice.
     StartProject(1, Fixture("triangle.txt"));
-    EXPECT_TRUE(Project->Options.Image.ShowWeights);
+    EXPECT_TRUE(OpenProject()->Options.Image.ShowWeights);
 
     weights->trigger();
-    EXPECT_FALSE(Project->Options.Image.ShowWeights);
+    EXPECT_FALSE(OpenProject()->Options.Image.ShowWeights);
     EXPECT_EQ(MainForm->GraphImage->pixmap().toImage(), plain);
     EXPECT_FALSE(QSettings(QStringLiteral("Korvane"), QStringLiteral("Korvane"))
                      .value(QStringLiteral("Picture/EdgeWeights"))
@@ -227,11 +227,11 @@ TEST_F(Menu, ShortcutsWorkWithTheFocusInTheReport)
     QWidget* report = MainForm->ResultEdit;
 
     QTest::keyClick(report, Qt::Key_F5);
-    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+    EXPECT_EQ(OpenProject()->FirstTask.OutputView, 1);
     QTest::keyClick(report, Qt::Key_F6);
-    EXPECT_EQ(Project->FirstTask.OutputView, 0);
+    EXPECT_EQ(OpenProject()->FirstTask.OutputView, 0);
     QTest::keyClick(report, Qt::Key_F7);
-    EXPECT_EQ(Project->FirstTask.OutputView, 1);
+    EXPECT_EQ(OpenProject()->FirstTask.OutputView, 1);
 
     QTest::keyClick(report, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(report, Qt::Key_O, Qt::ControlModifier);
@@ -259,7 +259,7 @@ TEST_F(Menu, ShortcutsWorkWithTheFocusInTheReport)
     QApplication::setActiveWindow(MainForm);
 
     QTest::keyClick(report, Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(Project, nullptr);
+    EXPECT_EQ(OpenProject(), nullptr);
 }
 
 TEST_F(Menu, PrintReportPrintsEveryReportLineAndNothingWhenCancelled)
@@ -307,7 +307,7 @@ TEST_F(Menu, AGivenProjectFileOpensAsOpenDoesAndABadOneShowsTheErrorBox)
     };
     open(Fixture("task1_triangle.kvp"));
     EXPECT_TRUE(prompts.Errors.empty());
-    EXPECT_EQ(Project->TaskNumber, 1);
+    EXPECT_EQ(OpenProject()->TaskNumber, 1);
 
     StartProject(2, Fixture("triangle.txt"));
     const QStringList report = ReportLines();
@@ -317,7 +317,7 @@ TEST_F(Menu, AGivenProjectFileOpensAsOpenDoesAndABadOneShowsTheErrorBox)
             WriteFileAtomically(bad, "%PDF-1.4\n");
         open(bad);
         EXPECT_EQ(prompts.Errors.size(), 1u) << bad;
-        EXPECT_EQ(Project->TaskNumber, 2) << bad;
+        EXPECT_EQ(OpenProject()->TaskNumber, 2) << bad;
         EXPECT_EQ(ReportLines(), report) << bad;
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({ "notes.pdf" }));
@@ -333,8 +333,8 @@ TEST_F(Menu, AGivenGraphFileOpensTheNewProjectDialogWithItsName)
     });
     MainForm->OpenGivenFile(graph);
     EXPECT_EQ(shownFile, graph);
-    EXPECT_EQ(Project->TaskNumber, 1);
-    EXPECT_EQ(Project->FirstTask.Graph.Count, 3);
+    EXPECT_EQ(OpenProject()->TaskNumber, 1);
+    EXPECT_EQ(OpenProject()->FirstTask.Graph.Count, 3);
 }
 
 // Drags `path` over the report and drops it there; returns whether the window took the drag.
@@ -357,7 +357,7 @@ bool DropOnTheReport(const QString& path)
 TEST_F(Menu, DroppingAProjectOrAGraphFileOpensItAndAnyOtherFileIsIgnored)
 {
     EXPECT_TRUE(DropOnTheReport(QString::fromStdString(Fixture("task1_triangle.kvp"))));
-    EXPECT_EQ(Project->TaskNumber, 1);
+    EXPECT_EQ(OpenProject()->TaskNumber, 1);
 
     bool shown = false;
     WhenShown(NewForm, [&] {
@@ -367,7 +367,7 @@ TEST_F(Menu, DroppingAProjectOrAGraphFileOpensItAndAnyOtherFileIsIgnored)
     });
     EXPECT_TRUE(DropOnTheReport(QString::fromStdString(Fixture("bipartite_2x3.txt"))));
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Project->TaskNumber, 3);
+    EXPECT_EQ(OpenProject()->TaskNumber, 3);
 
     const QString status = StatusCaption();
     const std::string other = InFolder("picture.png");
@@ -402,12 +402,12 @@ TEST_F(DialogKeys, EnterIsOkAndEscapeIsCancelInTheNewProjectDialog)
         QTest::keyClick(NewForm->FileEdit, Qt::Key_Escape);
     });
     QTest::mouseClick(MainForm->NewButton, Qt::LeftButton);
-    EXPECT_EQ(Project->TaskNumber, 0);
+    EXPECT_EQ(OpenProject()->TaskNumber, 0);
     EXPECT_FALSE(NewForm->isVisible());
 
     WhenShown(NewForm, [] { QTest::keyClick(NewForm->FileEdit, Qt::Key_Return); });
     QTest::mouseClick(MainForm->NewButton, Qt::LeftButton);
-    EXPECT_EQ(Project->TaskNumber, 4);
+    EXPECT_EQ(OpenProject()->TaskNumber, 4);
     EXPECT_FALSE(NewForm->isVisible());
 }
 
@@ -418,7 +418,7 @@ TEST_F(DialogKeys, EnterIsOkAndEscapeIsCancelInTheOptionsDialog)
         QTest::keyClick(OptionsForm->NameCheckBox, Qt::Key_Escape);
     });
     QTest::mouseClick(MainForm->OptionButton, Qt::LeftButton);
-    EXPECT_EQ(Project->Options.Edit.ShowName, 1);
+    EXPECT_EQ(OpenProject()->Options.Edit.ShowName, 1);
 
     WhenShown(OptionsForm, [] {
         QTest::mouseClick(OptionsForm->NameCheckBox, Qt::LeftButton);
@@ -426,7 +426,7 @@ TEST_F(DialogKeys, EnterIsOkAndEscapeIsCancelInTheOptionsDialog)
     });
     QTest::mouseClick(MainForm->OptionButton, Qt::LeftButton);
     EXPECT_FALSE(OptionsForm->isVisible());
-    EXPECT_EQ(Project->Options.Edit.ShowName, 0);
+    EXPECT_EQ(OpenProject()->Options.Edit.ShowName, 0);
 }
 
 TEST_F(DialogKeys, EnterAndEscapeCloseTheAboutBoxAndTheDescriptions)

@@ -71,8 +71,8 @@ TEST_F(NewDialog, MissingFieldsAreRefusedAndTheDialogStaysOpen)
         });
         EXPECT_TRUE(open) << c.Name << "|" << c.File;
         EXPECT_EQ(prompts.Messages, std::vector<QString>({ kFillAll })) << c.Name << "|" << c.File;
-        EXPECT_EQ(Project->TaskNumber, 0);
-        EXPECT_EQ(Project->Name, "Untitled");
+        EXPECT_EQ(OpenProject()->TaskNumber, 0);
+        EXPECT_EQ(OpenProject()->Name, "Untitled");
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(NewDialog, APastedNameOverTwoLinesIsRefusedAndTheDialogStaysOpen)
     EXPECT_EQ(pasted, QStringLiteral("Lab\n1"));
     EXPECT_TRUE(open);
     EXPECT_EQ(prompts.Errors, std::vector<QString>({ "The project name must be on one line." }));
-    EXPECT_EQ(Project->Name, "Before");
+    EXPECT_EQ(OpenProject()->Name, "Before");
 }
 
 TEST_F(NewDialog, AMissingFileShowsTheErrorBoxKeepsTheDialogOpenAndTheProjectAsItWas)
@@ -109,8 +109,8 @@ TEST_F(NewDialog, AMissingFileShowsTheErrorBoxKeepsTheDialogOpenAndTheProjectAsI
     });
     EXPECT_TRUE(open);
     EXPECT_EQ(prompts.Errors, std::vector<QString>({ QStringLiteral("File not found.") }));
-    EXPECT_EQ(Project->Name, "Before");
-    EXPECT_EQ(Project->TaskNumber, 1);
+    EXPECT_EQ(OpenProject()->Name, "Before");
+    EXPECT_EQ(OpenProject()->TaskNumber, 1);
     EXPECT_EQ(ReportLines(), report);
 }
 
@@ -131,11 +131,11 @@ TEST_F(NewDialog, OkStartsAProjectOfTheChosenTask)
             QTest::mouseClick(NewForm->OkButton, Qt::LeftButton);
         });
         EXPECT_FALSE(open) << c.Task << " " << c.File;
-        EXPECT_EQ(Project->TaskNumber, c.Task);
+        EXPECT_EQ(OpenProject()->TaskNumber, c.Task);
         // A name of blanks counts as filled in.
-        EXPECT_EQ(Project->Name, "  ");
+        EXPECT_EQ(OpenProject()->Name, "  ");
     }
-    EXPECT_EQ(Project->ThirdTask.Graph.FirstPart, 3);
+    EXPECT_EQ(OpenProject()->ThirdTask.Graph.FirstPart, 3);
     EXPECT_TRUE(prompts.Messages.empty());
     EXPECT_TRUE(prompts.Errors.empty());
 }
@@ -149,8 +149,8 @@ TEST_F(NewDialog, ReopeningShowsTheFieldsLeftLastTime)
         EXPECT_EQ(NewForm->FileEdit->text().toStdString(), Fixture("bipartite_2x3.txt"));
     });
     // Cancel changed nothing.
-    EXPECT_EQ(Project->Name, "Matching");
-    EXPECT_EQ(Project->TaskNumber, 3);
+    EXPECT_EQ(OpenProject()->Name, "Matching");
+    EXPECT_EQ(OpenProject()->TaskNumber, 3);
 }
 
 TEST_F(NewDialog, BrowseFillsTheFileBoxUnlessCancelled)
@@ -218,12 +218,12 @@ TEST_F(NewDialog, AboutShowsTheDescriptionOfTheSelectedTask)
 TEST_F(NewDialog, TheFirstProjectTakesItsNameFromTheNameBox)
 {
     MainForm->close();
-    ASSERT_EQ(Project, nullptr);
+    ASSERT_EQ(OpenProject(), nullptr);
     NewForm->NameEdit->setText(QStringLiteral("Lab 7"));
     MainForm->show();
-    ASSERT_NE(Project, nullptr);
-    EXPECT_EQ(Project->Name, "Lab 7");
-    EXPECT_EQ(Project->TaskNumber, 0);
+    ASSERT_NE(OpenProject(), nullptr);
+    EXPECT_EQ(OpenProject()->Name, "Lab 7");
+    EXPECT_EQ(OpenProject()->TaskNumber, 0);
 }
 
 } // namespace

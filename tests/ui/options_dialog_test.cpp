@@ -79,7 +79,7 @@ TEST_F(OptionsDialog, OkTakesACheckBoxOverAndRebuildsTheReportAtOnce)
         QTest::mouseClick(OptionsForm->OutputCheckBox, Qt::LeftButton);
         QTest::mouseClick(OptionsForm->OkButton, Qt::LeftButton);
     });
-    EXPECT_EQ(Project->Options.Edit.ShowResult, 0);
+    EXPECT_EQ(OpenProject()->Options.Edit.ShowResult, 0);
     EXPECT_FALSE(ReportLines().contains(QStringLiteral("5. Result:")));
 }
 
@@ -93,7 +93,7 @@ TEST_F(OptionsDialog, CancelPutsTheSettingsBackIntoTheControls)
         QTest::mouseClick(OptionsForm->CancelButton, Qt::LeftButton);
     });
     EXPECT_EQ(ReportLines(), report);
-    EXPECT_EQ(Project->Options.Edit.ShowResult, 1);
+    EXPECT_EQ(OpenProject()->Options.Edit.ShowResult, 1);
     WithOptions([] {
         EXPECT_TRUE(OptionsForm->OutputCheckBox->isChecked());
         // Escape is Cancel as well.
@@ -107,7 +107,7 @@ TEST_F(OptionsDialog, CancelPutsTheSettingsBackIntoTheControls)
         OptionsForm->close();
     });
     EXPECT_TRUE(OptionsForm->NameCheckBox->isChecked());
-    EXPECT_EQ(Project->Options.Edit.ShowName, 1);
+    EXPECT_EQ(OpenProject()->Options.Edit.ShowName, 1);
 }
 
 TEST_F(OptionsDialog, SpinEditsBringTypedNumbersIntoTheirRange)
@@ -126,7 +126,7 @@ TEST_F(OptionsDialog, SpinEditsBringTypedNumbersIntoTheirRange)
             QTest::keyClicks(OptionsForm->VertexRadiusEdit, QString::fromLatin1(c.Typed));
             QTest::mouseClick(OptionsForm->OkButton, Qt::LeftButton);
         });
-        EXPECT_EQ(Project->Options.Image.VertexRadius, c.Radius) << c.Typed;
+        EXPECT_EQ(OpenProject()->Options.Image.VertexRadius, c.Radius) << c.Typed;
         EXPECT_EQ(OptionsForm->VertexRadiusEdit->value(), c.Radius) << c.Typed;
     }
     // The arrows stay in the range.
@@ -146,7 +146,7 @@ TEST_F(OptionsDialog, AColourIsKeptByOkAndDroppedByCancel)
         QTest::mouseClick(OptionsForm->VertexButton, Qt::LeftButton);
         QTest::mouseClick(OptionsForm->CancelButton, Qt::LeftButton);
     });
-    EXPECT_EQ(Project->Options.Image.VertexColor, clRed);
+    EXPECT_EQ(OpenProject()->Options.Image.VertexColor, clRed);
 
     prompts.ColourAnswers.push_back(green);
     prompts.ColourAnswers.push_back(std::nullopt);
@@ -156,7 +156,7 @@ TEST_F(OptionsDialog, AColourIsKeptByOkAndDroppedByCancel)
         QTest::mouseClick(OptionsForm->VertexButton, Qt::LeftButton);
         QTest::mouseClick(OptionsForm->OkButton, Qt::LeftButton);
     });
-    EXPECT_EQ(Project->Options.Image.VertexColor, RGB(0, 128, 0));
+    EXPECT_EQ(OpenProject()->Options.Image.VertexColor, RGB(0, 128, 0));
     ASSERT_EQ(prompts.ColourAsks.size(), 3u);
     // After Cancel the next chooser opens preset to the colour in force.
     EXPECT_EQ(prompts.ColourAsks[1], QColor(255, 0, 0));
@@ -168,13 +168,13 @@ TEST_F(OptionsDialog, AColourIsKeptByOkAndDroppedByCancel)
         QTest::mouseClick(OptionsForm->EditorBackButton, Qt::LeftButton);
         QTest::mouseClick(OptionsForm->OkButton, Qt::LeftButton);
     });
-    EXPECT_EQ(Project->Options.Edit.BackColor, clBlack);
+    EXPECT_EQ(OpenProject()->Options.Edit.BackColor, clBlack);
     EXPECT_EQ(MainForm->ResultEdit->palette().color(QPalette::Base), QColor(0, 0, 0));
 }
 
 TEST_F(OptionsDialog, AFontIsKeptByOkAndDroppedByCancel)
 {
-    const FontRecord before = Project->Options.Edit.Font;
+    const FontRecord before = OpenProject()->Options.Edit.Font;
     QFont serif(QStringLiteral("Liberation Serif"));
     serif.setPointSize(12);
     serif.setBold(true);
@@ -183,7 +183,7 @@ TEST_F(OptionsDialog, AFontIsKeptByOkAndDroppedByCancel)
         QTest::mouseClick(OptionsForm->EditorFontButton, Qt::LeftButton);
         QTest::mouseClick(OptionsForm->CancelButton, Qt::LeftButton);
     });
-    EXPECT_EQ(Project->Options.Edit.Font, before);
+    EXPECT_EQ(OpenProject()->Options.Edit.Font, before);
 
     prompts.FontAnswers.push_back(std::pair { serif, QColor(255, 255, 255) });
     WithOptions([] {
@@ -194,7 +194,7 @@ TEST_F(OptionsDialog, AFontIsKeptByOkAndDroppedByCancel)
     // The second chooser opened preset to the old font, not the one dropped by Cancel.
     EXPECT_EQ(QFontInfo(prompts.FontAsks[1]).family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(prompts.FontAsks[1].pixelSize(), 15);
-    const FontRecord& after = Project->Options.Edit.Font;
+    const FontRecord& after = OpenProject()->Options.Edit.Font;
     EXPECT_EQ(after.Name, "Liberation Serif");
     EXPECT_EQ(after.Size, 12);
     EXPECT_EQ(after.Height, 16);
@@ -228,8 +228,8 @@ TEST_F(OptionsDialog, OpeningAfterLoadingAProjectShowsItsSettings)
     prompts.FileAnswers.push_back(QString::fromStdString(Fixture("task3_bipartite_custom_settings.kvp")));
     QTest::mouseClick(MainForm->OpenButton, Qt::LeftButton);
     ASSERT_TRUE(prompts.Errors.empty()) << prompts.Errors.front().toStdString();
-    ASSERT_EQ(Project->TaskNumber, 3);
-    const CStatus& status = Project->Options.Status;
+    ASSERT_EQ(OpenProject()->TaskNumber, 3);
+    const CStatus& status = OpenProject()->Options.Status;
     ASSERT_FALSE(status.ShowVertexes == 1 && status.ShowEdges == 1 && status.ShowWeight == 1);
     WithOptions([&] {
         EXPECT_EQ(OptionsForm->VertexesCheckBox2->isChecked(), status.ShowVertexes != 0);

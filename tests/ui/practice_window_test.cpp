@@ -36,7 +36,7 @@ protected:
     // Starts a project of `task` on a fixture, opens the Steps window and chooses Practice.
     void Open(int task, const char* fixture)
     {
-        Project->NewProject("Untitled", std::uint8_t(task), Fixture(fixture));
+        OpenProject()->NewProject("Untitled", std::uint8_t(task), Fixture(fixture));
         ShowSteps();
         ASSERT_NE(StepsForm, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(StepsForm));
@@ -97,7 +97,7 @@ protected:
                                      : WithoutNextMove(Session().Steps().steps[shown - 1]).marks;
         if (change)
             change(marks);
-        return DrawStepPicture(StepsPictureSettings(), StepsSubject(*Project), marks, 475, 475);
+        return DrawStepPicture(StepsPictureSettings(), StepsSubject(*OpenProject()), marks, 475, 475);
     }
 
     // Practice shows the steps taken so far and nothing of the step asked.
@@ -445,7 +445,7 @@ TEST_F(PracticeWindow, JointsByButtonsAndAWrongAnswerShowsTheComponents)
         StepMarks marks = Session().Steps().steps[asked].marks;
         marks.wrongVertices = StepsForm->StandingVerdict()->Vertices;
         EXPECT_EQ(StepsForm->StepImage->Picture(),
-            DrawStepPicture(StepsPictureSettings(), StepsSubject(*Project), marks, 475, 475));
+            DrawStepPicture(StepsPictureSettings(), StepsSubject(*OpenProject()), marks, 475, 475));
     }
     EXPECT_EQ(Session().CurrentStep(), asked);
     for (int guard = 0; !Session().Finished() && guard < 100; ++guard) {
@@ -480,7 +480,7 @@ TEST_F(PracticeWindow, AFinishedPracticeSaysWhichMisconceptionTheWrongMovesFollo
 
 TEST_F(PracticeWindow, AskMeFirstInWatchShowsEachStepAfterItsPrediction)
 {
-    Project->NewProject("Untitled", 1, Fixture("triangle.txt"));
+    OpenProject()->NewProject("Untitled", 1, Fixture("triangle.txt"));
     ShowSteps();
     ASSERT_NE(StepsForm, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(StepsForm));
@@ -572,7 +572,7 @@ TEST_F(PracticeWindow, WatchAndBackKeepThePracticeAndANewRunStartsItAfresh)
     ExpectOnlyTheStepsTaken();
 
     // A Run of the project is new steps: the practice starts again, with a new score.
-    Project->Run();
+    OpenProject()->Run();
     ASSERT_TRUE(StepsForm->Practising());
     EXPECT_EQ(Session().ShownSteps(), 1u);
     EXPECT_EQ(StepsForm->ScoreLabel->text(), QStringLiteral("No step answered yet"));
@@ -591,7 +591,7 @@ TEST_F(PracticeWindow, EachTaskIsPractisedWithKeyPressesOnly)
         { 4, "prim_seven.txt" } };
     for (const auto& c : cases) {
         SCOPED_TRACE("task " + std::to_string(c.Task));
-        Project->NewProject("Untitled", std::uint8_t(c.Task), Fixture(c.Fixture));
+        OpenProject()->NewProject("Untitled", std::uint8_t(c.Task), Fixture(c.Fixture));
         ShowSteps();
         ASSERT_TRUE(QTest::qWaitForWindowActive(StepsForm));
         QTest::keyClick(StepsForm, Qt::Key_W, Qt::AltModifier);

@@ -132,7 +132,7 @@ TEST_F(RussianWindows, TheDefaultNameAndTheNumbersFollowTheLanguage)
         QTest::mouseClick(NewForm->OkButton, Qt::LeftButton);
     });
     QTest::mouseClick(MainForm->NewButton, Qt::LeftButton);
-    EXPECT_EQ(Project->Name, "Без имени");
+    EXPECT_EQ(OpenProject()->Name, "Без имени");
 
     // English again: Qt's numbers follow it, whatever the system's locale.
     InstallLanguage(Language::English);

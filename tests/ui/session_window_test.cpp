@@ -7,6 +7,7 @@
 #include "ui/KV_StepsUnit.h"
 #include "ui/step_picture_view.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -37,7 +38,7 @@ protected:
     // right one on vertex 2, and vertex 3 shown.
     void PractisePath()
     {
-        Project->NewProject("Untitled", 4, Fixture("path3.txt"));
+        OpenProject()->NewProject("Untitled", 4, Fixture("path3.txt"));
         ShowSteps();
         ASSERT_NE(StepsForm, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(StepsForm));
@@ -71,7 +72,7 @@ TEST_F(SessionWindow, ASavedSessionReadsBackIdenticallyAndSummarises)
     EXPECT_FALSE(moves[0].Correct);
     EXPECT_EQ(moves[1].Taken, std::optional<std::string>("1 not"));
     EXPECT_EQ(VerdictKindText(moves[3].Kind), "shown");
-    NoteExerciseSeed(2024, GraphHash(*Project->InputGraph()));
+    MainForm->NoteExerciseSeed(2024, GraphHash(*OpenProject()->InputGraph()));
 
     const QString file = folder.filePath(QStringLiteral("anna.json"));
     prompts.FileAnswers = { file };
@@ -87,7 +88,7 @@ TEST_F(SessionWindow, ASavedSessionReadsBackIdenticallyAndSummarises)
     EXPECT_EQ(saved.Student, "Anna Ivanova");
     EXPECT_EQ(saved.Task, 4);
     EXPECT_EQ(saved.Seed, std::optional<std::uint64_t>(2024));
-    EXPECT_EQ(saved.Graph, Project->InputGraph()->ToText());
+    EXPECT_EQ(saved.Graph, OpenProject()->InputGraph()->ToText());
     EXPECT_EQ(saved.Score.RightFirstTime, 1);
     EXPECT_EQ(saved.Score.Total, 3);
     EXPECT_EQ(saved.Score.Shown, 1);
@@ -128,7 +129,7 @@ TEST_F(SessionWindow, ASavedSessionOpensReadOnlyAsItWasLeft)
     const PracticeScore score = StepsForm->Practice()->Score();
 
     // Another project's practice, then the session opened over it.
-    Project->NewProject("Untitled", 1, Fixture("triangle.txt"));
+    OpenProject()->NewProject("Untitled", 1, Fixture("triangle.txt"));
     ASSERT_EQ(StepsForm->Steps().task, 1);
     prompts.FileAnswers = { file };
     QTest::mouseClick(StepsForm->OpenSessionButton, Qt::LeftButton);
@@ -149,7 +150,7 @@ TEST_F(SessionWindow, ASavedSessionOpensReadOnlyAsItWasLeft)
     EXPECT_TRUE(StepsForm->FormCloseQuery());
 
     // The project's next change brings its own steps back.
-    Project->NewProject("Untitled", 1, Fixture("triangle.txt"));
+    OpenProject()->NewProject("Untitled", 1, Fixture("triangle.txt"));
     EXPECT_FALSE(StepsForm->OpenedSession());
     EXPECT_EQ(StepsForm->Steps().task, 1);
     EXPECT_EQ(StepsForm->windowTitle(), QStringLiteral("Steps"));
@@ -157,7 +158,7 @@ TEST_F(SessionWindow, ASavedSessionOpensReadOnlyAsItWasLeft)
 
 TEST_F(SessionWindow, AWorkedExampleReadsBackWithItsStepsWorked)
 {
-    Project->NewProject("Untitled", 4, Fixture("path3.txt"));
+    OpenProject()->NewProject("Untitled", 4, Fixture("path3.txt"));
     ShowStepsWorked(2);
     ASSERT_NE(StepsForm, nullptr);
     ASSERT_TRUE(StepsForm->Practising());
@@ -243,6 +244,103 @@ TEST_F(SessionWindow, ClosingOnMovesNotSavedAsksSaveDiscardOrCancel)
         EXPECT_EQ(QFileInfo::exists(QString::fromStdString(file)), c.FileChosen) << c.Name;
         DestroySteps();
         QSettings(QStringLiteral("Korvane"), QStringLiteral("Korvane")).remove(QStringLiteral("Practice/Student"));
+    }
+}
+
+// A bipartite graph is practised on its two parts in every mode, and its session opens on them again.
+TEST_F(SessionWindow, ABipartiteSessionGoesThroughEveryModeAndOpensOnItsTwoParts)
+{
+    OpenProject()->NewProject("Untitled", 3, Fixture("bipartite_4x4_augmenting.txt"));
+    ShowSteps();
+    ASSERT_NE(StepsForm, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(StepsForm));
+    ASSERT_EQ(StepsForm->Steps().task, 3);
+    const auto typeMove = [](const char* move) {
+        StepsForm->MoveEdit->setText(QString::fromUtf8(move));
+        QTest::keyClick(StepsForm->MoveEdit, Qt::Key_Return);
+    };
+
+    // Watch walks the steps.
+    QTest::mouseClick(StepsForm->NextButton, Qt::LeftButton);
+    EXPECT_EQ(StepsForm->Current(), 1u);
+
+    // Ask me first: a wrong prediction is told and its step shown all the same.
+    QTest::mouseClick(StepsForm->AskFirstCheck, Qt::LeftButton);
+    ASSERT_TRUE(StepsForm->Predicting());
+    const std::size_t before = StepsForm->Practice()->CurrentStep();
+    typeMove("none");
+    ASSERT_TRUE(StepsForm->StandingVerdict().has_value());
+    EXPECT_FALSE(StepsForm->StandingVerdict()->IsCorrect());
+    EXPECT_GT(StepsForm->Practice()->CurrentStep(), before);
+    QTest::mouseClick(StepsForm->AskFirstCheck, Qt::LeftButton);
+
+    // Practice: a wrong "no path left", the augmenting path, then the right one.
+    QTest::mouseClick(StepsForm->PracticeRadio, Qt::LeftButton);
+    ASSERT_FALSE(StepsForm->Predicting());
+    for (const char* move : { "none", "2 5 1 6 3 8", "none" })
+        typeMove(move);
+    ASSERT_TRUE(StepsForm->Practice()->Finished());
+    const PracticeScore score = StepsForm->Practice()->Score();
+    EXPECT_LT(score.RightFirstTime, score.Total);
+    const QImage finished = StepsForm->StepImage->Picture();
+
+    const QString file = folder.filePath(QStringLiteral("matching.json"));
+    prompts.FileAnswers = { file, file };
+    AnswerName(QStringLiteral("Egor"));
+    ASSERT_TRUE(StepsForm->SaveSessionButtonClick());
+    EXPECT_EQ(ReadSavedSession(ReadWholeFile(file.toStdString())).Task, 3);
+    OpenProject()->NewProject("Untitled", 1, Fixture("triangle.txt"));
+    QTest::mouseClick(StepsForm->OpenSessionButton, Qt::LeftButton);
+    ASSERT_TRUE(StepsForm->OpenedSession());
+    EXPECT_EQ(StepsForm->Steps().task, 3);
+    EXPECT_TRUE(StepsForm->Practice()->Finished());
+    EXPECT_EQ(StepsForm->Practice()->Score().RightFirstTime, score.RightFirstTime);
+    EXPECT_EQ(StepsForm->Practice()->Score().Total, score.Total);
+    // Drawn on its two parts, as it was left.
+    EXPECT_EQ(StepsForm->StepImage->Picture(), finished);
+
+    // A worked example on the project's own bipartite graph.
+    OpenProject()->NewProject("Untitled", 3, Fixture("bipartite_4x4_augmenting.txt"));
+    ShowStepsWorked(1);
+    ASSERT_TRUE(StepsForm->Practising());
+    EXPECT_GT(StepsForm->Practice()->WorkedSteps(), 0u);
+    typeMove(StepsForm->Practice()->Finished() ? "none" : "2 5 1 6 3 8");
+}
+
+// A saved session whose moves were edited opens nothing, and says which move when it cannot be read.
+TEST_F(SessionWindow, ASessionWhoseMovesWereEditedDoesNotOpen)
+{
+    PractisePath();
+    const QString saved = folder.filePath(QStringLiteral("saved.json"));
+    prompts.FileAnswers = { saved };
+    AnswerName(QStringLiteral("Gleb"));
+    ASSERT_TRUE(StepsForm->SaveSessionButtonClick());
+    const std::string bytes = ReadWholeFile(saved.toStdString());
+    const auto edited = [&bytes](const std::string& from, const std::string& to) {
+        std::string text = bytes;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        QString Error;
+    } cases[] = {
+        { "a move that cannot be read", edited("\"move\":\"1 joint\"", "\"move\":\"1 jxint\""),
+            QStringLiteral("The session's move '1 jxint' cannot be read") },
+        { "a wrong move marked right", edited("\"correct\":false", "\"correct\":true"),
+            QStringLiteral("The session's moves do not give its score") },
+    };
+    for (const auto& c : cases) {
+        const std::string file = InFolder(c.Name);
+        WriteFileAtomically(file, c.Bytes);
+        prompts.Errors.clear();
+        prompts.FileAnswers = { QString::fromStdString(file) };
+        QTest::mouseClick(StepsForm->OpenSessionButton, Qt::LeftButton);
+        ASSERT_EQ(prompts.Errors.size(), 1u) << c.Name;
+        EXPECT_TRUE(prompts.Errors[0].startsWith(c.Error)) << prompts.Errors[0].toStdString();
+        EXPECT_FALSE(StepsForm->OpenedSession()) << c.Name;
     }
 }
 

@@ -31,7 +31,7 @@ protected:
     // Starts a project of `task` on a fixture and opens the Steps window on it.
     void Open(int task, const char* fixture)
     {
-        Project->NewProject("Untitled", std::uint8_t(task), Fixture(fixture));
+        OpenProject()->NewProject("Untitled", std::uint8_t(task), Fixture(fixture));
         ShowSteps();
         ASSERT_NE(StepsForm, nullptr);
         ASSERT_TRUE(StepsForm->isVisible());
@@ -75,7 +75,7 @@ TEST_F(StepsWindow, OpensOneNonModalWindowAtStepOneWithTheListOutlineAndState)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(StepsForm->StepImage->size(), QSize(475, 475));
 
-    const SolutionSteps expected = RecordProjectSteps(*Project);
+    const SolutionSteps expected = RecordProjectSteps(*OpenProject());
     ASSERT_EQ(StepsForm->StepList->count(), int(expected.steps.size()));
     for (std::size_t k = 0; k < expected.steps.size(); ++k)
         EXPECT_EQ(StepsForm->StepList->item(int(k))->text(),
@@ -90,7 +90,7 @@ TEST_F(StepsWindow, OpensOneNonModalWindowAtStepOneWithTheListOutlineAndState)
     ASSERT_EQ(StepsForm->StateTable->columnCount(), int(expected.steps[0].state.headers.size()));
     EXPECT_EQ(StepsForm->StateTable->rowCount(), 7);
     EXPECT_EQ(StepsForm->StepImage->Picture(),
-        DrawStepPicture(StepsPictureSettings(), StepsSubject(*Project), expected.steps[0].marks, 475, 475));
+        DrawStepPicture(StepsPictureSettings(), StepsSubject(*OpenProject()), expected.steps[0].marks, 475, 475));
 
     ShowSteps();
     EXPECT_EQ(StepsForm, first);
@@ -145,13 +145,13 @@ TEST_F(StepsWindow, TaskOnesPictureShowsTheWeightsUnlessTheBoxIsCleared)
     const StepMarks& marks = StepsForm->Steps().steps[1].marks;
     CImage weighed = StepsPictureSettings();
     ASSERT_TRUE(weighed.ShowWeights);
-    EXPECT_EQ(StepsForm->StepImage->Picture(), DrawStepPicture(weighed, StepsSubject(*Project), marks, 475, 475));
+    EXPECT_EQ(StepsForm->StepImage->Picture(), DrawStepPicture(weighed, StepsSubject(*OpenProject()), marks, 475, 475));
     StepsForm->WeightsCheck->click();
     EXPECT_EQ(StepsForm->Current(), 1u);
     EXPECT_EQ(StepsForm->StepImage->Picture(),
-        DrawStepPicture(Project->Options.Image, StepsSubject(*Project), marks, 475, 475));
-    EXPECT_NE(DrawStepPicture(Project->Options.Image, StepsSubject(*Project), marks, 475, 475),
-        DrawStepPicture(weighed, StepsSubject(*Project), marks, 475, 475));
+        DrawStepPicture(OpenProject()->Options.Image, StepsSubject(*OpenProject()), marks, 475, 475));
+    EXPECT_NE(DrawStepPicture(OpenProject()->Options.Image, StepsSubject(*OpenProject()), marks, 475, 475),
+        DrawStepPicture(weighed, StepsSubject(*OpenProject()), marks, 475, 475));
     for (const int row : { 1, StepsForm->StepList->count() - 1 }) {
         QListWidget* list = StepsForm->StepList;
         list->scrollToItem(list->item(row));
@@ -166,7 +166,8 @@ TEST_F(StepsWindow, TaskOnesPictureShowsTheWeightsUnlessTheBoxIsCleared)
     Open(2, "path3.txt");
     EXPECT_FALSE(StepsForm->WeightsCheck->isVisibleTo(StepsForm));
     EXPECT_EQ(StepsForm->StepImage->Picture(),
-        DrawStepPicture(Project->Options.Image, StepsSubject(*Project), StepsForm->Steps().steps[0].marks, 475, 475));
+        DrawStepPicture(
+            OpenProject()->Options.Image, StepsSubject(*OpenProject()), StepsForm->Steps().steps[0].marks, 475, 475));
 }
 
 TEST_F(StepsWindow, ForwardAndBackShowExactlyWhatWasShownBefore)
@@ -185,7 +186,7 @@ TEST_F(StepsWindow, ForwardAndBackShowExactlyWhatWasShownBefore)
             // Each step is drawn from its own marks.
             EXPECT_EQ(seen.back().Picture,
                 DrawStepPicture(
-                    StepsPictureSettings(), StepsSubject(*Project), StepsForm->Steps().steps[k].marks, 475, 475));
+                    StepsPictureSettings(), StepsSubject(*OpenProject()), StepsForm->Steps().steps[k].marks, 475, 475));
             EXPECT_EQ(seen.back().Line, StepsForm->Steps().steps[k].line);
         }
         for (std::size_t k = count - 1; k-- > 0;) {
@@ -258,27 +259,27 @@ TEST_F(StepsWindow, FollowsTheProjectAndStartsAgainAtStepOne)
     StepsForm->ShowStep(3);
 
     // Switching the main window's view is not a change of the project.
-    ASSERT_TRUE(Project->Run());
+    ASSERT_TRUE(OpenProject()->Run());
     StepsForm->ShowStep(3);
-    ASSERT_TRUE(Project->ShowResult());
+    ASSERT_TRUE(OpenProject()->ShowResult());
     EXPECT_EQ(StepsForm->Current(), 3u);
 
     // A Run.
-    Project->Run();
+    OpenProject()->Run();
     EXPECT_EQ(StepsForm->Current(), 0u);
 
     // New display settings.
     StepsForm->ShowStep(2);
     const QImage before = StepsForm->StepImage->Picture();
-    Project->Options.Image.EdgeColor = clWhite;
-    Project->ApplyOptions();
+    OpenProject()->Options.Image.EdgeColor = clWhite;
+    OpenProject()->ApplyOptions();
     EXPECT_EQ(StepsForm->Current(), 0u);
     StepsForm->ShowStep(2);
     EXPECT_NE(StepsForm->StepImage->Picture(), before);
 
     // A new project, started as the student does.
     StartProject(3, Fixture("bipartite_4x4_augmenting.txt"));
-    ASSERT_EQ(Project->TaskNumber, 3);
+    ASSERT_EQ(OpenProject()->TaskNumber, 3);
     EXPECT_EQ(StepsForm->Steps().task, 3);
     EXPECT_EQ(StepsForm->Current(), 0u);
     EXPECT_NE(StepsForm->Steps().steps.size(), prim);
@@ -287,7 +288,7 @@ TEST_F(StepsWindow, FollowsTheProjectAndStartsAgainAtStepOne)
     // An opened project, while the window is hidden: it is rebuilt when shown again.
     StepsForm->ShowStep(1);
     StepsForm->hide();
-    Project->LoadProject(Fixture("task1_triangle.kvp"));
+    OpenProject()->LoadProject(Fixture("task1_triangle.kvp"));
     ShowSteps();
     EXPECT_EQ(StepsForm->Steps().task, 1);
     EXPECT_EQ(StepsForm->Current(), 0u);
@@ -369,7 +370,8 @@ TEST_F(StepsWindow, ThePictureGrowsSquareWithTheWindow)
     EXPECT_EQ(StepsForm->StepImage->size(), QSize(675, 675));
     EXPECT_EQ(StepsForm->StepImage->Picture().size(), QSize(675, 675));
     EXPECT_EQ(StepsForm->StepImage->Picture(),
-        DrawStepPicture(StepsPictureSettings(), StepsSubject(*Project), StepsForm->Steps().steps[0].marks, 675, 675));
+        DrawStepPicture(
+            StepsPictureSettings(), StepsSubject(*OpenProject()), StepsForm->Steps().steps[0].marks, 675, 675));
     // The lists beside it and the buttons under it stay inside the window.
     for (QWidget* control : std::initializer_list<QWidget*> {
              StepsForm->StepList, StepsForm->StateTable, StepsForm->CloseButton, StepsForm->VerdictLabel })
@@ -379,7 +381,7 @@ TEST_F(StepsWindow, ThePictureGrowsSquareWithTheWindow)
     // A vertex is hit where the larger picture draws it.
     const PictureLayout::Point c = StepsForm->StepImage->Layout().Centres[3];
     EXPECT_EQ(StepsForm->StepImage->TargetAt(QPoint(c.X, c.Y)), (PictureTarget { 4, 0, 0 }));
-    EXPECT_EQ(PlanLayout(Project->Options.Image, StepsSubject(*Project), 675, 675).Centres[3], c);
+    EXPECT_EQ(PlanLayout(OpenProject()->Options.Image, StepsSubject(*OpenProject()), 675, 675).Centres[3], c);
 
     StepsForm->resize(TStepsForm::kWidth, TStepsForm::kHeight);
     EXPECT_EQ(StepsForm->StepImage->Picture().size(), QSize(475, 475));

@@ -130,7 +130,7 @@ protected:
 
     static void OpenSteps(int task, const std::string& file)
     {
-        Project->NewProject("Untitled", std::uint8_t(task), file);
+        OpenProject()->NewProject("Untitled", std::uint8_t(task), file);
         ShowSteps();
         ASSERT_NE(StepsForm, nullptr);
         ASSERT_TRUE(StepsForm->isVisible());
@@ -245,7 +245,7 @@ TEST_F(TeachingWindowsInRussian, AWorkedExampleCountsItsStepsInRussian)
 TEST_F(TeachingWindowsInRussian, CheckAnswerSpeaksRussianAndItsTilesAreCaptionedInRussian)
 {
     // Of the triangle's supports {1, 2}, {1, 3} and {2, 3}, the answer "1 2" misses two.
-    Project->NewProject("Untitled", 2, Fixture("triangle.txt"));
+    OpenProject()->NewProject("Untitled", 2, Fixture("triangle.txt"));
     ShowCheckAnswer();
     ASSERT_TRUE(CheckAnswerForm->isVisible());
     EXPECT_EQ(CheckAnswerForm->windowTitle(), QStringLiteral("Проверка ответа"));
@@ -267,7 +267,7 @@ TEST_F(TeachingWindowsInRussian, CheckAnswerSpeaksRussianAndItsTilesAreCaptioned
     EXPECT_EQ(Unfitting(CheckAnswerForm), QStringList());
 
     // Task 1 shows the weights' box in the one-support box's place.
-    Project->NewProject("Untitled", 1, Fixture("prim_seven.txt"));
+    OpenProject()->NewProject("Untitled", 1, Fixture("prim_seven.txt"));
     EXPECT_EQ(CheckAnswerForm->WeightsCheck->text(), QStringLiteral("Веса рёбер"));
     EXPECT_EQ(Unfitting(CheckAnswerForm), QStringList());
 }
@@ -277,7 +277,7 @@ TEST_F(TeachingWindowsInRussian, CheckAnswerNamesThePatternInRussian)
     // A triangle with a tail: 3 is the one joint, while 1, 2 and 3 have degree 2 or more.
     const std::string graph = InFolder("tail.txt");
     WriteFileAtomically(graph, "4\n0 1 1 0\n1 0 1 0\n1 1 0 1\n0 0 1 0\n");
-    Project->NewProject("Untitled", 4, graph);
+    OpenProject()->NewProject("Untitled", 4, graph);
     ShowCheckAnswer();
     CheckAnswerForm->AnswerEdit->setPlainText(QStringLiteral("1 2 3"));
     QTest::mouseClick(CheckAnswerForm->CheckButton, Qt::LeftButton);
@@ -296,7 +296,7 @@ TEST_F(TeachingWindowsInRussian, CheckAnswerNamesThePatternInRussian)
                        "компонент связности становится больше."));
 
     // Task 2: the missing support is named once, with the count of all.
-    Project->NewProject("Untitled", 2, Fixture("triangle.txt"));
+    OpenProject()->NewProject("Untitled", 2, Fixture("triangle.txt"));
     CheckAnswerForm->AnswerEdit->setPlainText(QStringLiteral("1 2\n2 3"));
     QTest::mouseClick(CheckAnswerForm->CheckButton, Qt::LeftButton);
     ASSERT_GE(list->count(), 1);
@@ -354,8 +354,8 @@ TEST_F(TeachingWindowsInRussian, NewExerciseNamesItsProjectInRussian)
         QTest::mouseClick(ExerciseForm->OkButton, Qt::LeftButton);
     });
     NewExerciseClick();
-    EXPECT_EQ(Project->Name, "Упражнение 7");
-    EXPECT_EQ(Project->TaskNumber, 4);
+    EXPECT_EQ(OpenProject()->Name, "Упражнение 7");
+    EXPECT_EQ(OpenProject()->TaskNumber, 4);
 }
 
 using TeachingWindowsInEnglish = WindowsTest;
@@ -363,7 +363,7 @@ using TeachingWindowsInEnglish = WindowsTest;
 // In English the windows' texts fit as well.
 TEST_F(TeachingWindowsInEnglish, TheirTextsFit)
 {
-    Project->NewProject("Untitled", 2, Fixture("triangle.txt"));
+    OpenProject()->NewProject("Untitled", 2, Fixture("triangle.txt"));
     ShowSteps();
     EXPECT_EQ(Unfitting(StepsForm), QStringList());
     EXPECT_EQ(FootOverlaps(), QStringList());

@@ -329,8 +329,8 @@ protected:
 
     void Start(int task, const char* fixture)
     {
-        Project->NewProject("Untitled", std::uint8_t(task), Fixture(fixture));
-        ASSERT_TRUE(Project->Loaded());
+        OpenProject()->NewProject("Untitled", std::uint8_t(task), Fixture(fixture));
+        ASSERT_TRUE(OpenProject()->Loaded());
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/CProject.h"
+#include "tutor/task_tutor.h"
 #include "ui/KV_MainUnit.h"
 #include "ui/report_view.h"
 #include "ui/user_prompts.h"
@@ -29,6 +30,12 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace kv::test {
 
+// The project the main window holds; nullptr before it is shown.
+inline CProject* OpenProject()
+{
+    return MainForm ? MainForm->OpenProject() : nullptr;
+}
+
 inline std::string Fixture(const char* name)
 {
     return std::string(KORVANE_FIXTURES) + "/" + name;
@@ -39,8 +46,8 @@ inline std::string Fixture(const char* name)
 inline CImage StepsPictureSettings()
 {
     CImage settings;
-    CopyPictureSettings(Project->Options.Image, settings);
-    settings.ShowWeights = Project->TaskNumber == 1;
+    CopyPictureSettings(OpenProject()->Options.Image, settings);
+    settings.ShowWeights = Weighted(OpenProject()->TaskNumber);
     return settings;
 }
 

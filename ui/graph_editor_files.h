@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+class TGraphEditorForm;
+
+// The graph editor's files: a graph file opened and saved, the graph used for a new project, and
+// the question about edits neither saved nor used before they are replaced.
+class GraphEditorFiles {
+public:
+    explicit GraphEditorFiles(TGraphEditorForm& form);
+
+    void Open();
+    // True when the graph was written.
+    bool SaveAs();
+    void Use();
+    // Asks about unsaved edits before they are replaced; true when they may go (saved, or
+    // discarded).
+    bool MayReplaceEdits();
+    // The graph is no longer that of a file (it is the project's).
+    void ForgetFile() { fileName_.clear(); }
+
+private:
+    // The Save / Discard / Cancel question about edits neither saved nor used for a project.
+    int AskAboutUnsavedEdits();
+    std::string ProposedFileName() const;
+
+    TGraphEditorForm& form_;
+    std::string fileName_;
+};
+
+} // namespace kv
