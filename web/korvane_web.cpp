@@ -28,6 +28,7 @@
 #include "tutor/practice_session.h"
 #include "tutor/step_legend.h"
 #include "tutor/step_text.h"
+#include "tutor/tasks/supports/supports_check.h"
 #include "web/page_texts.h"
 #include "web/table_catalogue.h"
 
