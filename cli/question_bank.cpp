@@ -261,7 +261,9 @@ std::string GiftQuestion(const Exercise& exercise, const Question& question)
         + GiftEscaped(QuestionHtml(exercise, question, false)) + " {";
     switch (question.What) {
     case Question::Kind::Numerical:
-        gift += "#" + std::to_string(question.Number);
+        // Appended apart: GCC 12 warns falsely about "#" + a temporary string here at -O2.
+        gift += '#';
+        gift += std::to_string(question.Number);
         break;
     case Question::Kind::SingleChoice:
         for (const Choice& choice : question.Choices)
