@@ -14,6 +14,7 @@
 #include "tutor/misconceptions.h"
 #include "tutor/practice_run.h"
 #include "tutor/task_tutor.h"
+#include "tutor/tasks/supports/supports_check.h"
 
 #include <algorithm>
 #include <cctype>

@@ -8,6 +8,7 @@
 #include "project/CProject.h"
 #include "project/project_steps.h"
 #include "project/saved_session.h"
+#include "tutor/bank_question.h"
 #include "tutor/exercise.h"
 #include "tutor/exercise_properties.h"
 #include "tutor/task_tutor.h"
@@ -27,23 +28,8 @@ namespace kv {
 
 namespace {
 
-// One answer a course system grades by itself. Fractions are percentages from the values Moodle
-// offers a teacher, so that its importers take them as they stand.
-struct Choice {
-    std::string Text;
-    std::string Fraction;
-};
-
-struct Question {
-    enum class Kind { Numerical, SingleChoice, MultipleChoice };
-    Kind What = Kind::Numerical;
-    std::string Name;
-    // Plain sentences; the graph's picture and matrix follow them.
-    std::string Text;
-    // Numerical: the one right number.
-    long Number = 0;
-    std::vector<Choice> Choices;
-};
+using Choice = BankChoice;
+using Question = BankQuestion;
 
 // What every question of one exercise shows and explains.
 struct Exercise {
@@ -56,18 +42,6 @@ struct Exercise {
     std::vector<std::string> Steps;
     std::vector<Question> Questions;
 };
-
-// Moodle's grade values for a share of 1/k of the marks, as its question forms write them.
-std::optional<std::string> ShareOf(int k)
-{
-    static const char* const shares[]
-        = { "", "100", "50", "33.33333", "25", "20", "16.66667", "14.28571", "12.5", "11.11111", "10" };
-    if (k >= 1 && k <= 10)
-        return shares[k];
-    if (k == 20)
-        return "5";
-    return std::nullopt;
-}
 
 // What the question says of the graph: with the picture (Moodle XML) or, in GIFT, which carries no
 // picture, by the matrix alone.
@@ -96,77 +70,6 @@ std::string_view GraphWords(int task, bool picture)
                    : Tr("QuestionBank",
                        "The graph is given below by its matrix, as the input file gives it (the vertex count, then "
                        "one row per vertex, 0 for no edge).");
-}
-
-// Prim's pass with the most crossing edges to choose from (the first of them), when one offers a
-// choice at all: which edge it adds, among the lightest few of its crossing edges.
-std::optional<Question> PassQuestion(const SolutionSteps& steps, const std::string& exercise)
-{
-    int pass = 0, chosenPass = 0;
-    const FirstTaskStep* chosen = nullptr;
-    for (const Step& step : steps.steps) {
-        const auto* detail = std::get_if<FirstTaskStep>(&step.detail);
-        if (!detail || detail->edge.i == 0)
-            continue;
-        ++pass;
-        if (detail->scanned.size() >= 2 && (!chosen || detail->scanned.size() > chosen->scanned.size())) {
-            chosen = detail;
-            chosenPass = pass;
-        }
-    }
-    if (!chosen)
-        return std::nullopt;
-    std::vector<WeightedEdge> others;
-    for (const WeightedEdge& e : chosen->scanned)
-        if (!(e.i == chosen->edge.i && e.j == chosen->edge.j))
-            others.push_back(e);
-    std::stable_sort(
-        others.begin(), others.end(), [](const WeightedEdge& a, const WeightedEdge& b) { return a.weight < b.weight; });
-    if (others.size() > 4)
-        others.resize(4);
-    Question question;
-    question.What = Question::Kind::SingleChoice;
-    const std::string passNumber = std::to_string(chosenPass);
-    question.Name = Format(Tr("QuestionBank", "%1: the edge of pass %2"), { exercise, passNumber });
-    question.Text = Format(Tr("QuestionBank",
-                               "Prim's method grows a minimum spanning tree of this graph from vertex 1. Each pass "
-                               "adds the lightest edge that leaves the tree; of edges equally light, the first in row "
-                               "order. Which edge does pass %1 add?"),
-        { passNumber });
-    auto name = [](const WeightedEdge& e) {
-        return Format(Tr("QuestionBank", "%1-%2 (weight %3)"),
-            { std::to_string(e.i), std::to_string(e.j), std::to_string(e.weight) });
-    };
-    // The crossing edges in row order, as the method looks at them.
-    for (const WeightedEdge& e : chosen->scanned) {
-        const bool right = e.i == chosen->edge.i && e.j == chosen->edge.j;
-        if (right || std::find(others.begin(), others.end(), e) != others.end())
-            question.Choices.push_back({ name(e), right ? "100" : "0" });
-    }
-    return question;
-}
-
-// Which vertices are joints: each right vertex earns its share; any wrong one costs the marks.
-std::optional<Question> JointsQuestion(const CSet& joints, int count, const std::string& exercise)
-{
-    int right = 0;
-    for (int v = 1; v <= count; ++v)
-        right += joints.Items[v] != 0 ? 1 : 0;
-    const std::optional<std::string> share = ShareOf(std::max(right, 1));
-    if (!share || count < 1)
-        return std::nullopt;
-    Question question;
-    question.What = Question::Kind::MultipleChoice;
-    question.Name = Format(Tr("QuestionBank", "%1: which vertices are joints"), { exercise });
-    question.Text = Tr("QuestionBank",
-        "Which vertices of this graph are articulation points (joints)? A vertex is a joint when removing it leaves "
-        "more components than the graph has. Choose every joint, or none.");
-    for (int v = 1; v <= count; ++v)
-        question.Choices.push_back(
-            { Format(Tr("QuestionBank", "Vertex %1"), { std::to_string(v) }), joints.Items[v] != 0 ? *share : "-100" });
-    question.Choices.push_back(
-        { std::string(Tr("QuestionBank", "None of the vertices")), right == 0 ? "100" : "-100" });
-    return question;
 }
 
 // The worked solution as a student reads it: every step of a short method, and past a few hundred
@@ -237,69 +140,8 @@ Exercise MakeExercise(CProject& project, int task, const ExerciseOptions& option
     exercise.Steps = StepLines(steps);
     project.Run();
 
-    Question count;
-    count.Name = name;
-    switch (task) {
-    case 1:
-        count.Name = Format(Tr("QuestionBank", "%1: the tree's weight"), { name });
-        count.Text = Tr("QuestionBank",
-            "Find a minimum spanning tree of this weighted graph by Prim's method, grown from vertex 1. What does the "
-            "tree weigh (the sum of its edges' weights)?");
-        count.Number = project.FirstTask.Tree.TotalWeight;
-        exercise.Questions.push_back(count);
-        if (auto pass = PassQuestion(steps, name))
-            exercise.Questions.push_back(*pass);
-        break;
-    case 2:
-        if (project.SecondTask.Capped) {
-            notices += Format(Tr("QuestionBank",
-                                  "%1: the graph has more than %2 minimal supports; its question is left out."),
-                           { name, std::to_string(CSecondTask::MaxSupports) })
-                + "\n";
-            break;
-        }
-        count.Name = Format(Tr("QuestionBank", "%1: the number of minimal supports"), { name });
-        count.Text = Tr("QuestionBank",
-            "A support of a graph is a set of vertices that meets every edge; it is minimal when no vertex can be left "
-            "out of it. How many minimal supports does this graph have?");
-        for (int v = 1; v <= general.VertexCount(); ++v)
-            if (general.Matrix[v][v] != 0) {
-                count.Text += ' ';
-                count.Text += Tr("QuestionBank",
-                    "A number other than 0 on the diagonal of the matrix, in row and column v, is a loop at vertex v: "
-                    "an edge that only vertex v meets, so v is in every support.");
-                break;
-            }
-        count.Number = project.SecondTask.SupportCount;
-        exercise.Questions.push_back(count);
-        break;
-    case 3:
-        count.Name = Format(Tr("QuestionBank", "%1: the size of a largest matching"), { name });
-        count.Text = Tr("QuestionBank",
-            "Find a largest matching of this bipartite graph by Ford and Fulkerson's labelling method. How many edges "
-            "does it have?");
-        count.Number = project.ThirdTask.Matching.EdgeCount;
-        exercise.Questions.push_back(count);
-        break;
-    case 4: {
-        const CSet& joints = project.FourthTask.Joints;
-        const int n = project.FourthTask.Graph.VertexCount();
-        long number = 0;
-        for (int v = 1; v <= n; ++v)
-            number += joints.Items[v] != 0 ? 1 : 0;
-        count.Name = Format(Tr("QuestionBank", "%1: the number of joints"), { name });
-        count.Text = Tr("QuestionBank",
-            "A joint (articulation point) of a graph is a vertex whose removal leaves more components than the graph "
-            "has. How many joints does this graph have?");
-        count.Number = number;
-        exercise.Questions.push_back(count);
-        if (auto which = JointsQuestion(joints, n, name))
-            exercise.Questions.push_back(*which);
-        break;
-    }
-    default:
-        break;
-    }
+    for (BankQuestion& question : TutorOf(task)->BankQuestions(*project.InputGraph(), steps, name, notices))
+        exercise.Questions.push_back(std::move(question));
     return exercise;
 }
 
@@ -412,7 +254,9 @@ std::string GiftQuestion(const Exercise& exercise, const Question& question)
         + GiftEscaped(QuestionHtml(exercise, question, false)) + " {";
     switch (question.What) {
     case Question::Kind::Numerical:
-        gift += "#" + std::to_string(question.Number);
+        // Appended apart: GCC 12 warns falsely about "#" + a temporary string here at -O2.
+        gift += '#';
+        gift += std::to_string(question.Number);
         break;
     case Question::Kind::SingleChoice:
         for (const Choice& choice : question.Choices)

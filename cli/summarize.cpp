@@ -13,6 +13,7 @@
 #include "tutor/practice_move.h"
 #include "tutor/practice_run.h"
 #include "tutor/task_tutor.h"
+#include "tutor/tasks/supports/supports_check.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

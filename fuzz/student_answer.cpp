@@ -8,6 +8,7 @@
 #include "tutor/answer_check.h"
 #include "tutor/answer_verdict.h"
 #include "tutor/misconceptions.h"
+#include "tutor/tasks/supports/supports_check.h"
 
 #include <cstddef>
 #include <cstdint>

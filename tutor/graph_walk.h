@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <span>
 
 namespace kv {
 
@@ -25,16 +26,16 @@ inline int PairDegree(const WeightMatrix& m, int n, int v)
     return degree;
 }
 
-// The one breadth-first walk the tutor's searches share. From `start`, `step(v, reach)` is called
-// for each vertex v in the order reached, and calls `reach(w)` for each vertex it may go to from v;
-// reach(w) is true when w was not reached before (it is then visited later). `step` returns false
-// to end the walk there. Returns how many vertices were reached, `start` included.
-template <typename Step> int WalkFrom(int start, Step step)
+// The one breadth-first walk the tutor's searches share. From the vertices of `starts`, in their
+// order, `step(v, reach)` is called for each vertex v in the order reached, and calls `reach(w)` for
+// each vertex it may go to from v; reach(w) is true when w was not reached before (it is then
+// visited later). `step` returns false to end the walk there. Returns how many vertices were
+// reached, the starts included.
+template <typename Step> int WalkFromAll(std::span<const int> starts, Step step)
 {
     std::array<bool, kMaxVertices + 1> seen {};
-    std::deque<int> queue { start };
-    seen[static_cast<std::size_t>(start)] = true;
-    int reached = 1;
+    std::deque<int> queue;
+    int reached = 0;
     const auto reach = [&](int w) {
         if (seen[static_cast<std::size_t>(w)])
             return false;
@@ -43,6 +44,8 @@ template <typename Step> int WalkFrom(int start, Step step)
         queue.push_back(w);
         return true;
     };
+    for (const int start : starts)
+        reach(start);
     while (!queue.empty()) {
         const int v = queue.front();
         queue.pop_front();
@@ -50,6 +53,13 @@ template <typename Step> int WalkFrom(int start, Step step)
             break;
     }
     return reached;
+}
+
+// The walk from the one vertex `start`.
+template <typename Step> int WalkFrom(int start, Step step)
+{
+    const int starts[] { start };
+    return WalkFromAll(starts, step);
 }
 
 } // namespace kv

@@ -52,6 +52,12 @@ std::optional<Misconception> TaskTutor::AnswerMisconception(const CBaseGraph&, s
     return std::nullopt;
 }
 
+std::vector<BankQuestion> TaskTutor::BankQuestions(
+    const CBaseGraph&, const SolutionSteps&, const std::string&, std::string&) const
+{
+    return {};
+}
+
 namespace {
 
 // The tutors by task number, a null where no task has the number: the product's four, then any

@@ -2,6 +2,7 @@
 
 #include "model/CBaseGraph.h"
 #include "tutor/answer_verdict.h"
+#include "tutor/bank_question.h"
 #include "tutor/solution_steps.h"
 
 #include <optional>
@@ -86,6 +87,11 @@ public:
     // The one misconception whose own method gives exactly the wrong `answer` on `graph`; none when
     // none or several do. May throw AnswerSyntaxError.
     virtual std::optional<Misconception> AnswerMisconception(const CBaseGraph& graph, std::string_view answer) const;
+    // What a question bank asks about `graph` (of the task's kind) in the exercise named `exercise`,
+    // `steps` being the method's steps on it; each question left out is told in `notices`, a line
+    // each.
+    virtual std::vector<BankQuestion> BankQuestions(
+        const CBaseGraph& graph, const SolutionSteps& steps, const std::string& exercise, std::string& notices) const;
 
 protected:
     // `graph` as the graph type the task reads; std::invalid_argument for the other type.

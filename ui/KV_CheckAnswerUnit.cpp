@@ -10,6 +10,7 @@
 #include "tutor/answer_shape.h"
 #include "tutor/misconceptions.h"
 #include "tutor/task_tutor.h"
+#include "tutor/tasks/supports/supports_check.h"
 #include "ui/KV_MainUnit.h"
 #include "ui/guarded.h"
 #include "ui/placed.h"

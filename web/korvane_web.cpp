@@ -3,6 +3,7 @@
 // picture (written by the window's own SVG writer) comes from the core, and the practice is the
 // Steps window's practice input; the page only lays them out. The page's own captions come from
 // here too, in the language the page chose (web/page_texts.h).
+#include "model/CStandartGraph.h"
 #include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -30,6 +31,8 @@
 #include "tutor/practice_session.h"
 #include "tutor/step_legend.h"
 #include "tutor/step_text.h"
+#include "tutor/task_tutor.h"
+#include "tutor/tasks/supports/supports_check.h"
 #include "web/page_texts.h"
 #include "web/table_catalogue.h"
 
@@ -632,8 +635,10 @@ private:
         const CBaseGraph* graph = tasks_.InputGraph();
         if (!graph)
             return Result(false, Said(kNotLoaded));
-        const AnswerVerdict verdict = oneSupport && tasks_.TaskNumber == 2
-            ? CheckOneSupportAnswer(tasks_.SecondTask.Graph, answer)
+        // One support alone is checked for a task whose result is a list of supports.
+        const auto* general = dynamic_cast<const CStandartGraph*>(graph);
+        const AnswerVerdict verdict = oneSupport && general && HasSupports(tasks_.TaskNumber)
+            ? CheckOneSupportAnswer(*general, answer)
             : CheckAnswer(tasks_.TaskNumber, *graph, answer);
         val result = Result(true);
         result.set("correct", verdict.IsCorrect());

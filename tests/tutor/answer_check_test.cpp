@@ -1,4 +1,8 @@
 #include "tutor/answer_check.h"
+#include "tutor/tasks/joints/joints_check.h"
+#include "tutor/tasks/matching/matching_check.h"
+#include "tutor/tasks/prim/prim_check.h"
+#include "tutor/tasks/supports/supports_check.h"
 
 #include "model/CFirstTask.h"
 #include "model/CFourthTask.h"

@@ -4,6 +4,7 @@
 #include "tutor/answer_check.h"
 #include "tutor/practice_session.h"
 #include "tutor/step_text.h"
+#include "tutor/tasks/supports/supports_check.h"
 #include "tutor/tasks/supports/supports_steps.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "tutor/practice_input.h"
 #include "tutor/practice_run.h"
 #include "tutor/task_tutor.h"
+#include "tutor/tasks/prim/prim_check.h"
 
 #include <gtest/gtest.h>
 

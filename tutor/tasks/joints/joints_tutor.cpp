@@ -2,11 +2,11 @@
 
 #include "model/CStandartGraph.h"
 #include "platform/catalogue.h"
-#include "tutor/answer_check.h"
 #include "tutor/answer_shape.h"
 #include "tutor/answer_text.h"
 #include "tutor/misconceptions.h"
 #include "tutor/practice_move.h"
+#include "tutor/tasks/joints/joints_check.h"
 #include "tutor/tasks/joints/joints_steps.h"
 #include "tutor/why_question.h"
 
@@ -77,6 +77,11 @@ public:
     std::optional<Misconception> AnswerMisconception(const CBaseGraph& graph, std::string_view answer) const override
     {
         return JointsAnswerMisconception(graph, answer);
+    }
+    std::vector<BankQuestion> BankQuestions(const CBaseGraph& graph, const SolutionSteps& steps,
+        const std::string& exercise, std::string& notices) const override
+    {
+        return JointsBankQuestions(graph, steps, exercise, notices);
     }
 };
 

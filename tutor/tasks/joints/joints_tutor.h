@@ -27,4 +27,8 @@ std::vector<WhyReason> JointsWhyReasons(const PracticeSession& session, std::siz
 // The misconception whose own method gives exactly the wrong `answer` on `graph`.
 std::optional<Misconception> JointsAnswerMisconception(const CBaseGraph& graph, std::string_view answer);
 
+// What a question bank asks about `graph` in the exercise named `exercise`.
+std::vector<BankQuestion> JointsBankQuestions(
+    const CBaseGraph& graph, const SolutionSteps& steps, const std::string& exercise, std::string& notices);
+
 } // namespace kv

@@ -1,5 +1,5 @@
-#include "tutor/answer_check.h"
 #include "tutor/misconception_models.h"
+#include "tutor/tasks/prim/prim_check.h"
 #include "tutor/tasks/prim/prim_steps.h"
 #include "tutor/tasks/prim/prim_tutor.h"
 

@@ -2,11 +2,11 @@
 
 #include "model/CStandartGraph.h"
 #include "platform/catalogue.h"
-#include "tutor/answer_check.h"
 #include "tutor/answer_shape.h"
 #include "tutor/answer_text.h"
 #include "tutor/misconceptions.h"
 #include "tutor/practice_move.h"
+#include "tutor/tasks/supports/supports_check.h"
 #include "tutor/tasks/supports/supports_steps.h"
 #include "tutor/why_question.h"
 
@@ -83,6 +83,11 @@ public:
     std::optional<Misconception> AnswerMisconception(const CBaseGraph& graph, std::string_view answer) const override
     {
         return SupportsAnswerMisconception(graph, answer);
+    }
+    std::vector<BankQuestion> BankQuestions(const CBaseGraph& graph, const SolutionSteps& steps,
+        const std::string& exercise, std::string& notices) const override
+    {
+        return SupportsBankQuestions(graph, steps, exercise, notices);
     }
 };
 

@@ -27,4 +27,8 @@ std::vector<WhyReason> SupportsWhyReasons(const PracticeSession& session, std::s
 // The misconception whose own method gives exactly the wrong `answer` on `graph`.
 std::optional<Misconception> SupportsAnswerMisconception(const CBaseGraph& graph, std::string_view answer);
 
+// What a question bank asks about `graph` in the exercise named `exercise`.
+std::vector<BankQuestion> SupportsBankQuestions(
+    const CBaseGraph& graph, const SolutionSteps& steps, const std::string& exercise, std::string& notices);
+
 } // namespace kv

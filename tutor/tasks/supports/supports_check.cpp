@@ -1,0 +1,447 @@
+#include "tutor/tasks/supports/supports_check.h"
+
+#include "model/CSecondTask.h"
+#include "model/CStandartGraph.h"
+#include "model/vertex_mask.h"
+#include "platform/catalogue.h"
+#include "tutor/answer_check_parts.h"
+#include "tutor/answer_text.h"
+#include "tutor/recorded_task.h"
+#include "tutor/step_text.h"
+#include "tutor/support_graph.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+using namespace answer_check;
+
+namespace {
+
+void AddSupportFaults(const SupportGraph& g, VertexMask support, int line, std::vector<AnswerFault>& faults)
+{
+    if (g.IsMinimalSupport(support))
+        return;
+    // Each sentence has a pattern for the support as a whole answer and for the support on a line.
+    const bool onLine = line != 0;
+    const std::string set = SetName(support);
+    const std::string lineNumber = std::to_string(line);
+    std::vector<Edge> uncovered = g.Uncovered(support);
+    // Loops are named apart: "neither end" says nothing of an edge with one end.
+    std::vector<int> loops;
+    std::erase_if(uncovered, [&](const Edge& e) {
+        if (e.first != e.second)
+            return false;
+        loops.push_back(e.first);
+        return true;
+    });
+    if (!uncovered.empty()) {
+        const bool one = uncovered.size() == 1;
+        const std::string_view pattern = onLine
+            ? (one ? Tr(
+                   "AnswerCheck", "The support on line %3 leaves the edge %1 uncovered: neither end of it is in %2.")
+                   : Tr("AnswerCheck",
+                       "The support on line %3 leaves the edges %1 uncovered: neither end of them is in %2."))
+            : (one ? Tr("AnswerCheck", "The support leaves the edge %1 uncovered: neither end of it is in %2.")
+                   : Tr("AnswerCheck", "The support leaves the edges %1 uncovered: neither end of them is in %2."));
+        faults.push_back(AnswerFault { VerdictKind::UncoveredEdge, {}, uncovered,
+            Format(pattern, { EdgeNames(uncovered), set, lineNumber }), line });
+    }
+    if (!loops.empty()) {
+        const bool one = loops.size() == 1;
+        const std::string_view pattern = onLine
+            ? (one ? Tr("AnswerCheck",
+                   "The support on line %3 leaves the loop at vertex %1 uncovered: only its own vertex covers a "
+                   "loop, and %1 is not in %2.")
+                   : Tr("AnswerCheck",
+                       "The support on line %3 leaves the loops at vertices %1 uncovered: only its own vertex covers "
+                       "a loop, and none of %1 is in %2."))
+            : (one ? Tr("AnswerCheck",
+                   "The support leaves the loop at vertex %1 uncovered: only its own vertex covers a loop, and %1 "
+                   "is not in %2.")
+                   : Tr("AnswerCheck",
+                       "The support leaves the loops at vertices %1 uncovered: only its own vertex covers a loop, and "
+                       "none of %1 is in %2."));
+        std::vector<Edge> edges;
+        for (const int v : loops)
+            edges.emplace_back(v, v);
+        faults.push_back(AnswerFault { VerdictKind::UncoveredEdge, {}, std::move(edges),
+            Format(pattern, { VertexNames(loops), set, lineNumber }), line });
+    }
+    const VertexMask droppable = g.Enclosed(support);
+    if (droppable != 0) {
+        const std::vector<int> vertices = MaskVertices(droppable);
+        std::string text;
+        if (vertices.size() == 1) {
+            const int v = vertices[0];
+            const std::vector<Edge> edges = g.EdgesAt(v);
+            const std::string_view pattern = edges.empty()
+                ? (onLine
+                        ? Tr("AnswerCheck", "Vertex %1 can be dropped from the support on line %3 %2: it has no edge.")
+                        : Tr("AnswerCheck", "Vertex %1 can be dropped from the support %2: it has no edge."))
+                : edges.size() == 1
+                ? (onLine ? Tr("AnswerCheck",
+                       "Vertex %1 can be dropped from the support on line %3 %2: its edge %4 has its other end "
+                       "in the support.")
+                          : Tr("AnswerCheck",
+                              "Vertex %1 can be dropped from the support %2: its edge %4 has its other end in the "
+                              "support."))
+                : (onLine ? Tr("AnswerCheck",
+                       "Vertex %1 can be dropped from the support on line %3 %2: each of its edges %4 has its "
+                       "other end in the support.")
+                          : Tr("AnswerCheck",
+                              "Vertex %1 can be dropped from the support %2: each of its edges %4 has its other end in "
+                              "the support."));
+            text = Format(pattern, { std::to_string(v), set, lineNumber, EdgeNames(edges) });
+        } else {
+            const std::string_view pattern = onLine
+                ? Tr("AnswerCheck",
+                    "Vertices %1 can each be dropped from the support on line %3 %2: every edge at each of them has "
+                    "its other end in the support.")
+                : Tr("AnswerCheck",
+                    "Vertices %1 can each be dropped from the support %2: every edge at each of them has its other "
+                    "end in the support.");
+            text = Format(pattern, { VertexNames(vertices), set, lineNumber });
+        }
+        faults.push_back(AnswerFault { VerdictKind::NotMinimal, vertices, {}, text, line });
+    }
+}
+
+// Lines named in a "listed N times" note; the rest are counted.
+constexpr std::size_t kNamedLines = 8;
+// Notes on vertices written twice on one line; the rest are counted in one more note.
+constexpr std::size_t kRepeatNotes = 100;
+
+// The first few lines a set stands on, held in place: a list of many sets costs no allocation
+// per set.
+class FirstLines {
+public:
+    void push_back(int line) { lines_[count_++] = line; }
+    std::size_t size() const { return count_; }
+    int front() const { return lines_[0]; }
+    int operator[](std::size_t k) const { return lines_[k]; }
+    const int* begin() const { return lines_.data(); }
+    const int* end() const { return lines_.data() + count_; }
+
+private:
+    std::array<int, kNamedLines> lines_ {};
+    std::size_t count_ = 0;
+};
+
+// One set of a Task 2 answer, however many lines it stands on.
+struct SupportLine {
+    VertexMask Set = 0;
+    // The lines it stands on: the first few of them, and how many in all.
+    FirstLines Lines;
+    std::uint64_t Times = 0;
+};
+
+// The place of each set in a list, found by the set: open addressing over indices into the list,
+// so that a list of any length costs no allocation per set.
+class MaskIndex {
+public:
+    // The place of `mask`, and whether it is new: then it takes the next place, size() - 1.
+    std::pair<std::size_t, bool> Insert(VertexMask mask)
+    {
+        if ((keys_.size() + 1) * 2 > slots_.size())
+            Grow();
+        for (std::size_t at = Slot(mask);; at = (at + 1) & (slots_.size() - 1)) {
+            const std::uint32_t slot = slots_[at];
+            if (slot == 0) {
+                keys_.push_back(mask);
+                slots_[at] = static_cast<std::uint32_t>(keys_.size());
+                return { keys_.size() - 1, true };
+            }
+            if (keys_[slot - 1] == mask)
+                return { slot - 1, false };
+        }
+    }
+    // The place of `mask`, or none.
+    std::optional<std::size_t> Find(VertexMask mask) const
+    {
+        if (slots_.empty())
+            return std::nullopt;
+        for (std::size_t at = Slot(mask);; at = (at + 1) & (slots_.size() - 1)) {
+            const std::uint32_t slot = slots_[at];
+            if (slot == 0)
+                return std::nullopt;
+            if (keys_[slot - 1] == mask)
+                return slot - 1;
+        }
+    }
+    void Reserve(std::size_t count)
+    {
+        keys_.reserve(count);
+        while (count * 2 > slots_.size())
+            Grow();
+    }
+
+private:
+    std::size_t Slot(VertexMask mask) const
+    {
+        std::uint64_t h
+            = static_cast<std::uint64_t>(mask) ^ (static_cast<std::uint64_t>(mask >> 64) * 0x9E3779B97F4A7C15ULL);
+        h ^= h >> 31;
+        h *= 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 29;
+        return static_cast<std::size_t>(h) & (slots_.size() - 1);
+    }
+    void Grow()
+    {
+        slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), 0);
+        for (std::size_t k = 0; k < keys_.size(); ++k) {
+            std::size_t at = Slot(keys_[k]);
+            while (slots_[at] != 0)
+                at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = static_cast<std::uint32_t>(k + 1);
+        }
+    }
+
+    std::vector<VertexMask> keys_;
+    std::vector<std::uint32_t> slots_;
+};
+
+// The answer's supports, each set once in the order of its first line, and how many lines the
+// answer has.
+struct SupportList {
+    std::vector<SupportLine> Sets;
+    std::uint64_t Lines = 0;
+};
+
+SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string>& notes)
+{
+    SupportList list;
+    // Room for a whole list of the task's own length at once, not grown by copies.
+    const std::size_t lines = static_cast<std::size_t>(std::count(answer.begin(), answer.end(), '\n')) + 1;
+    list.Sets.reserve(std::min<std::size_t>(lines, std::size_t { 1 } << 16));
+    MaskIndex index;
+    index.Reserve(std::min<std::size_t>(lines, std::size_t { 1 } << 16));
+    std::array<std::uint64_t, kMaxVertices + 1> times {};
+    std::vector<int> repeated;
+    // Lines with a repeat left out of the notes.
+    std::uint64_t unnoted = 0;
+    AnswerTokens tokens(answer);
+    while (tokens.NextLine()) {
+        VertexMask set = 0;
+        repeated.clear();
+        for (AnswerToken token; tokens.Next(token);) {
+            if (token.What == AnswerToken::Kind::Dash)
+                throw AnswerSyntaxError(token.Line, token.Column,
+                    std::string(Tr("AnswerCheck", "'-' has no place in a support: list its vertices, as in 1 3")));
+            const int v = token.Value >= 1 && token.Value <= static_cast<std::uint32_t>(n)
+                ? static_cast<int>(token.Value)
+                : AnswerVertex(token, n);
+            // Only a vertex written again on its line is counted.
+            if (HasVertex(set, v)) {
+                if (times[v] == 0) {
+                    times[v] = 1;
+                    repeated.push_back(v);
+                }
+                ++times[v];
+            }
+            set |= VertexBit(v);
+        }
+        bool left = false;
+        for (const int v : repeated) {
+            left = notes.size() >= kRepeatNotes;
+            // Counted outside the call: lupdate does not read an index within its count.
+            const std::uint64_t written = times[v];
+            if (!left)
+                notes.push_back(Format(TrN("AnswerCheck",
+                                           "Vertex %1 is written %2 time on line %3; it counts once.|"
+                                           "Vertex %1 is written %2 times on line %3; it counts once.",
+                                           nullptr, CountForm(written)),
+                    { std::to_string(v), GroupedCount(written), std::to_string(tokens.Line()) }));
+        }
+        if (left)
+            ++unnoted;
+        for (const int v : repeated)
+            times[v] = 0;
+        ++list.Lines;
+        const auto [at, fresh] = index.Insert(set);
+        if (fresh)
+            list.Sets.push_back(SupportLine { set, {}, 0 });
+        SupportLine& support = list.Sets[at];
+        if (support.Lines.size() < kNamedLines)
+            support.Lines.push_back(tokens.Line());
+        ++support.Times;
+    }
+    if (unnoted > 0)
+        notes.push_back(Format(TrN("AnswerCheck",
+                                   "Vertices are written more than once on %1 more line too; each counts once on its "
+                                   "line.|Vertices are written more than once on %1 more lines too; each counts once "
+                                   "on its line.",
+                                   nullptr, CountForm(unnoted)),
+            { GroupedCount(unnoted) }));
+    return list;
+}
+
+void CheckSupportList(
+    const CStandartGraph& graph, const SupportGraph& g, const SupportList& supports, AnswerVerdict& verdict)
+{
+    CSecondTask task;
+    SolveOnCopy(task, graph);
+    std::vector<VertexMask> listed;
+    listed.reserve(task.Supports.size());
+    for (const CSet& set : task.Supports) {
+        VertexMask mask = 0;
+        for (int v = 1; v <= g.Count; ++v)
+            if (set.Items[v] != 0)
+                mask |= VertexBit(v);
+        listed.push_back(mask);
+    }
+    MaskIndex place;
+    place.Reserve(listed.size());
+    for (const VertexMask mask : listed)
+        place.Insert(mask);
+
+    // Each set is checked at its first line, in the order the answer gives them.
+    std::vector<bool> named(listed.size(), false);
+    std::vector<std::size_t> order;
+    std::size_t wrong = 0;
+    std::vector<std::string> unexplained;
+    std::uint64_t unexplainedCount = 0;
+    for (const SupportLine& support : supports.Sets) {
+        if (const auto found = place.Find(support.Set)) {
+            named[*found] = true;
+            order.push_back(*found);
+            continue;
+        }
+        if (g.IsMinimalSupport(support.Set))
+            continue;
+        if (wrong++ < kExplainedFaults) {
+            AddSupportFaults(g, support.Set, support.Lines.front(), verdict.Faults);
+        } else {
+            if (unexplained.size() < kNamedLines)
+                unexplained.push_back(std::to_string(support.Lines.front()));
+            ++unexplainedCount;
+        }
+    }
+    if (unexplainedCount > 0)
+        verdict.Notes.push_back(Format(TrN("AnswerCheck",
+                                           "The supports on %1 more line, %2, are no minimal supports either; the "
+                                           "first %3 are explained.|The supports on %1 more lines, %2, are no minimal "
+                                           "supports either; the first %3 are explained.",
+                                           nullptr, CountForm(unexplainedCount)),
+            { GroupedCount(unexplainedCount), AndListText(unexplained, kNamedLines, unexplainedCount),
+                std::to_string(kExplainedFaults) }));
+    // A support written twice is still one support of the list, as an edge written twice is one edge.
+    std::size_t repeated = 0;
+    for (const SupportLine& support : supports.Sets) {
+        if (support.Times < 2 || repeated++ >= kExplainedFaults)
+            continue;
+        std::vector<std::string> lines;
+        for (const int line : support.Lines)
+            lines.push_back(std::to_string(line));
+        verdict.Notes.push_back(Format(TrN("AnswerCheck",
+                                           "The support %1 is listed %2 time, on lines %3; it counts once.|The "
+                                           "support %1 is listed %2 times, on lines %3; it counts once.",
+                                           nullptr, CountForm(support.Times)),
+            { SetName(support.Set), GroupedCount(support.Times), AndListText(lines, kNamedLines, support.Times) }));
+    }
+    if (repeated > kExplainedFaults) {
+        const std::size_t more = repeated - kExplainedFaults;
+        verdict.Notes.push_back(Format(TrN("AnswerCheck",
+                                           "%1 more support is listed more than once too; the first %2 are named.|"
+                                           "%1 more supports are listed more than once too; the first %2 are named.",
+                                           nullptr, CountForm(more)),
+            { GroupedCount(more), std::to_string(kExplainedFaults) }));
+    }
+
+    std::vector<std::size_t> missing;
+    for (std::size_t k = 0; k < listed.size(); ++k)
+        if (!named[k])
+            missing.push_back(k);
+    if (!missing.empty()) {
+        std::vector<std::string> first;
+        std::vector<std::vector<int>> sets;
+        for (std::size_t k = 0; k < missing.size() && k < 3; ++k) {
+            first.push_back(SetName(listed[missing[k]]));
+            sets.push_back(MaskVertices(listed[missing[k]]));
+        }
+        // The form follows the count of the minimal supports there are.
+        const long all = long(listed.size());
+        const std::string text = missing.size() == 1
+            ? Format(TrN("AnswerCheck",
+                         "1 of the %n minimal support is missing: %1.|1 of the %n minimal supports is missing: %1.",
+                         nullptr, all),
+                { first[0] })
+            : missing.size() <= 3 ? Format(TrN("AnswerCheck",
+                                               "%1 of the %n minimal support are missing: %2.|%1 of the %n minimal "
+                                               "supports are missing: %2.",
+                                               nullptr, all),
+                  { std::to_string(missing.size()), AndListText(first) })
+                                  : Format(TrN("AnswerCheck",
+                                               "%1 of the %n minimal support are missing; the first in the report's "
+                                               "order are %2.|%1 of the %n minimal supports are missing; the first in "
+                                               "the report's order are %2.",
+                                               nullptr, all),
+                                      { std::to_string(missing.size()), AndListText(first) });
+        verdict.Faults.push_back(
+            AnswerFault { VerdictKind::Missing, MaskVertices(listed[missing[0]]), {}, text, 0, std::move(sets) });
+    }
+    verdict.Capped = task.Capped;
+    if (task.Capped)
+        verdict.Notes.emplace_back(Tr("AnswerCheck",
+            "The graph has more than 65535 minimal supports; the answer is compared with the first 65535, as the task "
+            "lists them."));
+    if (!std::is_sorted(order.begin(), order.end()))
+        verdict.Notes.emplace_back(
+            Tr("AnswerCheck", "The supports stand in another order than the report's; the order does not matter."));
+}
+
+} // namespace
+
+AnswerVerdict CheckSupportsAnswer(const CStandartGraph& graph, std::string_view answer)
+{
+    if (auto refused = RefusedEncoding(2, answer))
+        return *refused;
+    AnswerVerdict verdict;
+    verdict.Task = 2;
+    const SupportGraph g(graph);
+    SupportList supports;
+    try {
+        supports = ReadSupports(answer, g.Count, verdict.Notes);
+    } catch (const AnswerSyntaxError& error) {
+        return Unreadable(2, error);
+    }
+    CheckSupportList(graph, g, supports, verdict);
+    return verdict;
+}
+
+AnswerVerdict CheckOneSupportAnswer(const CStandartGraph& graph, std::string_view answer)
+{
+    if (auto refused = RefusedEncoding(2, answer))
+        return *refused;
+    AnswerVerdict verdict;
+    verdict.Task = 2;
+    const SupportGraph g(graph);
+    SupportList supports;
+    try {
+        supports = ReadSupports(answer, g.Count, verdict.Notes);
+        if (supports.Lines == 0)
+            throw AnswerSyntaxError(1, 1,
+                std::string(Tr("AnswerCheck",
+                    "the answer names no support: write its vertices on one line, as in 1 3, or {} for the empty "
+                    "one")));
+        if (supports.Lines > 1) {
+            // The second line is the first set's second, or the second set's first.
+            const FirstLines& first = supports.Sets[0].Lines;
+            const int second = supports.Sets.size() > 1 && (first.size() < 2 || supports.Sets[1].Lines[0] < first[1])
+                ? supports.Sets[1].Lines[0]
+                : first[1];
+            throw AnswerSyntaxError(second, 1,
+                std::string(Tr("AnswerCheck",
+                    "one support is checked at a time, and this is a second line; check the whole list instead")));
+        }
+    } catch (const AnswerSyntaxError& error) {
+        return Unreadable(2, error);
+    }
+    AddSupportFaults(g, supports.Sets[0].Set, 0, verdict.Faults);
+    return verdict;
+}
+
+} // namespace kv
