@@ -19,6 +19,7 @@
 #include "project/project_steps.h"
 #include "project/project_tasks.h"
 #include "project/project_views.h"
+#include "project/task_descriptor.h"
 #include "tutor/answer_check.h"
 #include "tutor/answer_shape.h"
 #include "tutor/exercise.h"
@@ -295,12 +296,12 @@ public:
         tasks_.FourthTask.Reset();
     }
 
-    // Starts task 1..4 from the bytes of a graph file (a Uint8Array), as New... does from the
-    // file; a failure (the file's own error message) leaves the project as it was.
+    // Starts a task from the bytes of a graph file (a Uint8Array), as New... does from the file; a
+    // failure (the file's own error message) leaves the project as it was.
     val Start(const std::string& name, int task, const val& graphBytes)
     {
         try {
-            if (task < 1 || task > 4)
+            if (!DescriptorOf(task))
                 throw RuntimeError(Said(kNoTask));
             WriteScratchFile(BytesOf(graphBytes));
             tasks_.StartFromFile(name, std::uint8_t(task), kInputFile);
