@@ -22,6 +22,7 @@
 #include "tutor/answer_shape.h"
 #include "tutor/exercise.h"
 #include "tutor/kinds.h"
+#include "tutor/misconceptions.h"
 #include "tutor/practice_input.h"
 #include "tutor/practice_move.h"
 #include "tutor/practice_run.h"
@@ -566,10 +567,11 @@ public:
         result.set("shown", int(shown));
         result.set("current", int(session.CurrentStep()));
         result.set("total", int(steps.steps.size()));
+        // As the Steps window words it: how many steps are left would tell how many moves remain.
         result.set("position",
-            session.Finished() ? TrN("WebPractice", "All %n steps done", nullptr, long(steps.steps.size()))
-                               : Format(Tr("WebPractice", "Step %1 of %2"),
-                                   { std::to_string(session.CurrentStep() + 1), std::to_string(steps.steps.size()) }));
+            session.Finished()
+                ? Format(Tr("StepsForm", "All %1 steps done"), { std::to_string(steps.steps.size()) })
+                : Format(Tr("StepsForm", "Step %1"), { std::to_string(session.CurrentStep() + 1) }));
         result.set("score", input.ScoreLine());
         result.set("answered", session.Score().Answered);
         result.set("prompt", input.Prompt());
@@ -587,7 +589,9 @@ public:
         result.set("canShow", input.CanShow());
         result.set("canGoBack", input.CanGoBack());
         result.set("line", last ? last->line : 0);
-        result.set("state", TableObject(last ? last->state : StepTable {}));
+        // Until the walk is done, without the columns that would tell the next move.
+        result.set("state",
+            TableObject(!last ? StepTable {} : session.Finished() ? last->state : WithoutNextMove(*last).state));
         const StepMarks marks = input.Marks();
         result.set("picture", StepPicture(marks));
         result.set("legend", LegendObject(session.Task(), marks, settings_.Image));
@@ -608,6 +612,14 @@ private:
         std::string lines;
         for (const std::string& line : VerdictLines(verdict))
             lines += line + "\n";
+        // What a wrong answer follows, last, as korvane-cli --check prints it; one support alone
+        // shows nothing of which supports the student counts.
+        if (const auto pattern
+            = oneSupport ? std::nullopt : AnswerPattern(tasks_.TaskNumber, *graph, answer, verdict)) {
+            const std::string said = AfterColon(pattern->Text);
+            lines += Format(Tr("Cli", "Pattern: %1"), { said }) + "\n";
+            result.set("pattern", said);
+        }
         result.set("lines", lines);
         val faults = val::array();
         for (const AnswerFault& fault : verdict.Faults) {
@@ -667,9 +679,20 @@ private:
         return result;
     }
 
+    // The command line's verdict line without the kind's code in parentheses, which the command
+    // line keeps for a grader: the Steps window shows none, and the code is English in any language.
+    static std::string ShownLine(const MoveRecord& record)
+    {
+        if (record.Kind == VerdictKind::CannotRead || record.Kind == VerdictKind::NotRead)
+            return MoveRecordLine(record);
+        return Format(record.Correct ? Tr("PracticeRun", "Line %1, %2: correct. %3")
+                                     : Tr("PracticeRun", "Line %1, %2: wrong. %3"),
+            { std::to_string(record.Line), record.Move, record.Text });
+    }
+
     static void Verdict(val& result, const MoveRecord& record)
     {
-        result.set("line", MoveRecordLine(record));
+        result.set("line", ShownLine(record));
         result.set("move", record.Move);
         result.set("correct", record.Correct);
         result.set("kind", std::string(VerdictKindText(record.Kind)));
