@@ -380,6 +380,7 @@ async function onScreens() {
       await page.select("#task-select", "2");
       await page.$eval("#graph-text", (e, v) => (e.value = v), cycle);
       await page.click("#start-button");
+      await page.click('#tabs button[data-view="watch"]');
       await page.click("#run-button");
       for (const view of ["watch", "steps", "practice", "check"]) {
         await page.click(`#tabs button[data-view="${view}"]`);
