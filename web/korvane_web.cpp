@@ -569,9 +569,8 @@ public:
         result.set("total", int(steps.steps.size()));
         // As the Steps window words it: how many steps are left would tell how many moves remain.
         result.set("position",
-            session.Finished()
-                ? Format(Tr("StepsForm", "All %1 steps done"), { std::to_string(steps.steps.size()) })
-                : Format(Tr("StepsForm", "Step %1"), { std::to_string(session.CurrentStep() + 1) }));
+            session.Finished() ? Format(Tr("StepsForm", "All %1 steps done"), { std::to_string(steps.steps.size()) })
+                               : Format(Tr("StepsForm", "Step %1"), { std::to_string(session.CurrentStep() + 1) }));
         result.set("score", input.ScoreLine());
         result.set("answered", session.Score().Answered);
         result.set("prompt", input.Prompt());
@@ -591,7 +590,9 @@ public:
         result.set("line", last ? last->line : 0);
         // Until the walk is done, without the columns that would tell the next move.
         result.set("state",
-            TableObject(!last ? StepTable {} : session.Finished() ? last->state : WithoutNextMove(*last).state));
+            TableObject(!last            ? StepTable {}
+                    : session.Finished() ? last->state
+                                         : WithoutNextMove(*last).state));
         const StepMarks marks = input.Marks();
         result.set("picture", StepPicture(marks));
         result.set("legend", LegendObject(session.Task(), marks, settings_.Image));
