@@ -4524,21 +4524,25 @@ Do you want to replace it?</source>
         <source>Exercise %1 cannot be drawn: %2</source>
         <translation>Упражнение %1 не удалось построить: %2</translation>
     </message>
+    <message>
+        <source>Create minimal skeleton tree of graph using the algorithm of Primus</source>
+        <translation>Построить остов минимального веса методом Прима</translation>
+    </message>
+    <message>
+        <source>Find all minimal supports of graph</source>
+        <translation>Найти все минимальные опоры графа</translation>
+    </message>
+    <message>
+        <source>Find biggest paircombination of graph using the algorithm of Ford&amp;Falcerson</source>
+        <translation>Найти наибольшее паросочетание графа методом Форда — Фалкерсона</translation>
+    </message>
+    <message>
+        <source>Find all joints of graph using the algorithm of Quorbel</source>
+        <translation>Найти все точки сочленения графа</translation>
+    </message>
 </context>
 <context>
     <name>WebPractice</name>
-    <message numerus="yes">
-        <source>All %n steps done</source>
-        <translation>
-            <numerusform>Пройден %n шаг из %n</numerusform>
-            <numerusform>Пройдено %n шага из %n</numerusform>
-            <numerusform>Пройдено %n шагов из %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>Шаг %1 из %2</translation>
-    </message>
     <message>
         <source>Start practice</source>
         <translation>Начать практику</translation>

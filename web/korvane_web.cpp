@@ -599,10 +599,10 @@ public:
         result.set("shown", int(shown));
         result.set("current", int(session.CurrentStep()));
         result.set("total", int(steps.steps.size()));
+        // As the Steps window words it: how many steps are left would tell how many moves remain.
         result.set("position",
-            session.Finished() ? TrN("WebPractice", "All %n steps done", nullptr, long(steps.steps.size()))
-                               : Format(Tr("WebPractice", "Step %1 of %2"),
-                                   { std::to_string(session.CurrentStep() + 1), std::to_string(steps.steps.size()) }));
+            session.Finished() ? Format(Tr("StepsForm", "All %1 steps done"), { std::to_string(steps.steps.size()) })
+                               : Format(Tr("StepsForm", "Step %1"), { std::to_string(session.CurrentStep() + 1) }));
         result.set("score", input.ScoreLine());
         const PracticeScore score = session.Score();
         result.set("answered", score.Answered);
@@ -623,7 +623,11 @@ public:
         result.set("canShow", input.CanShow());
         result.set("canGoBack", input.CanGoBack());
         result.set("line", last ? last->line : 0);
-        result.set("state", TableObject(last ? last->state : StepTable {}));
+        // Until the walk is done, without the columns that would tell the next move.
+        result.set("state",
+            TableObject(!last            ? StepTable {}
+                    : session.Finished() ? last->state
+                                         : WithoutNextMove(*last).state));
         const StepMarks marks = input.Marks();
         result.set("picture", StepPicture(marks));
         result.set("legend", LegendObject(session.Task(), marks, settings_.Image));
@@ -646,6 +650,14 @@ private:
         std::string lines;
         for (const std::string& line : VerdictLines(verdict))
             lines += line + "\n";
+        // What a wrong answer follows, last, as korvane-cli --check prints it; one support alone
+        // shows nothing of which supports the student counts.
+        if (const auto pattern
+            = oneSupport ? std::nullopt : AnswerPattern(tasks_.TaskNumber, *graph, answer, verdict)) {
+            const std::string said = AfterColon(pattern->Text);
+            lines += Format(Tr("Cli", "Pattern: %1"), { said }) + "\n";
+            result.set("pattern", said);
+        }
         result.set("lines", lines);
         val faults = val::array();
         for (const AnswerFault& fault : verdict.Faults) {
@@ -705,9 +717,20 @@ private:
         return result;
     }
 
+    // The command line's verdict line without the kind's code in parentheses, which the command
+    // line keeps for a grader: the Steps window shows none, and the code is English in any language.
+    static std::string ShownLine(const MoveRecord& record)
+    {
+        if (record.Kind == VerdictKind::CannotRead || record.Kind == VerdictKind::NotRead)
+            return MoveRecordLine(record);
+        return Format(record.Correct ? Tr("PracticeRun", "Line %1, %2: correct. %3")
+                                     : Tr("PracticeRun", "Line %1, %2: wrong. %3"),
+            { std::to_string(record.Line), record.Move, record.Text });
+    }
+
     static void Verdict(val& result, const MoveRecord& record)
     {
-        result.set("line", MoveRecordLine(record));
+        result.set("line", ShownLine(record));
         result.set("move", record.Move);
         result.set("correct", record.Correct);
         result.set("kind", std::string(VerdictKindText(record.Kind)));

@@ -18,6 +18,11 @@ inline constexpr const char* kWebTexts[] = {
     KV_TR_NOOP("Web", "Name"),
     KV_TR_NOOP("Web", "Task"),
     KV_TR_NOOP("Web", "Task %1 (%2): %3"),
+    // The tasks' definitions, as the report states them (in English there, whatever the language).
+    KV_TR_NOOP("Web", "Create minimal skeleton tree of graph using the algorithm of Primus"),
+    KV_TR_NOOP("Web", "Find all minimal supports of graph"),
+    KV_TR_NOOP("Web", "Find biggest paircombination of graph using the algorithm of Ford&Falcerson"),
+    KV_TR_NOOP("Web", "Find all joints of graph using the algorithm of Quorbel"),
     KV_TR_NOOP("Web", "Graph file"),
     KV_TR_NOOP("Web", "Start"),
     KV_TR_NOOP("Web", "Paste a graph file here (its numbers), or drop a file on this box"),

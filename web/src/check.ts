@@ -9,10 +9,12 @@ class CheckView {
 
   constructor(page: PageContext) {
     this.page = page;
-    byId("check-button").addEventListener("click", () => {
-      this.chosenFault = -1;
-      this.checkedAnswer = byId<HTMLTextAreaElement>("answer-edit").value;
-      this.show();
+    byId("check-button").addEventListener("click", () => this.checkTyped());
+    // Ctrl+Enter checks from the answer box, as the answer dialog's does.
+    byId("answer-edit").addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" || !(event.ctrlKey || event.metaKey)) return;
+      event.preventDefault();
+      this.checkTyped();
     });
     byId("fault-list").addEventListener("click", (event) => {
       const item = (event.target as HTMLElement).closest("li");
@@ -20,6 +22,12 @@ class CheckView {
       this.chosenFault = Array.prototype.indexOf.call(item.parentElement!.children, item);
       this.show();
     });
+  }
+
+  private checkTyped(): void {
+    this.chosenFault = -1;
+    this.checkedAnswer = byId<HTMLTextAreaElement>("answer-edit").value;
+    this.show();
   }
 
   // A new input: nothing checked on it yet.
@@ -44,7 +52,7 @@ class CheckView {
       drawPicture(svgById("check-picture"), project.inputPicture());
       return;
     }
-    const oneSupport = byId<HTMLInputElement>("one-support-check").checked;
+    const oneSupport = !byId("one-support-label").hidden && byId<HTMLInputElement>("one-support-check").checked;
     const verdict = timed("check", () => project.check(answer, this.chosenFault, oneSupport));
     if (!verdict.ok) {
       this.page.say(verdict.message, true);

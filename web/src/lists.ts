@@ -16,8 +16,17 @@ function markCurrent(list: HTMLElement, current: number): void {
   const item = list.children[current] as HTMLElement | undefined;
   if (item) {
     item.classList.add("current");
-    item.scrollIntoView({ block: "nearest" });
+    scrollWithin(list, item);
   }
+}
+
+// Scrolls `list` (not the page: on a phone that would take the picture out of sight under the
+// finger) so that `item` is in view.
+function scrollWithin(list: HTMLElement, item: HTMLElement): void {
+  const box = list.getBoundingClientRect();
+  const at = item.getBoundingClientRect();
+  if (at.top < box.top) list.scrollTop -= box.top - at.top;
+  else if (at.bottom > box.bottom) list.scrollTop += at.bottom - box.bottom;
 }
 
 

@@ -48,7 +48,7 @@ class Page implements PageContext {
     this.captions.apply(this.core);
     const tasks = this.core.tasks();
     byId<HTMLSelectElement>("task-select").querySelectorAll("option").forEach((option, k) => {
-      option.textContent = this.tr("Task %1 (%2): %3", String(k + 1), tasks[k].number, tasks[k].definition);
+      option.textContent = this.tr("Task %1 (%2): %3", String(k + 1), tasks[k].number, this.tr(tasks[k].definition));
     });
     this.stepsView.showCaption();
     document.querySelectorAll<HTMLButtonElement>("#language-switch button").forEach((button) => {
@@ -104,8 +104,11 @@ class Page implements PageContext {
       this.start(new TextEncoder().encode(byId<HTMLTextAreaElement>("graph-text").value));
     });
     byId<HTMLInputElement>("file-input").addEventListener("change", (event) => {
-      const file = (event.target as HTMLInputElement).files?.[0];
+      const input = event.target as HTMLInputElement;
+      const file = input.files?.[0];
       if (file) this.openFile(file);
+      // Picked again (for another task, or mended on the disk), the same file is read again.
+      input.value = "";
     });
     const zone = byId("drop-zone");
     zone.addEventListener("dragover", (event) => {

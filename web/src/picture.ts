@@ -29,6 +29,15 @@ function drawPicture(svg: SVGSVGElement, picture: Picture): void {
   svg.innerHTML = open > 0 && close >= open ? text.slice(open, close) : "";
 }
 
+// The point of the page at (clientX, clientY) in the picture's own pixels, or null when the
+// picture is not laid out.
+function pictureCoordinates(svg: SVGSVGElement, clientX: number, clientY: number): [number, number] | null {
+  const matrix = svg.getScreenCTM();
+  if (!matrix) return null;
+  const point = new DOMPoint(clientX, clientY).matrixTransform(matrix.inverse());
+  return [Math.round(point.x), Math.round(point.y)];
+}
+
 // The legend of a step picture: what each kind of mark means, beside a sample of it.
 function fillLegend(list: HTMLElement, entries: LegendEntry[], back: string): void {
   const fragment = document.createDocumentFragment();

@@ -208,12 +208,12 @@ class PracticeView {
     this.observer?.shown();
   }
 
-  // A click on the picture goes to the practice input at the picture's own coordinates.
+  // A click or a tap on the picture goes to the practice input at the picture's own coordinates:
+  // through the scale the picture is drawn at on this screen, the same across and down, and past
+  // the margins of a box wider or taller than the picture.
   private pictureClick(event: MouseEvent): void {
     if (this.supports === null) return;
-    const box = svgById("practice-picture").getBoundingClientRect();
-    const x = Math.round(((event.clientX - box.left) * 475) / box.width);
-    const y = Math.round(((event.clientY - box.top) * 475) / box.height);
-    this.act({ click: [x, y] });
+    const at = pictureCoordinates(svgById("practice-picture"), event.clientX, event.clientY);
+    if (at) this.act({ click: at });
   }
 }

@@ -61,6 +61,11 @@ function runCli(args, input) {
   return { out: result.stdout, err: result.stderr, status: result.status };
 }
 
+// A verdict line of korvane-cli --practice as the page shows it: without the kind's code in
+// parentheses ("wrong (heavier). ..."), which the command line keeps for a grader and the Steps
+// window does not show.
+const shownVerdict = (line) => line.replace(/ \([a-z][a-z0-9_-]*\)(?=\. )/, "");
+
 function scratchFile(name, text) {
   const path = join(scratch, name);
   writeFileSync(path, text);
@@ -223,6 +228,8 @@ async function inRussian() {
     expectEqual(what, JSON.stringify(shown), JSON.stringify(wanted));
   };
   await expectCaptions("a Russian browser: the page's captions in Russian", russian);
+  const taskList = await lines("#task-select option");
+  expectTrue(`Russian: the task list is Russian (${taskList})`, taskList.length === 4 && taskList.every((t) => !/[A-Za-z]{3}/.test(t)));
 
   // The captions in sight that do not fit: a placeholder wider than its box, a control whose text
   // is cut.
@@ -251,25 +258,11 @@ async function inRussian() {
   expectEqual("the catalogue's texts of other contexts", JSON.stringify(translated), JSON.stringify(["&Копировать", "Выделить всё"]));
   // A caption the binding does not list: lupdate never saw it, so the page is told.
   expectEqual("a caption not listed for lupdate", await page.evaluate(() => window.korvaneCore.pageText("Web", "Not a caption")), null);
-  const forms = [
-    [1, "Пройден 1 шаг из 1"],
-    [2, "Пройдено 2 шага из 2"],
-    [4, "Пройдено 4 шага из 4"],
-    [5, "Пройдено 5 шагов из 5"],
-    [0, "Пройдено 0 шагов из 0"],
-    [11, "Пройдено 11 шагов из 11"],
-    [12, "Пройдено 12 шагов из 12"],
-    [14, "Пройдено 14 шагов из 14"],
-    [21, "Пройден 21 шаг из 21"],
-    [22, "Пройдено 22 шага из 22"],
-    [25, "Пройдено 25 шагов из 25"],
-    [101, "Пройден 101 шаг из 101"],
-    [111, "Пройдено 111 шагов из 111"],
-    [112, "Пройдено 112 шагов из 112"],
-    [1000001, "Пройден 1000001 шаг из 1000001"],
-  ];
+  const [one, few, many] = ["%n шаг разобран", "%n шага разобрано", "%n шагов разобрано"];
+  const forms = [[1, one], [2, few], [4, few], [5, many], [0, many], [11, many], [12, many], [14, many], [21, one],
+    [22, few], [25, many], [101, one], [111, many], [112, many], [1000001, one]].map(([n, form]) => [n, form.replace("%n", n)]);
   const counted = await page.evaluate(
-    (counts) => counts.map((n) => window.korvaneCore.translateCount("WebPractice", "All %n steps done", n)),
+    (counts) => counts.map((n) => window.korvaneCore.translateCount("PracticeInput", "%n steps worked|%n steps worked", n)),
     forms.map(([n]) => n)
   );
   expectEqual("a count in Russian takes the form its number asks for", JSON.stringify(counted), JSON.stringify(forms.map(([, form]) => form)));
@@ -312,14 +305,13 @@ async function inRussian() {
     const steps = JSON.parse(runCli(["--task", "1", graph, "--no-run", "--steps", "-", "--json", ...lang]).out);
     const played = runCli(["--task", "1", graph, "--no-run", "--practice", "-", ...lang], moves.join("\n") + "\n").out.split("\n");
     const verdict = runCli(["--task", "1", graph, "--no-run", "--check", "-", ...lang], answer).out;
-    return { steps: steps.steps.map((s) => s.text), verdicts: played.slice(0, moves.length), verdict };
+    return { steps: steps.steps.map((s) => s.text), verdicts: played.slice(0, moves.length).map(shownVerdict), verdict };
   };
   await tab("check");
   await setValue("#answer-edit", answer);
   await page.click("#check-button");
   await tab("practice");
   await page.click("#practice-button");
-  const total = JSON.parse(runCli(["--task", "1", graph, "--no-run", "--steps", "-", "--json"]).out).steps.length;
   for (const move of moves) {
     await setValue("#move-edit", move);
     await page.click("#move-button");
@@ -337,7 +329,8 @@ async function inRussian() {
     await tab("practice");
     // The step the session is at, read in Russian; the session replayed in English is at the same.
     if (language === "ru") [, practiceStep] = /(\d+)/.exec(await text("#practice-position")) ?? [];
-    const position = language === "ru" ? `Шаг ${practiceStep} из ${total}` : `Step ${practiceStep} of ${total}`;
+    // As the Steps window says it: the step the walk is at, not how many are left.
+    const position = language === "ru" ? `Шаг ${practiceStep}` : `Step ${practiceStep}`;
     expectEqual(`${label}: where the practice is`, await text("#practice-position"), position);
     const verdicts = await lines("#verdicts > div");
     // The moves played, then the step Show took (undone since): the session as it was, reworded.
@@ -365,6 +358,89 @@ async function inRussian() {
   await open();
   await expectCaptions("opened again: the language picked", english);
   await profile.close();
+}
+
+// ---- Any screen: a phone, a tablet and a laptop, in both languages: nothing wider than the
+// screen, every control at least 24 by 24, one column on a phone with the picture first, the move
+// box and verdicts beside the picture on a laptop, and a tap on each vertex of the practice picture
+// picks that vertex ----
+async function onScreens() {
+  // A cycle of 8: in whole supports, each tap picks one vertex more.
+  const cycle = `8\n${Array.from({ length: 8 }, (_, i) => Array.from({ length: 8 }, (_, j) => ((i + 1) % 8 === j || (j + 1) % 8 === i ? 1 : 0)).join(" ")).join("\n")}\n`;
+  for (const [width, height] of [[360, 740], [390, 844], [768, 1024], [1366, 768]]) {
+    const context = await browser.createBrowserContext();
+    const page = watched(await context.newPage(), `the page at ${width} x ${height}`);
+    await page.setViewport({ width, height, hasTouch: true, isMobile: width < 1000 });
+    await page.goto(pathToFileURL(join(pageDir, "index.html")).href);
+    await page.waitForSelector('body[data-ready="1"]', { timeout: 30000 });
+    const phone = width <= 620;
+    for (const language of ["en", "ru"]) {
+      const label = `${width} x ${height}, ${language}`;
+      await page.click(`#language-switch button[data-language="${language}"]`);
+      await page.select("#task-select", "2");
+      await page.$eval("#graph-text", (e, v) => (e.value = v), cycle);
+      await page.click("#start-button");
+      await page.click('#tabs button[data-view="watch"]');
+      await page.click("#run-button");
+      for (const view of ["watch", "steps", "practice", "check"]) {
+        await page.click(`#tabs button[data-view="${view}"]`);
+        if (view === "practice") {
+          await page.$eval("#supports-check", (e) => (e.checked = true));
+          await page.click("#practice-button");
+        }
+        await page.evaluate(() => window.scrollTo(0, 0));
+        const laid = await page.evaluate((view) => {
+          const box = (selector) => document.querySelector(selector).getBoundingClientRect();
+          const shown = [...document.querySelectorAll("button, input, select, #step-list li, #fault-list li")].filter((e) => e.getClientRects().length);
+          const small = shown.map((e) => [e, e.getBoundingClientRect()]).filter(([, r]) => r.width < 24 || r.height < 24);
+          const section = `#${view}`;
+          return {
+            wide: document.documentElement.scrollWidth,
+            small: small.map(([e, r]) => `${e.id || e.tagName} ${r.width.toFixed(0)}x${r.height.toFixed(0)}`),
+            picture: box(`${section} .picture-box`).toJSON(),
+            tools: document.querySelector(`${section} .tools`) ? box(`${section} .tools`).toJSON() : null,
+            side: document.querySelector(`${section} .side, ${section} .report`) ? box(`${section} .side, ${section} .report`).toJSON() : null,
+          };
+        }, view);
+        expectTrue(`${label}, ${view}: the page is no wider than the screen (${laid.wide} px)`, laid.wide <= width);
+        expectEqual(`${label}, ${view}: the controls smaller than 24 x 24`, JSON.stringify(laid.small), "[]");
+        if (phone) {
+          // One column: the picture first, the controls and the side below it.
+          for (const [name, part] of [["tools", laid.tools], ["side", laid.side]])
+            if (part) expectTrue(`${label}, ${view}: the ${name} under the picture`, part.top >= laid.picture.bottom - 1);
+        }
+        await page.screenshot({ path: join(shots, `screen_${width}x${height}_${language}_${view}.png`) });
+        if (view !== "practice") continue;
+        // A tap on each vertex, through the scale the picture is drawn at here.
+        await page.$eval("#practice-picture", (svg) => svg.scrollIntoView({ block: "center" }));
+        const centres = await page.$$eval("#practice-picture g.vertices circle", (discs) => discs.map((d) => [Number(d.getAttribute("cx")), Number(d.getAttribute("cy"))]));
+        const side = await page.$eval("#practice-picture", (svg) => svg.viewBox.baseVal.width);
+        const landed = [];
+        for (const [x, y] of centres) {
+          const box = await (await page.$("#practice-picture")).boundingBox();
+          await page.touchscreen.tap(box.x + (x * box.width) / side, box.y + (y * box.height) / side);
+          landed.push(await page.evaluate(() => window.korvanePage.project.practiceState().picked.join(" ")));
+        }
+        const wanted = centres.map((_, k) => Array.from({ length: k + 1 }, (_, v) => v + 1).join(" "));
+        expectEqual(`${label}: a tap on each vertex in turn picks it`, JSON.stringify(landed), JSON.stringify(wanted));
+        if (!phone && width > 1000) {
+          // A laptop: the move box and the verdict in view beside the picture, the page at its top.
+          await page.click("#move-buttons button");
+          await page.evaluate(() => window.scrollTo(0, 0));
+          const beside = await page.evaluate(() => {
+            const picture = document.getElementById("practice-picture").getBoundingClientRect();
+            return ["#move-edit", "#verdicts > div"].map((selector) => {
+              const r = document.querySelector(selector)?.getBoundingClientRect();
+              return r ? r.left >= picture.right && r.bottom <= window.innerHeight : false;
+            });
+          });
+          expectEqual(`${label}: the move box and the verdict in view beside the picture`, JSON.stringify(beside), "[true,true]");
+          await page.screenshot({ path: join(shots, `screen_${width}x${height}_${language}_practice_played.png`) });
+        }
+      }
+    }
+    await context.close();
+  }
 }
 
 try {
@@ -552,7 +628,7 @@ try {
     await page.click("#check-button");
     const verdict = runCli(["--task", String(task), graphFile, "--no-run", "--check", "-"], answers[task]);
     expectEqual(`task ${task}: the verdict`, await text("#verdict"), verdict.out);
-    const faultLines = verdict.out.split("\n").slice(1).filter((l) => l && !l.startsWith("Note: "));
+    const faultLines = verdict.out.split("\n").slice(1).filter((l) => l && !l.startsWith("Note: ") && !l.startsWith("Pattern: "));
     expectEqual(`task ${task}: the faults listed`, JSON.stringify(await listTexts("#fault-list")), JSON.stringify(faultLines));
     if (task === 2) {
       // One support checked alone, as --check-support checks it.
@@ -602,7 +678,7 @@ try {
     const args = ["--task", String(task), join(fixtures, session.graph), "--no-run", "--practice", "-"];
     if (session.supports) args.push("--practice-supports");
     const played = runCli(args, session.moves.join("\n") + "\n").out.split("\n");
-    const verdictLines = played.filter((l) => l.startsWith("Line "));
+    const verdictLines = played.filter((l) => l.startsWith("Line ")).map(shownVerdict);
     const pageLines = await page.$$eval("#verdicts > div", (lines) => lines.map((l) => l.textContent));
     expectEqual(`${label}: the verdicts`, JSON.stringify(pageLines), JSON.stringify(verdictLines));
     if (task === 1) {
@@ -631,7 +707,7 @@ try {
   await clickEdge(2, 3);
   const clicked = await page.$$eval("#verdicts > div", (lines) => lines.map((l) => l.textContent));
   const byFile = runCli(["--task", "1", join(fixtures, "triangle.txt"), "--no-run", "--practice", "-"], "1-2\n2-3\n").out;
-  expectEqual("practice task 1 by clicks: the verdicts", clicked.join("\n") + "\n", byFile.split("\n").filter((l) => l.startsWith("Line ")).join("\n") + "\n");
+  expectEqual("practice task 1 by clicks: the verdicts", clicked.join("\n") + "\n", byFile.split("\n").filter((l) => l.startsWith("Line ")).map(shownVerdict).join("\n") + "\n");
 
   // ---- Practice as the Steps window plays it: the same clicks, presses and typed moves go to the
   // page and to the practice input the window forwards its events to (korvane-practice-driver),
@@ -713,6 +789,120 @@ try {
       }
     }
     await page.click('#language-switch button[data-language="en"]');
+  }
+
+  // ---- Practice gives nothing away: Task 1's state table without the lightest crossing edge
+  // while the walk goes on (the Steps view shows it), the step the walk is at as the Steps window
+  // says it; and once the walk is done, the last step's whole table ----
+  {
+    await startWith(1, readFileSync(join(fixtures, "triangle.txt"), "utf8"));
+    const steps = JSON.parse(runCli(["--task", "1", join(fixtures, "triangle.txt"), "--no-run", "--steps", "-", "--json"]).out);
+    const headers = (selector) => page.$$eval(`${selector} th`, (cells) => cells.map((c) => c.textContent));
+    await tab("steps");
+    await page.keyboard.press("Home");
+    const told = await headers("#state-table");
+    expectTrue(`the Steps view's table has the lightest crossing edge (${told})`, told.includes("Lightest crossing edge"));
+    await tab("practice");
+    await page.click("#practice-button");
+    for (const move of ["1-2", "2-3"]) {
+      const hidden = await headers("#practice-state");
+      expectEqual(`practice: the table hides the next move (${hidden})`, String(hidden.includes("Lightest crossing edge")), "false");
+      expectTrue("practice: the table keeps the rest", hidden.length > 0 && hidden.every((h) => told.includes(h)));
+      const step = await page.evaluate(() => window.korvanePage.project.practiceState().current + 1);
+      expectEqual("practice: the step the walk is at", await text("#practice-position"), `Step ${step}`);
+      await setValue("#move-edit", move);
+      await page.click("#move-button");
+    }
+    const done = await page.evaluate(() => window.korvanePage.project.practiceState().finished);
+    expectTrue("practice: the triangle's walk is done", done);
+    expectEqual("practice done: the whole count", await text("#practice-position"), `All ${steps.steps.length} steps done`);
+    const table = await page.$$eval("#practice-state tr", (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+    expectEqual("practice done: the last step's whole table", JSON.stringify(table), JSON.stringify(steps.steps[steps.steps.length - 1].state));
+  }
+
+  // ---- Misconceptions named, in both languages: a check's Pattern: line as --check prints it
+  // (the check by Ctrl+Enter in the answer box), and a finished walk's pattern in its prompt, as the
+  // Steps window's practice input says it ----
+  {
+    // A triangle with a tail: 3 is the one joint, while 1, 2 and 3 have degree 2 or more.
+    const tail = "4\n0 1 1 0\n1 0 1 0\n1 1 0 1\n0 0 1 0\n";
+    const tailFile = scratchFile("tail.txt", tail);
+    // Kruskal's order 3-4, 2-3, 1-2 against Prim's 1-2, 2-3, 3-4.
+    const kruskal = "4\n0 5 0 9\n5 0 4 0\n0 4 0 1\n9 0 1 0\n";
+    const kruskalFile = scratchFile("kruskal.txt", kruskal);
+    const moves = ["3-4", "2-3", "1-2", "2-3", "3-4"];
+    for (const language of ["en", "ru"]) {
+      await page.click(`#language-switch button[data-language="${language}"]`);
+      await startWith(4, tail);
+      await tab("check");
+      await setValue("#answer-edit", "1 2 3\n");
+      await page.focus("#answer-edit");
+      await page.keyboard.down("Control");
+      await page.keyboard.press("Enter");
+      await page.keyboard.up("Control");
+      const checked = runCli(["--lang", language, "--task", "4", tailFile, "--no-run", "--check", "-"], "1 2 3\n").out;
+      expectTrue(`${language}: --check names the pattern`, /\n(Pattern|Типичная ошибка): /.test(checked));
+      expectEqual(`${language}: the check's pattern, by Ctrl+Enter`, await text("#verdict"), checked);
+
+      await startWith(1, kruskal);
+      await tab("practice");
+      await page.click("#practice-button");
+      for (const move of moves) {
+        await setValue("#move-edit", move);
+        await page.click("#move-button");
+      }
+      const played = spawnSync(driver, ["1", kruskalFile, "--lang", language], {
+        input: moves.map((m) => `type ${m}`).join("\n") + "\n",
+        encoding: "utf8",
+        env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
+      });
+      const desktop = JSON.parse(played.stdout.trim().split("\n").pop());
+      const cli = runCli(["--lang", language, "--task", "1", kruskalFile, "--no-run", "--practice", "-"], moves.join("\n") + "\n").out;
+      const named = /\n(?:Pattern|Типичная ошибка): ([^\n]*)/.exec(cli)?.[1] ?? "";
+      const prompt = await text("#prompt");
+      expectEqual(`${language}: a finished walk's prompt, as the window's`, prompt, desktop.prompt);
+      expectTrue(`${language}: it names what --practice names (${named})`, named !== "" && prompt.includes(named.slice(named.indexOf(": ") + 2)));
+    }
+    await page.click('#language-switch button[data-language="en"]');
+  }
+
+  // ---- The cheap ones ----
+  {
+    // A file picked again is read again: for another task, and after it is mended on the disk.
+    const picked = scratchFile("picked.txt", readFileSync(join(fixtures, "path3.txt")));
+    const pick = async (file) => {
+      const starts = await page.evaluate(() => Number(document.body.dataset.starts ?? 0));
+      await (await page.$("#file-input")).uploadFile(file);
+      await page.waitForFunction((n) => Number(document.body.dataset.starts ?? 0) > n, {}, starts);
+    };
+    await tab("watch");
+    await chooseTask(4);
+    await pick(picked);
+    expectEqual("a picked file: its report", await report(), runCli(["--task", "4", picked, "--no-run"]).out);
+    await chooseTask(1);
+    await pick(picked);
+    expectEqual("the same file picked again for another task", await report(), runCli(["--task", "1", picked, "--no-run"]).out);
+    writeFileSync(picked, readFileSync(join(fixtures, "triangle.txt")));
+    await pick(picked);
+    expectEqual("the same file picked again, mended on the disk", await report(), runCli(["--task", "1", picked, "--no-run"]).out);
+
+    // Any density the companion takes.
+    await setValue("#vertices-edit", 9);
+    await setValue("#density-edit", "0.33");
+    await setValue("#seed-edit", "8");
+    expectTrue("a density of 0.33 is a valid value", await page.$eval("#density-edit", (e) => e.checkValidity()));
+    await page.click("#exercise-button");
+    const made = runCli(["--generate", "1", "--vertices", "9", "--density", "0.33", "--seed", "8"]).out;
+    expectEqual("a density of 0.33: --generate's graph", await page.$eval("#graph-text", (e) => e.value), made.replace(/\r\n/g, "\n"));
+
+    // The drop zone is no Tab stop of its own: Tab goes from the Start button into the text box.
+    await page.focus("#start-button");
+    await page.keyboard.press("Tab");
+    expectEqual("Tab from Start goes into the graph box", await page.evaluate(() => document.activeElement.id), "graph-text");
+
+    // The page's icon is in the folder.
+    const icon = await page.$eval('link[rel="icon"]', (link) => link.getAttribute("href"));
+    expectTrue(`the page's icon ${icon} is in the folder`, statSync(join(pageDir, icon)).size > 0);
   }
 
   // ---- Loops: a circle beside each looped vertex, drawn as the SVG export draws it ----
@@ -816,7 +1006,24 @@ try {
   const bigReport = await report();
   expectTrue("Task 2 on 100 vertices: the report is the command line's, byte for byte", bigReport === bigCli.out);
   await page.screenshot({ path: join(shots, "task2_100_vertices.png") });
-  await tab("steps");
+  // Opening the Steps view of the long search, from the click on its tab to the frame that shows
+  // it, the first time and again.
+  const opened = [];
+  for (let k = 0; k < 2; ++k) {
+    await tab("watch");
+    opened.push(
+      await page.evaluate(
+        () =>
+          new Promise((done) => {
+            const start = performance.now();
+            document.querySelector('#tabs button[data-view="steps"]').click();
+            requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0));
+          })
+      )
+    );
+  }
+  const stepCount = await page.$$eval("#step-list > li", (items) => items.length);
+  figures.push(`the Steps view of ${stepCount} steps opened in ${opened.map((t) => t.toFixed(0)).join(" ms, then ")} ms (goal 100 ms)`);
   await page.keyboard.press("End");
   // A verdict on the long search: its first decision, and a wrong one.
   await tab("practice");
@@ -830,7 +1037,7 @@ try {
   expectEqual(
     "Task 2 on 100 vertices: the verdicts",
     JSON.stringify(await page.$$eval("#verdicts > div", (lines) => lines.map((l) => l.textContent))),
-    JSON.stringify(bigMoves.filter((l) => l.startsWith("Line ")))
+    JSON.stringify(bigMoves.filter((l) => l.startsWith("Line ")).map(shownVerdict))
   );
   const moveTime = await page.evaluate(() => window.korvaneTimings.moveMax);
   const stepTime = await page.evaluate(() => window.korvaneTimings.stepMax);
@@ -839,6 +1046,7 @@ try {
   expectEqual("no request left the folder", JSON.stringify(foreign), "[]");
 
   await inRussian();
+  await onScreens();
 
   // ---- The same folder from a static web server, on a tablet's screen ----
   const server = createServer((request, response) => {
