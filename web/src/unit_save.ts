@@ -41,6 +41,12 @@ async function pageFile(name: string): Promise<Uint8Array> {
   return new Uint8Array(await response.arrayBuffer());
 }
 
+// The page's own index.html: a page that is itself a unit's has the line that loads unit.js,
+// which the new unit adds again.
+function launchPageOf(index: string): string {
+  return pageUnit() ? index.replace('<script src="unit.js"></script>\n', "") : index;
+}
+
 async function saveScormUnit(page: Page): Promise<void> {
   // A page opened from the disk may not read its own files.
   if (location.protocol === "file:") {
@@ -71,7 +77,7 @@ async function saveScormUnit(page: Page): Promise<void> {
     unitMasteryScore,
     page.language,
     pageFileNames,
-    new TextDecoder().decode(files.get("index.html"))
+    launchPageOf(new TextDecoder().decode(files.get("index.html")))
   );
   if (!texts.ok || !texts.files) {
     page.say(texts.message, true);
