@@ -16,7 +16,4 @@ namespace kv {
 // whole, or to standard output (`output.Out`).
 void WriteScormPackage(const Arguments& args, CompanionOutput& output);
 
-// The unit.js that names the exercises: `window.KORVANE_UNIT = {...};` on one line.
-std::string UnitScript(const Arguments& args, const std::string& title);
-
 } // namespace kv

@@ -4540,6 +4540,26 @@ Do you want to replace it?</source>
         <source>Find all joints of graph using the algorithm of Quorbel</source>
         <translation>Найти все точки сочленения графа</translation>
     </message>
+    <message>
+        <source>A unit holds 1 to %1 exercises</source>
+        <translation>В модуле от 1 до %1 упражнений</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Упражнений</translation>
+    </message>
+    <message>
+        <source>Save as SCORM unit...</source>
+        <translation>Сохранить как модуль SCORM...</translation>
+    </message>
+    <message>
+        <source>Opened from the disk, the page may not read its own files to put them in a unit: open it from a web server, or use korvane-cli --bank scorm12</source>
+        <translation>Открытая с диска, страница не может прочитать свои файлы, чтобы сложить их в модуль: откройте её с веб-сервера или воспользуйтесь korvane-cli --bank scorm12</translation>
+    </message>
+    <message>
+        <source>The page&apos;s file %1 could not be read: %2</source>
+        <translation>Не удалось прочитать файл страницы %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>WebPractice</name>

@@ -30,6 +30,7 @@
 #include "tutor/practice_move.h"
 #include "tutor/practice_run.h"
 #include "tutor/practice_session.h"
+#include "tutor/scorm_unit.h"
 #include "tutor/step_legend.h"
 #include "tutor/step_text.h"
 #include "tutor/task_tutor.h"
@@ -879,6 +880,54 @@ val UnitExercise(int task, int vertices, int firstPart, int secondPart, double d
     }
 }
 
+// A SCORM unit of the exercises the page's New exercise draws, seeded `seed` on (a fresh seed when
+// empty), as korvane-cli --bank scorm12 --count N writes it: {ok, seed, manifest, unit, index} with
+// the unit's own files' texts (imsmanifest.xml naming `files` and unit.js, unit.js, and `page`, the
+// page's index.html, loading unit.js), and `files` in the zip's order; or {ok, message}.
+val ScormUnitTexts(int task, int vertices, int firstPart, int secondPart, double density, int minWeight, int maxWeight,
+    const std::string& seed, int count, int masteryScore, const std::string& language, val pageFiles,
+    const std::string& page)
+{
+    ScormUnit unit;
+    unit.Task = task;
+    unit.Exercise.Vertices = vertices;
+    unit.Exercise.FirstPart = firstPart;
+    unit.Exercise.SecondPart = secondPart;
+    unit.Exercise.Density = density;
+    unit.Exercise.MinWeight = minWeight;
+    unit.Exercise.MaxWeight = maxWeight;
+    unit.MasteryScore = masteryScore;
+    unit.Language = language;
+    try {
+        if (count < 1 || count > 1000)
+            return Result(false, Format(Tr("Web", "A unit holds 1 to %1 exercises"), { "1000" }));
+        unit.Count = static_cast<std::uint32_t>(count);
+        unit.Exercise.Seed = seed.empty() ? FreshExerciseSeed() : SeedOf(seed);
+        const std::string problem = ExerciseProblem(task, unit.Exercise);
+        if (!problem.empty())
+            return Result(false, problem);
+        DrawScormUnitExercises(unit);
+        std::vector<std::string> names;
+        const int n = pageFiles.isArray() ? pageFiles["length"].as<int>() : 0;
+        for (int k = 0; k < n; ++k)
+            names.push_back(pageFiles[k].as<std::string>());
+        const std::vector<std::string> files = ScormUnitFiles(std::move(names));
+        const std::string title = ScormUnitTitle(unit);
+        val order = val::array();
+        for (const std::string& file : files)
+            order.call<void>("push", file);
+        val result = Result(true);
+        result.set("seed", std::to_string(unit.Exercise.Seed));
+        result.set("files", order);
+        result.set("manifest", ScormManifest(unit, title, files));
+        result.set("unit", ScormUnitScript(unit, title));
+        result.set("index", ScormLaunchPage(page));
+        return result;
+    } catch (const std::exception& error) {
+        return Result(false, Message(error));
+    }
+}
+
 const Catalogue& RussianCatalogue()
 {
     static const TableCatalogue catalogue(kCatalogueEntries, kCatalogueEntryCount);
@@ -1005,6 +1054,7 @@ EMSCRIPTEN_BINDINGS(korvane)
         .function("practicePattern", &kv::WebProject::PracticePattern);
     function("generate", &kv::Generate);
     function("generateExercise", &kv::UnitExercise);
+    function("scormUnit", &kv::ScormUnitTexts);
     function("pictureFont", &kv::PictureFont);
     function("setFontMeasures", &kv::SetFontMeasures);
     function("tasks", &kv::Tasks);

@@ -36,6 +36,12 @@ inline constexpr const char* kWebTexts[] = {
     KV_TR_NOOP("Web", "Seed"),
     KV_TR_NOOP("Web", "any"),
     KV_TR_NOOP("Web", "Make exercise"),
+    KV_TR_NOOP("Web", "Exercises"),
+    KV_TR_NOOP("Web", "Save as SCORM unit..."),
+    KV_TR_NOOP("Web",
+        "Opened from the disk, the page may not read its own files to put them in a unit: open it from a web server, "
+        "or use korvane-cli --bank scorm12"),
+    KV_TR_NOOP("Web", "The page's file %1 could not be read: %2"),
     KV_TR_NOOP("Web", "Seed: %1"),
     KV_TR_NOOP("Web", "File access denied."),
     KV_TR_NOOP("Web", "The project has not been loaded yet!"),

@@ -13,6 +13,8 @@
 /// <reference path="page.ts" />
 /// <reference path="scorm.ts" />
 /// <reference path="unit.ts" />
+/// <reference path="zip.ts" />
+/// <reference path="unit_save.ts" />
 
 window.korvaneTimings = {};
 KorvaneCore().then(

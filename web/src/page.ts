@@ -126,6 +126,7 @@ class Page implements PageContext {
       event.preventDefault();
       this.makeExercise();
     });
+    byId("unit-download").addEventListener("click", () => void saveScormUnit(this));
     document.querySelectorAll<HTMLButtonElement>("#tabs button").forEach((tab) =>
       tab.addEventListener("click", () => {
         this.view = tab.dataset.view ?? "watch";

@@ -5,8 +5,10 @@
 // page in an 800x600 frame. Scripted walks check what the runtime then holds: the score and the
 // status, each move, the misconceptions, the kept moves; a visit after a reload goes on where the
 // last stopped; a whole unit's kept moves stay under the runtime's 4096 characters; and nothing
-// is asked of any address outside the package. Screenshots of the frame in both languages.
-//   node scorm_test.mjs --page DIR --shots DIR
+// is asked of any address outside the package. The unit the page's Save as SCORM unit... downloads
+// is korvane-cli's, file for file, and plays; opened from the disk, the page says why it cannot
+// save one. Screenshots of the frame in both languages.
+//   node scorm_test.mjs --page DIR --shots DIR [--cli KORVANE_CLI]
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
@@ -297,6 +299,75 @@ try {
     expectEqual("korvane-cli's package: the score and the status", [cmi.core.score.raw, cmi.core.lesson_status],
       ["100", "passed"]);
     expectEqual("korvane-cli's package: nothing asked outside it", outside, []);
+    await page.close();
+  }
+
+  // ---- The unit the page saves of its exercises: korvane-cli's, file for file, and it plays ----
+  if (options.cli) {
+    const site = "page-site";
+    cpSync(pageDir, join(scratch, site), { recursive: true });
+    const downloads = join(scratch, "downloads");
+    mkdirSync(downloads);
+    const session = await browser.target().createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads, eventsEnabled: true });
+    const page = await browser.newPage();
+    page.on("pageerror", (error) => {
+      ++failures;
+      console.error(`FAIL the page saving a unit threw: ${error.message}`);
+    });
+    await page.goto(`${origin}/packages/${site}/index.html`);
+    await page.waitForSelector('body[data-ready="1"]', { timeout: 30000 });
+    await page.select("#task-select", "2");
+    const fields = { "vertices-edit": "7", "density-edit": "0.35", "min-weight-edit": "2", "max-weight-edit": "6",
+      "seed-edit": "21", "unit-count-edit": "3" };
+    await page.evaluate((fields) => {
+      for (const [id, value] of Object.entries(fields)) document.getElementById(id).value = value;
+    }, fields);
+    const done = new Promise((resolve) =>
+      session.on("Browser.downloadProgress", (event) => event.state !== "inProgress" && resolve(event)));
+    await page.click("#unit-download");
+    const saved = await done;
+    expectEqual("the page's unit: downloaded", saved.state, "completed");
+    const zip = join(downloads, "unit.zip");
+    execFileSync("python3", ["-m", "zipfile", "-t", zip]);
+    const fromPage = join(scratch, "page-unit");
+    execFileSync("python3", ["-m", "zipfile", "-e", zip, fromPage]);
+    const cliZip = join(scratch, "cli-twin.zip");
+    execFileSync(options.cli, ["--generate", "2", "--vertices", "7", "--density", "0.35", "--weights", "2..6", "--seed", "21",
+      "--count", "3", "--mastery-score", "80", "--lang", "en", "--bank", "scorm12", "--web", pageDir, "--output", cliZip]);
+    const fromCli = join(scratch, "cli-twin");
+    execFileSync("python3", ["-m", "zipfile", "-e", cliZip, fromCli]);
+    const listed = (file) => execFileSync("python3", ["-c", "import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).namelist())", file],
+      { encoding: "utf8" });
+    expectEqual("the page's unit: the files and their order, korvane-cli's", listed(zip), listed(cliZip));
+    for (const name of filesUnder(fromCli)) {
+      const [a, b] = [readFileSync(join(fromPage, name), { encoding: null }), readFileSync(join(fromCli, name))];
+      expectTrue(`the page's unit: ${name} is korvane-cli's byte for byte (${a.length} and ${b.length} bytes)`, a.equals(b));
+    }
+    checkManifest("the page's unit", { folder: fromPage, files: filesUnder(fromPage) });
+    await session.detach();
+    await page.close();
+
+    const { page: course, outside } = await coursePage("page-unit");
+    const frame = await visit(course, "page-unit");
+    expectEqual("the page's unit: its first exercise", await frame.$eval("#unit-position", (e) => e.textContent), "Exercise 1 of 3");
+    expectEqual("the page's unit: the first walk", await walk(frame, "right"), "finished");
+    const cmi = await cmiOf(course);
+    expectEqual("the page's unit: one walk of three", [cmi.core.score.raw, cmi.core.lesson_status], ["100", "incomplete"]);
+    expectEqual("the page's unit: nothing asked outside it", outside, []);
+    await course.close();
+  }
+
+  // ---- Opened from the disk, the page says why it cannot save a unit ----
+  {
+    const page = await browser.newPage();
+    await page.goto(`file://${join(pageDir, "index.html")}`);
+    await page.waitForSelector('body[data-ready="1"]', { timeout: 30000 });
+    await page.click("#unit-download");
+    await page.waitForFunction(() => document.getElementById("message").textContent !== "");
+    const said = await page.$eval("#message", (e) => [e.className, e.textContent]);
+    expectEqual("from the disk: the message says why no unit is saved", [said[0], /from the disk.*web server/.test(said[1])],
+      ["error", true]);
     await page.close();
   }
 
