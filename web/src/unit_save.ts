@@ -4,8 +4,9 @@
 // texts (imsmanifest.xml, unit.js, index.html's added line) come from the core, the companion's
 // code; the page's files are fetched from where the page was loaded.
 
-// The page's files: the folder the build puts together (web/CMakeLists.txt), all of it.
-const pageFileNames = ["index.html", "style.css", "app.js", "korvane.js"];
+// The page's files: the folder the build puts together (web/CMakeLists.txt's page_files, the
+// script and the core), all of it.
+const pageFileNames = ["index.html", "style.css", "favicon.svg", "app.js", "korvane.js"];
 // The mastery score a unit saved here passes at, korvane-cli's default.
 const unitMasteryScore = 80;
 
