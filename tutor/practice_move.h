@@ -51,8 +51,8 @@ struct MoveGrammar {
         Decision,
     };
     Numbers Plain = Numbers::Edge;
-    // The phrases that decide a vertex yes and no, lower case, words separated by one blank; empty
-    // for a task whose moves decide nothing.
+    // The phrases that decide a vertex yes and no, lower case, words separated by one blank, in
+    // English and in Russian (with е for ё, as they are read); empty for a task whose moves decide nothing.
     std::span<const std::string_view> Yes;
     std::span<const std::string_view> No;
     // Words of the phrases that are no phrase alone ("a" of "not a joint").
@@ -64,6 +64,9 @@ struct MoveGrammar {
     // without its vertex gets, and for Numbers::Decision the one numbers without a phrase get.
     const char* NoVertex = "";
     const char* NumbersAlone = "";
+    // The phrases besides "none" (and «нет», «больше нет») that say nothing is left: the words of
+    // the task's own button, as in "no edge leaves".
+    std::span<const std::string_view> NoneLeft {};
 };
 
 // A line of a move file as read: a move, a line with nothing to read (blank or a comment), or a
@@ -82,8 +85,10 @@ struct ReadMove {
 //   Task 2  a decision "4 leave" / "4 take" (also "4 no" / "4 yes"), or a support "{1, 3}" ("{}" empty)
 //   Task 3  a path "2 5 1 6" (or "2-5-1-6")
 //   Task 4  "3 joint" / "3 not" (also "3 yes" / "3 no", "3 not a joint")
-// and "none" for nothing left. Words are read in any case; only the first line of `line` counts.
-// Never throws for the text's sake.
+// and "none" for nothing left. The words may be Russian, as the window's buttons say them
+// ("4 взять", "3 не точка", "нет"); a word typed with the other keyboard layout ("тщту") is refused
+// with the move it probably meant. Words are read in any case; only the first line of `line`
+// counts. Never throws for the text's sake.
 ReadMove ReadPracticeMove(int task, int count, std::string_view line);
 
 // The move written as ReadPracticeMove reads it: "2-5", "2, 5, 1, 6", "4 take", "3 not", "{1, 3}",
