@@ -69,15 +69,13 @@ std::string LatinLetters(std::string_view text)
 }
 
 // The keys of the Latin layout, each with the Russian letter the same key types.
-constexpr std::string_view kLatinKeys = "qwertyuiop[]asdfghjkl;'zxcvbnm,.`";
-constexpr char32_t kRussianKeys[] = { U'й', U'ц', U'у', U'к', U'е', U'н', U'г', U'ш', U'щ', U'з', U'х', U'ъ',
-    U'ф', U'ы', U'в', U'а', U'п', U'р', U'о', U'л', U'д', U'ж', U'э', U'я', U'ч', U'с', U'м', U'и', U'т', U'ь',
-    U'б', U'ю', U'е' };
+constexpr std::string_view kLatinKeys = "qwertyuiop[]asdfghjkl;'zxcvbnm,.";
+constexpr char32_t kRussianKeys[] = { U'й', U'ц', U'у', U'к', U'е', U'н', U'г', U'ш', U'щ', U'з', U'х', U'ъ', U'ф',
+    U'ы', U'в', U'а', U'п', U'р', U'о', U'л', U'д', U'ж', U'э', U'я', U'ч', U'с', U'м', U'и', U'т', U'ь', U'б', U'ю' };
 
-// The text as the same keys type it on the other layout: Latin letters become Russian ones and
-// Russian letters Latin ones. A punctuation key that is a Russian letter counts as one only next
-// to a Latin letter, so that "{1, 3}" stays as it is.
-std::string OtherLayout(std::string_view text)
+} // namespace
+
+std::string OtherKeyboardLayout(std::string_view text)
 {
     std::string other;
     const auto latinLetter = [&](std::size_t k) { return k < text.size() && IsLetter(text[k]); };
@@ -98,6 +96,8 @@ std::string OtherLayout(std::string_view text)
     }
     return other;
 }
+
+namespace {
 
 struct Word {
     std::string Text;
@@ -355,18 +355,20 @@ ReadMove ReadLine(const TaskTutor& tutor, int count, std::string_view text, bool
 ReadMove RefusedWord(const TaskTutor& tutor, int count, std::string_view text, const Word& shown, bool retyped)
 {
     if (!retyped) {
-        const std::string other = OtherLayout(text);
+        const std::string other = OtherKeyboardLayout(text);
         try {
             if (ReadLine(tutor, count, other, true).What == ReadMove::Result::Move)
                 return Refused(shown.Column,
-                    Format(Tr("PracticeMove", "%1 is not a move here: perhaps %2, typed with the other keyboard layout"),
+                    Format(
+                        Tr("PracticeMove", "%1 is not a move here: perhaps %2, typed with the other keyboard layout"),
                         { QuotedRun(shown.Text), QuotedRun(MoveLineText(other)) }));
         } catch (const AnswerSyntaxError&) {
             // The other layout makes no move either.
         }
     }
     return Refused(shown.Column,
-        Format(Tr("PracticeMove", "%1 is not a move here: %2"), { QuotedRun(shown.Text), std::string(tutor.MoveHint()) }));
+        Format(
+            Tr("PracticeMove", "%1 is not a move here: %2"), { QuotedRun(shown.Text), std::string(tutor.MoveHint()) }));
 }
 
 ReadMove ReadLine(const TaskTutor& tutor, int count, std::string_view line, bool retyped)

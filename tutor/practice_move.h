@@ -95,6 +95,12 @@ ReadMove ReadPracticeMove(int task, int count, std::string_view line);
 // "none".
 std::string MoveText(int task, const PracticeMove& move);
 
+// The text as the same keys type it on the other keyboard layout (Latin or Russian): Latin letters
+// become Russian ones and Russian letters Latin ones. A punctuation key that types a Russian
+// letter ("[" for «х», "," for «б») counts as one only next to a Latin letter, so that "{1, 3}"
+// stays as it is.
+std::string OtherKeyboardLayout(std::string_view text);
+
 // The move part of a move-file line: its first line, without the comment and the blanks around it.
 std::string_view MoveLineText(std::string_view line);
 

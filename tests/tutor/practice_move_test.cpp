@@ -96,14 +96,16 @@ TEST(PracticeMove, AnUnreadableLineSaysWhereAndWhy)
         { 1, "1-2-3", 4, "a move names one edge" },
         { 1, "-1-2", 1, "a move names one edge" },
         // Each word is a move's, but not together: the one too many is blamed.
-        { 2, "1 take leave", 8, "'leave' is one word too many after 'take': a move names a vertex and leave or take, "
-                                "such as 4 take, or a support, such as {1, 3}, or none" },
+        { 2, "1 take leave", 8,
+            "'leave' is one word too many after 'take': a move names a vertex and leave or take, "
+            "such as 4 take, or a support, such as {1, 3}, or none" },
         { 4, "1 joint not", 9,
             "'not' is one word too many after 'joint': a move names a vertex and joint or not, such as 3 joint" },
         { 4, "1 не точка нет", 12,
             "'нет' is one word too many after 'не точка': a move names a vertex and joint or not, such as 3 joint" },
-        { 2, "нет 4 взять", 7, "'взять' is one word too many after 'нет': a move names a vertex and leave or take, "
-                               "such as 4 take, or a support, such as {1, 3}, or none" },
+        { 2, "нет 4 взять", 7,
+            "'взять' is one word too many after 'нет': a move names a vertex and leave or take, "
+            "such as 4 take, or a support, such as {1, 3}, or none" },
         // A word typed with the other keyboard layout is told what it probably meant.
         { 1, "тщту", 1, "'тщту' is not a move here: perhaps 'none', typed with the other keyboard layout" },
         { 2, "4 ефлу", 3, "'ефлу' is not a move here: perhaps '4 take', typed with the other keyboard layout" },
@@ -113,8 +115,7 @@ TEST(PracticeMove, AnUnreadableLineSaysWhereAndWhy)
         { 4, "3 ytn", 3, "'ytn' is not a move here: perhaps '3 нет', typed with the other keyboard layout" },
         // A word that is nothing on either layout gets the task's hint.
         { 4, "3 мож", 3, "'мож' is not a move here: a move names a vertex and joint or not, such as 3 joint" },
-        { 3, "тщту 3", 1,
-            "'тщту' is not a move here: a move names the vertices of a path, such as 2 5 1 6, or none" },
+        { 3, "тщту 3", 1, "'тщту' is not a move here: a move names the vertices of a path, such as 2 5 1 6, or none" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
