@@ -2394,7 +2394,7 @@ Save them?</source>
     </message>
     <message>
         <source>Type a move, such as 2-5, or none, then press Enter.</source>
-        <translation>Введите ход, например 2-5 или none, и нажмите Enter.</translation>
+        <translation>Введите ход, например 2-5 или «нет», и нажмите Enter.</translation>
     </message>
     <message>
         <source>Vertex %1 is one end: click the edge&apos;s other end.</source>
@@ -2430,7 +2430,7 @@ Save them?</source>
     </message>
     <message>
         <source>Type a move, such as 4 leave or 4 take, then press Enter.</source>
-        <translation>Введите ход, например 4 leave или 4 take, и нажмите Enter.</translation>
+        <translation>Введите ход, например 4 не брать или 4 взять, и нажмите Enter.</translation>
     </message>
     <message>
         <source>Answer with the buttons below: leave vertex %1 out, or take it.</source>
@@ -2458,7 +2458,7 @@ Save them?</source>
     </message>
     <message>
         <source>Type a move, such as {1, 3}, or none, then press Enter.</source>
-        <translation>Введите ход, например {1, 3} или none, и нажмите Enter.</translation>
+        <translation>Введите ход, например {1, 3} или «нет», и нажмите Enter.</translation>
     </message>
     <message>
         <source>Nothing is picked: click the vertices of the next minimal support, then Done.</source>
@@ -2478,7 +2478,7 @@ Save them?</source>
     </message>
     <message>
         <source>Type a move, such as 2 5 1 6, or none, then press Enter.</source>
-        <translation>Введите ход, например 2 5 1 6 или none, и нажмите Enter.</translation>
+        <translation>Введите ход, например 2 5 1 6 или «нет», и нажмите Enter.</translation>
     </message>
     <message>
         <source>Click the vertices of an augmenting path first, from a free first-part vertex to a free second-part vertex; or press No path left.</source>
@@ -2502,7 +2502,7 @@ Save them?</source>
     </message>
     <message>
         <source>Type a move, such as 3 joint or 3 not, then press Enter.</source>
-        <translation>Введите ход, например 3 joint или 3 not, и нажмите Enter.</translation>
+        <translation>Введите ход, например 3 точка или 3 не точка, и нажмите Enter.</translation>
     </message>
     <message>
         <source>Answer with the buttons below: is vertex %1 a joint?</source>
@@ -2549,11 +2549,11 @@ Save them?</source>
     <name>PracticeMove</name>
     <message>
         <source>name the vertex decided, as in 4 take</source>
-        <translation>назовите вершину, о которой принимается решение, например 4 take</translation>
+        <translation>назовите вершину, о которой принимается решение, например 4 взять</translation>
     </message>
     <message>
         <source>name the vertex removed, as in 3 joint</source>
-        <translation>назовите удаляемую вершину, например 3 joint</translation>
+        <translation>назовите удаляемую вершину, например 3 точка</translation>
     </message>
     <message>
         <source>a move decides one vertex</source>
@@ -2573,7 +2573,7 @@ Save them?</source>
     </message>
     <message>
         <source>none stands alone on its line</source>
-        <translation>none пишется в строке отдельно</translation>
+        <translation>«нет» (none) пишется в строке отдельно</translation>
     </message>
     <message>
         <source>%1 is not a move here: %2</source>
@@ -2581,11 +2581,19 @@ Save them?</source>
     </message>
     <message>
         <source>say whether the vertex is a joint, as in 3 joint or 3 not</source>
-        <translation>укажите, является ли вершина точкой сочленения, например 3 joint или 3 not</translation>
+        <translation>укажите, является ли вершина точкой сочленения, например 3 точка или 3 не точка</translation>
     </message>
     <message>
         <source>there is no task %1 to practise</source>
         <translation>задачи %1 для практики нет</translation>
+    </message>
+    <message>
+        <source>%1 is not a move here: perhaps %2, typed with the other keyboard layout</source>
+        <translation>%1 — здесь не ход: вероятно, %2, набранное в другой раскладке</translation>
+    </message>
+    <message>
+        <source>%1 is one word too many after %2: %3</source>
+        <translation>%1 после %2 — лишнее слово: %3</translation>
     </message>
 </context>
 <context>
@@ -4095,7 +4103,7 @@ Save the session?</source>
     </message>
     <message>
         <source>a move names an edge, such as 2-5, or none</source>
-        <translation>ход называет ребро, например 2-5, или none</translation>
+        <translation>ход называет ребро, например 2-5, или «нет»</translation>
     </message>
     <message>
         <source>Every minimal support, one per line, e.g. 1 3 4 ({} is the empty one): the answer is the whole list. Check one support checks a single one.</source>
@@ -4103,7 +4111,7 @@ Save the session?</source>
     </message>
     <message>
         <source>a move names a vertex and leave or take, such as 4 take, or a support, such as {1, 3}, or none</source>
-        <translation>ход называет вершину и leave или take, например 4 take, или опору, например {1, 3}, или none</translation>
+        <translation>ход называет вершину и «взять» или «не брать», например 4 взять, или опору, например {1, 3}, или «нет»</translation>
     </message>
     <message>
         <source>The matched pairs as i-j, a first-part vertex and a second-part vertex numbered on from the first part, as in the report; # starts a comment.</source>
@@ -4111,7 +4119,7 @@ Save the session?</source>
     </message>
     <message>
         <source>a move names the vertices of a path, such as 2 5 1 6, or none</source>
-        <translation>ход называет вершины цепи, например 2 5 1 6, или none</translation>
+        <translation>ход называет вершины цепи, например 2 5 1 6, или «нет»</translation>
     </message>
     <message>
         <source>The joints as a list of vertices, e.g. 2 5; leave it empty for a graph without joints.</source>
@@ -4119,7 +4127,7 @@ Save the session?</source>
     </message>
     <message>
         <source>a move names a vertex and joint or not, such as 3 joint</source>
-        <translation>ход называет вершину и joint или not, например 3 joint</translation>
+        <translation>ход называет вершину и «точка» или «не точка», например 3 точка</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "tutor/practice_input.h"
 
 #include "platform/catalogue.h"
+#include "platform/errors.h"
 #include "tutor/misconceptions.h"
 #include "tutor/practice_marks.h"
 #include "tutor/practice_move.h"
@@ -182,8 +183,8 @@ bool PracticeInput::Type(std::string_view line)
 {
     const ReadMove read = ReadPracticeMove(session_.Task(), session_.VertexCount(), line);
     if (read.What == ReadMove::Result::Unreadable) {
-        Say(Format(
-            Tr("PracticeInput", "Cannot read the move: column %1: %2"), { std::to_string(read.Column), read.Reason }));
+        Say(WithFullStop(Format(
+            Tr("PracticeInput", "Cannot read the move: column %1: %2"), { std::to_string(read.Column), read.Reason })));
         return false;
     }
     if (read.What == ReadMove::Result::Blank) {

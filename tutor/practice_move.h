@@ -51,8 +51,8 @@ struct MoveGrammar {
         Decision,
     };
     Numbers Plain = Numbers::Edge;
-    // The phrases that decide a vertex yes and no, lower case, words separated by one blank; empty
-    // for a task whose moves decide nothing.
+    // The phrases that decide a vertex yes and no, lower case, words separated by one blank, in
+    // English and in Russian (with е for ё, as they are read); empty for a task whose moves decide nothing.
     std::span<const std::string_view> Yes;
     std::span<const std::string_view> No;
     // Words of the phrases that are no phrase alone ("a" of "not a joint").
@@ -64,6 +64,9 @@ struct MoveGrammar {
     // without its vertex gets, and for Numbers::Decision the one numbers without a phrase get.
     const char* NoVertex = "";
     const char* NumbersAlone = "";
+    // The phrases besides "none" (and «нет», «больше нет») that say nothing is left: the words of
+    // the task's own button, as in "no edge leaves".
+    std::span<const std::string_view> NoneLeft {};
 };
 
 // A line of a move file as read: a move, a line with nothing to read (blank or a comment), or a
@@ -82,13 +85,21 @@ struct ReadMove {
 //   Task 2  a decision "4 leave" / "4 take" (also "4 no" / "4 yes"), or a support "{1, 3}" ("{}" empty)
 //   Task 3  a path "2 5 1 6" (or "2-5-1-6")
 //   Task 4  "3 joint" / "3 not" (also "3 yes" / "3 no", "3 not a joint")
-// and "none" for nothing left. Words are read in any case; only the first line of `line` counts.
-// Never throws for the text's sake.
+// and "none" for nothing left. The words may be Russian, as the window's buttons say them
+// ("4 взять", "3 не точка", "нет"); a word typed with the other keyboard layout ("тщту") is refused
+// with the move it probably meant. Words are read in any case; only the first line of `line`
+// counts. Never throws for the text's sake.
 ReadMove ReadPracticeMove(int task, int count, std::string_view line);
 
 // The move written as ReadPracticeMove reads it: "2-5", "2, 5, 1, 6", "4 take", "3 not", "{1, 3}",
 // "none".
 std::string MoveText(int task, const PracticeMove& move);
+
+// The text as the same keys type it on the other keyboard layout (Latin or Russian): Latin letters
+// become Russian ones and Russian letters Latin ones. A punctuation key that types a Russian
+// letter ("[" for «х», "," for «б») counts as one only next to a Latin letter, so that "{1, 3}"
+// stays as it is.
+std::string OtherKeyboardLayout(std::string_view text);
 
 // The move part of a move-file line: its first line, without the comment and the blanks around it.
 std::string_view MoveLineText(std::string_view line);

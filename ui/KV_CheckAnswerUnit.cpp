@@ -46,19 +46,14 @@ QString SetText(const std::vector<int>& vertices)
     return QString::fromStdString(text + "}");
 }
 
-// The picture with several layers of marks, each drawn over the ones before it.
+// The picture with several layers of marks, each drawn over the ones before it, the edge weights
+// over them all.
 QImage LayeredPicture(
     const CImage& image, const ShownView& view, int width, int height, const std::vector<PictureMarks>& layers)
 {
-    std::vector<PictureStep> plan = PlanPicture(image, view, width, height);
-    const std::size_t own = plan.size();
-    for (const PictureMarks& marks : layers) {
-        const std::vector<PictureStep> marked = PlanPicture(image, view, width, height, marks);
-        plan.insert(plan.end(), marked.begin() + std::ptrdiff_t(own), marked.end());
-    }
     QImage bitmap(width, height, QImage::Format_RGB32);
     PictureSurface surface;
-    PaintPicture(bitmap, image, plan, surface);
+    PaintPicture(bitmap, image, PlanPicture(image, view, width, height, layers), surface);
     return bitmap;
 }
 

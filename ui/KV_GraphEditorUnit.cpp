@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -358,8 +359,16 @@ void TGraphEditorForm::RedrawPicture()
     CImage settings;
     CopyPictureSettings(project_ ? project_->Options.Image : initial, settings);
     const std::uint8_t task = ChosenTask();
-    WeightsCheck->setEnabled(Weighted(task));
-    settings.ShowWeights = Weighted(task) && WeightsCheck->isChecked();
+    // A task without weights shows the box cleared; its tick comes back with a weighted task.
+    const bool weighted = Weighted(task);
+    if (WeightsCheck->isEnabled() != weighted) {
+        const QSignalBlocker quiet(WeightsCheck);
+        if (!weighted)
+            WeightsCheck->setProperty("ticked", WeightsCheck->isChecked());
+        WeightsCheck->setChecked(weighted && WeightsCheck->property("ticked").toBool());
+        WeightsCheck->setEnabled(weighted);
+    }
+    settings.ShowWeights = weighted && WeightsCheck->isChecked();
     preview_.Draw(settings, task, model_->General(), model_->Shared(), side_, side_);
     GraphPicture->SetPicture(preview_.Bitmap, preview_.Centres, preview_.HitRadius);
 }
@@ -384,6 +393,17 @@ void TGraphEditorForm::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void TGraphEditorForm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the editor, as it does the other windows; a cell being edited or a list that
+    // is open takes its Escape first.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TGraphEditorForm::changeEvent(QEvent* event)

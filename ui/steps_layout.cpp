@@ -2,6 +2,7 @@
 
 #include "presentation/step_picture.h"
 #include "ui/guarded.h"
+#include "ui/layout_twins.h"
 #include "ui/list_tooltips.h"
 #include "ui/placed.h"
 #include "ui/step_legend_view.h"
@@ -309,6 +310,8 @@ void TStepsForm::ConnectEvents()
     for (QWidget* control :
         std::initializer_list<QWidget*> { WatchRadio, PracticeRadio, SpeedSlider, StateTable, MoveEdit })
         control->installEventFilter(this);
+    // Alt+W, Alt+P and Alt+M on the other keyboard layout too.
+    AddLayoutTwins(*this, { WatchRadio, PracticeRadio, MoveLabel });
 
     // Tab goes through the modes, the moves, the walk, then the lists beside the picture.
     const std::initializer_list<QWidget*> order { WatchRadio, AskFirstCheck, PracticeRadio, SupportsCheck, WeightsCheck,

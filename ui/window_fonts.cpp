@@ -3,6 +3,7 @@
 #include "presentation/qt_conversion.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -38,12 +39,28 @@ QFont WindowFont()
 
 void CentreOnScreen(QWidget& window)
 {
-    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    // The screen of the window the command came from (the window's parent, or the one active),
+    // not the one under the mouse pointer.
+    const QWidget* parent = window.parentWidget() ? window.parentWidget()->window() : QApplication::activeWindow();
+    if (parent == &window || (parent && !parent->isVisible()))
+        parent = nullptr;
+    QScreen* screen = parent && parent->screen() ? parent->screen()
+        : window.screen()                        ? window.screen()
+                                                 : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    const QRect available = screen->availableGeometry();
+    // Wholly on the screen: a window larger than it shrinks to it, as far as it can.
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    const QSize room = available.size() - frame;
+    if (window.width() > room.width() || window.height() > room.height())
+        window.resize(std::min(window.width(), std::max(room.width(), window.minimumWidth())),
+            std::min(window.height(), std::max(room.height(), window.minimumHeight())));
+    QRect placed = window.frameGeometry();
+    placed.moveCenter(available.center());
+    placed.moveLeft(std::max(available.left(), std::min(placed.left(), available.right() + 1 - placed.width())));
+    placed.moveTop(std::max(available.top(), std::min(placed.top(), available.bottom() + 1 - placed.height())));
+    window.move(placed.topLeft());
 }
 
 namespace {

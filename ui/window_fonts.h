@@ -12,7 +12,8 @@ QFont WindowFont();
 // with similar metrics, so captions fit the boxes they were laid out for.
 QFont ClassicFont(const char* face, int pixels, bool bold = false);
 
-// Places a window in the middle of the screen it is on.
+// Places a window in the middle of the screen of its parent (or of the active window), wholly on
+// it: a window larger than the screen shrinks to it as far as its minimum size lets it.
 void CentreOnScreen(QWidget& window);
 
 // The width `control` (a label, a button, a check or radio box, a combo box) needs to show its

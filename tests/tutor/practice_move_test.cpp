@@ -33,6 +33,21 @@ TEST(PracticeMove, ReadsEachTasksMoves)
         { 4, "3 not", PracticeMove::Decision(3, false) },
         { 4, "3 not a joint", PracticeMove::Decision(3, false) },
         { 4, "3 no", PracticeMove::Decision(3, false) },
+        // The Russian words, as the window's buttons say them, in any case and with ё or е.
+        { 1, "Рёбер из остова нет", PracticeMove::NoneLeft() },
+        { 1, "нет", PracticeMove::NoneLeft() },
+        { 1, "no edge leaves", PracticeMove::NoneLeft() },
+        { 2, "Взять 4", PracticeMove::Decision(4, true) },
+        { 2, "4 не брать", PracticeMove::Decision(4, false) },
+        { 2, "leave 4 out", PracticeMove::Decision(4, false) },
+        { 2, "4 нет", PracticeMove::Decision(4, false) },
+        { 2, "4 ДА", PracticeMove::Decision(4, true) },
+        { 2, "опор больше нет", PracticeMove::NoneLeft() },
+        { 3, "Цепей больше нет", PracticeMove::NoneLeft() },
+        { 3, "больше нет", PracticeMove::NoneLeft() },
+        { 4, "3 точка сочленения", PracticeMove::Decision(3, true) },
+        { 4, "Не точка 3", PracticeMove::Decision(3, false) },
+        { 4, "3, не", PracticeMove::Decision(3, false) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -76,6 +91,31 @@ TEST(PracticeMove, AnUnreadableLineSaysWhereAndWhy)
         { 4, "joint", 1, "name the vertex removed, as in 3 joint" },
         { 4, "3 take", 3, "'take' is not a move here: a move names a vertex and joint or not, such as 3 joint" },
         { 5, "1-2", 1, "there is no task 5 to practise" },
+        // A move of Task 1 is one edge: a dash past it starts no path.
+        { 1, "1-2-", 4, "a move names one edge" },
+        { 1, "1-2-3", 4, "a move names one edge" },
+        { 1, "-1-2", 1, "a move names one edge" },
+        // Each word is a move's, but not together: the one too many is blamed.
+        { 2, "1 take leave", 8,
+            "'leave' is one word too many after 'take': a move names a vertex and leave or take, "
+            "such as 4 take, or a support, such as {1, 3}, or none" },
+        { 4, "1 joint not", 9,
+            "'not' is one word too many after 'joint': a move names a vertex and joint or not, such as 3 joint" },
+        { 4, "1 не точка нет", 12,
+            "'нет' is one word too many after 'не точка': a move names a vertex and joint or not, such as 3 joint" },
+        { 2, "нет 4 взять", 7,
+            "'взять' is one word too many after 'нет': a move names a vertex and leave or take, "
+            "such as 4 take, or a support, such as {1, 3}, or none" },
+        // A word typed with the other keyboard layout is told what it probably meant.
+        { 1, "тщту", 1, "'тщту' is not a move here: perhaps 'none', typed with the other keyboard layout" },
+        { 2, "4 ефлу", 3, "'ефлу' is not a move here: perhaps '4 take', typed with the other keyboard layout" },
+        { 2, "4 yt ,hfnm", 3, "'yt' is not a move here: perhaps '4 не брать', typed with the other keyboard layout" },
+        { 4, "3 njxrf", 3, "'njxrf' is not a move here: perhaps '3 точка', typed with the other keyboard layout" },
+        { 4, "3 тще", 3, "'тще' is not a move here: perhaps '3 not', typed with the other keyboard layout" },
+        { 4, "3 ytn", 3, "'ytn' is not a move here: perhaps '3 нет', typed with the other keyboard layout" },
+        // A word that is nothing on either layout gets the task's hint.
+        { 4, "3 мож", 3, "'мож' is not a move here: a move names a vertex and joint or not, such as 3 joint" },
+        { 3, "тщту 3", 1, "'тщту' is not a move here: a move names the vertices of a path, such as 2 5 1 6, or none" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -59,6 +59,8 @@ test::RussianCatalogue Russian()
                   "the moves from this line on were not read: a move file is judged for its first %1 moves." },
                 "ходы начиная с этой строки не прочитаны: в файле ходов оцениваются только первые %1 ходов." },
             { { "PracticeInput", "Cannot read the move: column %1: %2" }, "Не удаётся прочитать ход: позиция %1: %2" },
+            { { "PracticeMove", "%1 is not a move here: perhaps %2, typed with the other keyboard layout" },
+                "%1 — здесь не ход: вероятно, %2, набранное в другой раскладке" },
             { { "PracticeRun", "Line %1, %2: wrong (%3). %4" }, "Строка %1, %2: неверно (%3). %4" },
         },
         {
@@ -119,7 +121,7 @@ TEST_F(RussianAnswerCheck, FaultsAndNotesSpeakRussianWithTheirEdgesAndSetsFilled
 
 using RussianPractice = InRussian;
 
-TEST_F(RussianPractice, VerdictsSpeakRussianAndTheMovesAreTypedAsInEnglish)
+TEST_F(RussianPractice, VerdictsSpeakRussianAndTheMovesAreTypedInEitherLanguage)
 {
     const CStandartGraph graph = GraphOf(kPrimGraph);
     PracticeInput input(TutorOf(1)->RecordSteps(graph), graph);
@@ -131,21 +133,27 @@ TEST_F(RussianPractice, VerdictsSpeakRussianAndTheMovesAreTypedAsInEnglish)
     EXPECT_EQ(input.Line(),
         "Тоже верно: ребро 1-3 (вес 2) такое же лёгкое, как 1-2 (вес 2), поэтому метод Прима может добавить любое из "
         "них; по правилу этого курса добавляется первое по строкам, 1-2, и добавлено именно оно.");
-    // "none" is the move's word in every language; the count takes its Russian form.
+    // "none" and the button's Russian words are the same move; the count takes its Russian form.
     EXPECT_FALSE(input.Type("none"));
+    EXPECT_EQ(input.Line(), "Неверно: ещё нет. Из остова выходят 3 ребра.");
+    EXPECT_FALSE(input.Type("рёбер из остова нет"));
     EXPECT_EQ(input.Line(), "Неверно: ещё нет. Из остова выходят 3 ребра.");
     EXPECT_FALSE(input.Type("1-3"));
     EXPECT_EQ(input.Line(), "Неверно: ребро 2-3 (вес 1) легче вашего ребра 1-3 (вес 2).");
     EXPECT_EQ(input.ScoreLine(), "1 из 2 шагов верно с первой попытки");
     EXPECT_FALSE(input.Type("2-5!"));
-    EXPECT_EQ(input.Line(), "Не удаётся прочитать ход: позиция 3: '5!' — не целое число");
+    EXPECT_EQ(input.Line(), "Не удаётся прочитать ход: позиция 3: '5!' — не целое число.");
+    EXPECT_FALSE(input.Type("ytn"));
+    EXPECT_EQ(input.Line(),
+        "Не удаётся прочитать ход: позиция 1: 'ytn' — здесь не ход: вероятно, 'нет', набранное в другой раскладке.");
 
     // A move file's lines keep the verdict's code among the Russian words.
     PracticeSession session(1, graph);
-    const std::vector<MoveRecord> records = PlayMoves(session, "1-2\n1-3\n");
-    ASSERT_EQ(records.size(), 2u);
+    const std::vector<MoveRecord> records = PlayMoves(session, "1-2\n1-3\nнет\n");
+    ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(MoveRecordLine(records[1]),
         "Строка 2, 1-3: неверно (heavier). Ребро 2-3 (вес 1) легче вашего ребра 1-3 (вес 2).");
+    EXPECT_TRUE(MoveRecordLine(records[2]).starts_with("Строка 3, нет: неверно")) << MoveRecordLine(records[2]);
 }
 
 TEST_F(RussianPractice, LargeCountsAreGroupedWithTheLanguagesSeparator)

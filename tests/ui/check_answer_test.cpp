@@ -411,5 +411,50 @@ TEST_F(CheckAnswerDialog, AWrongAnswerThatAMisconceptionGivesEndsWithItsPattern)
     });
 }
 
+// Whether the dialog's picture holds a pixel of `colour`.
+bool PictureHolds(TColor colour)
+{
+    const QImage picture = CheckAnswerForm->AnswerImage->pixmap().toImage();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (RGB(std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel))) == colour)
+                return true;
+        }
+    return false;
+}
+
+// Every task's picture draws the answer and its chosen fault whether or not the edge weights are
+// written: the weights come after the marks and must not push them out of the picture.
+TEST_F(CheckAnswerDialog, TheAnswerAndItsFaultsAreDrawnWithTheWeightsShownOrNot)
+{
+    struct Case {
+        int Task;
+        const char* File;
+        const char* Answer;
+    };
+    const Case cases[] = {
+        { 1, "path4_weights_5_4_1.txt", "1-2 3-4" },
+        { 2, "path3.txt", "1 2" },
+        { 3, "bipartite_2x3.txt", "1-3 1-4" },
+        { 4, "path3.txt", "2 3" },
+    };
+    for (const Case& c : cases) {
+        StartProject(c.Task, Fixture(c.File));
+        for (const bool weights : { true, false }) {
+            SCOPED_TRACE(testing::Message() << "Task " << c.Task << (weights ? ", weights" : ", no weights"));
+            WithCheckDialog([&c, weights] {
+                CheckAnswerForm->WeightsCheck->setChecked(weights);
+                Check(QString::fromLatin1(c.Answer));
+                ASSERT_FALSE(CheckAnswerForm->Verdict().Faults.empty());
+                ASSERT_EQ(CheckAnswerForm->FaultList->currentRow(), 0);
+                EXPECT_TRUE(PictureHolds(TCheckAnswerForm::AnswerColor));
+                EXPECT_TRUE(PictureHolds(TCheckAnswerForm::ChosenColor));
+            });
+        }
+        CheckAnswerForm->WeightsCheck->setChecked(true);
+    }
+}
+
 } // namespace
 } // namespace kv::test

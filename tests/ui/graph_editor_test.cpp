@@ -459,9 +459,37 @@ TEST_F(GraphEditor, TaskOnesPictureWritesTheWeights)
     EXPECT_NE(plain, weighed);
     editor->WeightsCheck->click();
     EXPECT_EQ(editor->GraphPicture->Picture(), weighed);
+    // Another task draws no weights, and its box shows so; Task 1 again brings the tick back.
     editor->TaskComboBox->setCurrentIndex(1);
     EXPECT_FALSE(editor->WeightsCheck->isEnabled());
+    EXPECT_FALSE(editor->WeightsCheck->isChecked());
     EXPECT_NE(editor->GraphPicture->Picture(), weighed);
+    editor->TaskComboBox->setCurrentIndex(0);
+    EXPECT_TRUE(editor->WeightsCheck->isChecked());
+    EXPECT_EQ(editor->GraphPicture->Picture(), weighed);
+    editor->WeightsCheck->click();
+    editor->TaskComboBox->setCurrentIndex(3);
+    editor->TaskComboBox->setCurrentIndex(0);
+    EXPECT_FALSE(editor->WeightsCheck->isChecked());
+    EXPECT_EQ(editor->GraphPicture->Picture(), plain);
+}
+
+// Escape closes the editor as it closes the other windows; a cell being edited takes its own
+// Escape first, and the window stays.
+TEST_F(GraphEditor, EscapeClosesTheEditorButFirstEndsACellsEditing)
+{
+    StartProject(1, Fixture("triangle.txt"));
+    ShowGraphEditor();
+    ASSERT_TRUE(editor->isVisible());
+    const QModelIndex cell = editor->GraphTable->model()->index(0, 1);
+    editor->GraphTable->setCurrentIndex(cell);
+    editor->GraphTable->edit(cell);
+    QWidget* cellEditor = QApplication::focusWidget();
+    ASSERT_TRUE(cellEditor && cellEditor != editor->GraphTable);
+    QTest::keyClick(cellEditor, Qt::Key_Escape);
+    EXPECT_TRUE(editor->isVisible());
+    QTest::keyClick(editor->GraphTable, Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
 }
 
 // A number on the diagonal is a loop: the picture draws it beside its vertex, on the side away

@@ -19,8 +19,10 @@ namespace {
 
 // In the order of the task's step kinds.
 constexpr std::array<std::string_view, 2> kStepCodes { "base", "remove" };
-constexpr std::string_view kYes[] { "joint", "yes" };
-constexpr std::string_view kNo[] { "not", "no", "not joint", "not a joint" };
+// In English and as the Russian buttons say them.
+constexpr std::string_view kYes[] { "joint", "yes", "точка", "точка сочленения", "да" };
+constexpr std::string_view kNo[] { "not", "no", "not joint", "not a joint", "не", "не точка", "не точка сочленения",
+    "нет" };
 // The words of "not a joint" that are no phrase alone.
 constexpr std::string_view kWords[] { "a", "joint" };
 

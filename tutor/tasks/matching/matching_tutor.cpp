@@ -26,7 +26,9 @@ constexpr const char* kAnswerHint = KV_TR_NOOP("TaskTutor",
 constexpr const char* kMoveHint
     = KV_TR_NOOP("TaskTutor", "a move names the vertices of a path, such as 2 5 1 6, or none");
 
-constexpr MoveGrammar kMoves { MoveGrammar::Numbers::Path, {}, {}, {}, {}, {}, "", "" };
+// Besides "none": the button's words, in English and in Russian.
+constexpr std::string_view kNoneLeft[] { "no path left", "цепей больше нет", "цепей нет" };
+constexpr MoveGrammar kMoves { MoveGrammar::Numbers::Path, {}, {}, {}, {}, {}, "", "", kNoneLeft };
 
 class Tutor final : public TaskTutor {
 public:

@@ -25,7 +25,9 @@ constexpr const char* kAnswerHint = KV_TR_NOOP("TaskTutor",
     "# starts a comment.");
 constexpr const char* kMoveHint = KV_TR_NOOP("TaskTutor", "a move names an edge, such as 2-5, or none");
 
-constexpr MoveGrammar kMoves { MoveGrammar::Numbers::Edge, {}, {}, {}, {}, {}, "", "" };
+// Besides "none": the button's words, in English and in Russian.
+constexpr std::string_view kNoneLeft[] { "no edge leaves", "ребер из остова нет", "ребер нет" };
+constexpr MoveGrammar kMoves { MoveGrammar::Numbers::Edge, {}, {}, {}, {}, {}, "", "", kNoneLeft };
 
 class Tutor final : public TaskTutor {
 public:

@@ -19,8 +19,10 @@ namespace {
 
 // In the order of the task's step kinds.
 constexpr std::array<std::string_view, 6> kStepCodes { "start", "leave", "take", "back", "found", "done" };
-constexpr std::string_view kYes[] { "take", "yes" };
-constexpr std::string_view kNo[] { "leave", "no" };
+// In English and as the Russian buttons say them.
+constexpr std::string_view kYes[] { "take", "yes", "взять", "да" };
+constexpr std::string_view kNo[] { "leave", "leave out", "no", "не брать", "нет" };
+constexpr std::string_view kNoneLeft[] { "no support left", "опор больше нет", "опор нет" };
 
 // The hints are English, looked up in the user's language when asked for.
 constexpr const char* kAnswerHint = KV_TR_NOOP("TaskTutor",
@@ -30,7 +32,7 @@ constexpr const char* kMoveHint = KV_TR_NOOP(
     "TaskTutor", "a move names a vertex and leave or take, such as 4 take, or a support, such as {1, 3}, or none");
 
 constexpr MoveGrammar kMoves { MoveGrammar::Numbers::Support, kYes, kNo, {}, "take", "leave",
-    KV_TR_NOOP("PracticeMove", "name the vertex decided, as in 4 take"), "" };
+    KV_TR_NOOP("PracticeMove", "name the vertex decided, as in 4 take"), "", kNoneLeft };
 
 AnswerShape SupportShape(int n, std::string_view answer, int wanted)
 {
