@@ -595,10 +595,7 @@ public:
         result.set("shown", int(shown));
         result.set("current", int(session.CurrentStep()));
         result.set("total", int(steps.steps.size()));
-        result.set("position",
-            session.Finished() ? TrN("WebPractice", "All %n steps done", nullptr, long(steps.steps.size()))
-                               : Format(Tr("WebPractice", "Step %1 of %2"),
-                                   { std::to_string(session.CurrentStep() + 1), std::to_string(steps.steps.size()) }));
+        result.set("position", input.Position());
         result.set("score", input.ScoreLine());
         const PracticeScore score = session.Score();
         result.set("answered", score.Answered);

@@ -269,7 +269,7 @@ async function inRussian() {
     [1000001, "Пройден 1000001 шаг из 1000001"],
   ];
   const counted = await page.evaluate(
-    (counts) => counts.map((n) => window.korvaneCore.translateCount("WebPractice", "All %n steps done", n)),
+    (counts) => counts.map((n) => window.korvaneCore.translateCount("PracticeInput", "All %n steps done", n)),
     forms.map(([n]) => n)
   );
   expectEqual("a count in Russian takes the form its number asks for", JSON.stringify(counted), JSON.stringify(forms.map(([, form]) => form)));
@@ -335,9 +335,10 @@ async function inRussian() {
     await expectFit(`${label}, the steps`);
     await page.screenshot({ path: join(shots, `${language}_steps.png`) });
     await tab("practice");
-    // The step the session is at, read in Russian; the session replayed in English is at the same.
+    // The move the session is at, read in Russian; the session replayed in English is at the same.
+    // The line counts the student's moves and never tells how many steps the method has.
     if (language === "ru") [, practiceStep] = /(\d+)/.exec(await text("#practice-position")) ?? [];
-    const position = language === "ru" ? `Шаг ${practiceStep} из ${total}` : `Step ${practiceStep} of ${total}`;
+    const position = language === "ru" ? `Ход ${practiceStep}` : `Move ${practiceStep}`;
     expectEqual(`${label}: where the practice is`, await text("#practice-position"), position);
     const verdicts = await lines("#verdicts > div");
     // The moves played, then the step Show took (undone since): the session as it was, reworded.
