@@ -223,6 +223,8 @@ public:
         if (!graph || n == 0)
             return;
         bool layer = false;
+        // The weights written so far, so that the next one is put where it covers none of them.
+        std::vector<TextBox> written;
         auto write = [&](int a, int b, int weight, long double t) {
             if (!layer)
                 Add(PictureStep::WeightLayer);
@@ -231,9 +233,32 @@ public:
             const Centre to = centres_[std::size_t(b)];
             const std::string text = std::to_string(weight);
             const std::int64_t width = std::int64_t(text.size()) * rnd(S * 0.6L);
-            const long double x = from.X + (to.X - from.X) * t;
-            const long double y = from.Y + (to.Y - from.Y) * t;
-            Add(PictureStep::Text, Far(rnd(x) - width / 2), Far(rnd(y - S / 2.0L)), 0, 0, text);
+            const std::int64_t height = rnd(S * 4 / 3.0L);
+            auto boxAt = [&](long double along) {
+                const long double x = from.X + (to.X - from.X) * along;
+                const long double y = from.Y + (to.Y - from.Y) * along;
+                const std::int64_t left = rnd(x) - width / 2;
+                const std::int64_t top = rnd(y - S / 2.0L);
+                return TextBox { left, top, left + width, top + height };
+            };
+            // Where edges cross, the weights would crowd one another (and the discs near them):
+            // the weight moves along its edge to the first place that covers nothing, and stays
+            // at its own place where none does.
+            TextBox box = boxAt(t);
+            if (Covers(box, written)) {
+                for (const long double shift : { -0.1L, 0.1L, -0.15L, 0.15L, -0.2L, 0.2L, 0.25L, -0.25L, 0.3L }) {
+                    const long double along = t + shift;
+                    if (along <= 0.1L || along >= 0.9L)
+                        continue;
+                    const TextBox moved = boxAt(along);
+                    if (!Covers(moved, written)) {
+                        box = moved;
+                        break;
+                    }
+                }
+            }
+            written.push_back(box);
+            Add(PictureStep::Text, Far(box.Left), Far(box.Top), 0, 0, text);
         };
         if (firstColumn_ > 0) {
             for (int a = 1; a <= firstColumn_; ++a)
@@ -295,6 +320,25 @@ private:
         long double DX = 0;
         long double DY = -1;
     };
+
+    // Whether `box` covers one of `boxes`, a vertex's disc or its number.
+    bool Covers(const TextBox& box, const std::vector<TextBox>& boxes) const
+    {
+        auto meet = [&box](const TextBox& other) {
+            return box.Left < other.Right && other.Left < box.Right && box.Top < other.Bottom && other.Top < box.Bottom;
+        };
+        if (std::any_of(boxes.begin(), boxes.end(), meet))
+            return true;
+        for (std::size_t k = 1; k < centres_.size(); ++k) {
+            if (!centres_[k].Shown)
+                continue;
+            if (Overlaps(centres_[k].X, centres_[k].Y, R, box))
+                return true;
+            if (k < numbers_.size() && numbers_[k] && meet(*numbers_[k]))
+                return true;
+        }
+        return false;
+    }
 
     // Whether a circle of radius `reach` around (x, y) reaches into `box`.
     static bool Overlaps(long double x, long double y, long double reach, const TextBox& box)

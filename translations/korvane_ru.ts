@@ -2544,6 +2544,26 @@ Save them?</source>
         <source>Back at the start; the score keeps your first answer to each step.</source>
         <translation>Снова в начале; в счёте остаётся ваш первый ответ на каждый шаг.</translation>
     </message>
+    <message numerus="yes">
+        <source>All %n steps done</source>
+        <translation>
+            <numerusform>Пройден %n шаг из %n</numerusform>
+            <numerusform>Пройдено %n шага из %n</numerusform>
+            <numerusform>Пройдено %n шагов из %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Ход %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the move: %1</source>
+        <translation>Не удаётся прочитать ход: %1</translation>
+    </message>
+    <message>
+        <source>Edges cross there, but none of them leaves the tree: click an edge that does, or its two ends.</source>
+        <translation>Здесь пересекаются рёбра, но ни одно из них не выходит из остова: щёлкните ребро, выходящее из остова, или два его конца.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeMove</name>
@@ -3752,14 +3772,6 @@ Save the session?</source>
         <translation>Шаг %1 из %2</translation>
     </message>
     <message>
-        <source>All %1 steps done</source>
-        <translation>Сделаны все шаги (%1)</translation>
-    </message>
-    <message>
-        <source>Step %1</source>
-        <translation>Шаг %1</translation>
-    </message>
-    <message>
         <source>A worked example: every step is shown with its reason in the list.</source>
         <translation>Разобранный пример: в списке показан каждый шаг вместе с обоснованием.</translation>
     </message>
@@ -3802,6 +3814,10 @@ Save the session?</source>
     <message>
         <source>Steps - saved session of %1, %2</source>
         <translation>Шаги — сохранённый сеанс: %1, %2</translation>
+    </message>
+    <message>
+        <source>Moves of the session</source>
+        <translation>Ходы сеанса</translation>
     </message>
 </context>
 <context>

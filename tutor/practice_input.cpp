@@ -5,6 +5,7 @@
 #include "tutor/misconceptions.h"
 #include "tutor/practice_marks.h"
 #include "tutor/practice_move.h"
+#include "tutor/practice_verdicts.h"
 #include "tutor/predict_step.h"
 #include "tutor/task_tutor.h"
 
@@ -133,6 +134,40 @@ bool PracticeInput::AnswerWhy(std::size_t option)
     return true;
 }
 
+std::string PracticeInput::Position() const
+{
+    if (session_.Finished())
+        return TrN("PracticeInput", "All %n steps done", nullptr, long(session_.Steps().steps.size()));
+    return Format(Tr("PracticeInput", "Move %1"), { std::to_string(session_.MovesMade() + 1) });
+}
+
+std::string MoveRecordVerdictLine(const MoveRecord& record)
+{
+    std::string line;
+    switch (record.Kind) {
+    case VerdictKind::CannotRead:
+        line = Format(Tr("PracticeInput", "Cannot read the move: %1"), { record.Text });
+        break;
+    case VerdictKind::Undo:
+    case VerdictKind::Restart:
+    case VerdictKind::Worked:
+    case VerdictKind::NotRead:
+        line = record.Text;
+        break;
+    case VerdictKind::Shown:
+        line = Opened(MoveVerdict::Outcome::Shown, record.Text);
+        break;
+    case VerdictKind::Tie:
+    case VerdictKind::OtherPath:
+        line = Opened(record.Correct ? MoveVerdict::Outcome::Alternative : MoveVerdict::Outcome::Wrong, record.Text);
+        break;
+    default:
+        line = Opened(record.Correct ? MoveVerdict::Outcome::Right : MoveVerdict::Outcome::Wrong, record.Text);
+        break;
+    }
+    return record.Move + ": " + line;
+}
+
 std::string PracticeInput::ScoreLine() const
 {
     const PracticeScore score = session_.Score();
@@ -177,6 +212,16 @@ void PracticeInput::ChooseEdge(int from, int to)
 {
     if (!session_.Finished())
         rules_->ChooseEdge(*this, from, to);
+}
+
+std::string PracticeInput::ChoiceLabel(const PictureTarget& edge) const
+{
+    const int a = std::min(edge.From, edge.To);
+    const int b = std::max(edge.From, edge.To);
+    const bool known = a >= 1 && b <= session_.VertexCount();
+    if (known && Weighted(session_.Task()) && session_.Matrix()[a][b] != 0)
+        return practice::Weighted(a, b, session_.Matrix()[a][b]);
+    return std::to_string(edge.From) + "-" + std::to_string(edge.To);
 }
 
 bool PracticeInput::Type(std::string_view line)

@@ -37,6 +37,9 @@ struct PracticeButton {
 
 class PracticeRules;
 
+// A session file's record as Practice's verdict line words it: "1-2: Right: ...", "show: Shown: ...".
+std::string MoveRecordVerdictLine(const MoveRecord& record);
+
 // The practice as a window shows it, without the window: the session, the vertices clicked so far
 // towards an edge, a path or a support, the line under the picture, and what each button, click
 // and typed move means for the task and the step. The window lays it out, draws Marks() and
@@ -81,6 +84,10 @@ public:
     std::string Prompt() const;
     // The score line: "7 of 9 steps right first time", or that nothing is answered yet.
     std::string ScoreLine() const;
+    // The position line: the move asked, counting the student's moves ("Move 3"), since the
+    // method's own step numbers would tell how far the move reaches; once finished, how many steps
+    // the method took.
+    std::string Position() const;
 
     // The vertices clicked so far, in the order clicked (a support's in vertex order).
     const std::vector<int>& Picked() const { return picked_; }
@@ -99,6 +106,8 @@ public:
     // the choice comes back through ChooseEdge; otherwise nothing is returned.
     std::vector<PictureTarget> Click(const std::vector<PictureTarget>& targets);
     void ChooseEdge(int from, int to);
+    // How the menu of crossing edges names `edge`: with its weight where the task has weights.
+    std::string ChoiceLabel(const PictureTarget& edge) const;
     // A move typed in the answer syntax; true when it took its step (the box is then done with).
     bool Type(std::string_view line);
     void Show();

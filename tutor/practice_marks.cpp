@@ -32,8 +32,14 @@ StepMarks PracticeMarks(const PracticeSession& practice, const std::vector<int>&
             marks = steps[practice.CurrentStep()].marks;
         marks.wrongVertices = verdict->Vertices;
     } else if (verdict->Kind == VerdictKind::Heavier && verdict->Edges.size() == 2) {
-        marks.lookedEdges = { verdict->Edges.front() };
-        marks.wrongEdges = { verdict->Edges.back() };
+        // The student's edge is marked wrong among the edges looked at; the lighter one the verdict
+        // names stays one of them, so the picture does not single out the move.
+        const StepEdge& lighter = verdict->Edges.front();
+        const StepEdge& chosen = verdict->Edges.back();
+        std::erase(marks.lookedEdges, chosen);
+        if (std::find(marks.lookedEdges.begin(), marks.lookedEdges.end(), lighter) == marks.lookedEdges.end())
+            marks.lookedEdges.push_back(lighter);
+        marks.wrongEdges = { chosen };
     } else {
         marks.wrongVertices = verdict->Vertices;
         marks.wrongEdges = verdict->Edges;

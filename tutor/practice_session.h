@@ -123,6 +123,9 @@ public:
     // The step the next move is about, an index into Steps().steps; Steps().steps.size() when finished.
     std::size_t CurrentStep() const;
     bool Finished() const { return done_ == groups_.size(); }
+    // How many moves are made so far (with the worked ones): the steps taken with one move each
+    // count once, whatever the method reports between them.
+    std::size_t MovesMade() const { return done_; }
     MoveRequest Request() const;
     // The move this product makes at the current step; NoneLeft when finished.
     PracticeMove Answer() const;

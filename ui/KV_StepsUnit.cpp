@@ -152,6 +152,7 @@ void TStepsForm::Rebuild(const CProject& project)
     stale_ = false;
     opened_.reset();
     setWindowTitle(QCoreApplication::translate("StepsForm", "Steps"));
+    session_.ShowMoves();
     ShowNewSteps();
 }
 
@@ -161,6 +162,8 @@ void TStepsForm::ShowNewSteps()
         EdgeReach(settings_));
 
     views_.Fill();
+    // A move typed for the steps before is no move of these.
+    MoveEdit->clear();
     watch_.Restart();
     SupportsCheck->setVisible(HasSupports(steps_.task));
     WeightsCheck->setVisible(Weighted(steps_.task));
@@ -251,6 +254,7 @@ bool TStepsForm::Predicting() const
 void TStepsForm::ModeRadioClick()
 {
     watch_.Stop();
+    MoveEdit->clear();
     // Coming back to Practice finds it where it was left; predictions are a session of their own.
     if (Practising() && prediction_.WantsFresh(practice_.Input()))
         practice_.Start(Predicting());
@@ -260,6 +264,7 @@ void TStepsForm::ModeRadioClick()
 void TStepsForm::SupportsCheckClick()
 {
     // The other grain asks other moves, so its practice starts afresh.
+    MoveEdit->clear();
     if (practice_.Input()) {
         practice_.Start(Predicting());
         if (Practising())

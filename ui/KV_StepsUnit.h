@@ -93,6 +93,8 @@ public:
     QGroupBox* WhyGroup;
     QLabel* WhyLabel;
     std::array<QRadioButton*, 3> WhyRadios {};
+    // Each reason's whole text beside its button, wrapped; a click on it chooses the reason too.
+    std::array<QLabel*, 3> WhyTexts {};
     // Task 2 only: practise a whole minimal support at a time instead of each decision.
     QCheckBox* SupportsCheck;
     // Task 1 only, in SupportsCheck's place: each edge's weight on the picture (on at first).
@@ -108,6 +110,8 @@ public:
     // Practice: "7 of 9 steps right first time".
     QLabel* ScoreLabel;
     QListWidget* OutlineList;
+    // A saved session opened: its moves with their verdicts, in the outline's place.
+    QListWidget* MovesList;
     QTableWidget* StateTable;
     QListWidget* StepList;
     QPushButton* FirstButton;

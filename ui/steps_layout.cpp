@@ -164,12 +164,20 @@ void TStepsForm::CreateViews()
     OutlineList->setAccessibleName(QCoreApplication::translate("StepsForm", "Method"));
     OutlineList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     OutlineList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    MovesList = Place(new QListWidget(this), "MovesList", right, 60, 400, 118);
+    MovesList->setSelectionMode(QAbstractItemView::SingleSelection);
+    MovesList->setAccessibleName(QCoreApplication::translate("StepsForm", "Moves of the session"));
+    // One line per move; its whole text is its tooltip.
+    new RowTextToolTips(MovesList);
+    MovesList->hide();
 
     stateCaption_ = Caption(QCoreApplication::translate("StepsForm", "State"), "StateCaption", this, right, 182, 400);
     StateTable = Place(new QTableWidget(this), "StateTable", right, 198, 400, 170);
     StateTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StateTable->setSelectionMode(QAbstractItemView::NoSelection);
     StateTable->setFocusPolicy(Qt::StrongFocus);
+    // Tab goes on to the next control; the arrow keys move inside the table.
+    StateTable->setTabKeyNavigation(false);
     StateTable->setAccessibleName(QCoreApplication::translate("StepsForm", "State"));
     StateTable->verticalHeader()->setVisible(false);
     StateTable->verticalHeader()->setDefaultSectionSize(18);
@@ -240,9 +248,16 @@ void TStepsForm::CreateButtons()
     WhyGroup = Place(new QGroupBox(QCoreApplication::translate("StepsForm", "Why?"), this), "WhyGroup",
         8 + kPictureSide, 476, 400, 117);
     WhyLabel = Place(new QLabel(WhyGroup), "WhyLabel", 8, 16, 384, 16);
+    WhyLabel->setWordWrap(true);
     for (std::size_t k = 0; k < WhyRadios.size(); ++k) {
-        const std::string name = "WhyRadio" + std::to_string(k + 1);
-        WhyRadios[k] = Place(new QRadioButton(WhyGroup), name.c_str(), 8, 34 + int(k) * 27, 384, 26);
+        const std::string number = std::to_string(k + 1);
+        // Alt and the reason's number choose it.
+        WhyRadios[k] = Place(new QRadioButton(QStringLiteral("&") + QString::fromStdString(number), WhyGroup),
+            ("WhyRadio" + number).c_str(), 8, 34 + int(k) * 27, 30, 18);
+        WhyTexts[k] = Place(new QLabel(WhyGroup), ("WhyText" + number).c_str(), 38, 34 + int(k) * 27, 354, 26);
+        WhyTexts[k]->setWordWrap(true);
+        WhyTexts[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        WhyTexts[k]->installEventFilter(this);
     }
     WhyGroup->hide();
 
@@ -304,9 +319,11 @@ void TStepsForm::ConnectEvents()
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, guard(&TStepsForm::CloseButtonClick));
-    // The mode buttons, the speed slider, the state table and the move box use the arrow keys,
-    // Home and End themselves. The lists of the outline and of the steps do nothing with Left and
-    // Right, and Home and End on the list of steps pick the same steps as the window's keys.
+    // The speed slider, the state table and the move box use the arrow keys, Home and End
+    // themselves. The lists of the outline and of the steps do nothing with Left and Right, and
+    // Home and End on the list of steps pick the same steps as the window's keys. The mode buttons
+    // leave them to the window too, so the keys walk the steps at once after Alt+W (their filter
+    // serves their Alt keys).
     for (QWidget* control :
         std::initializer_list<QWidget*> { WatchRadio, PracticeRadio, SpeedSlider, StateTable, MoveEdit })
         control->installEventFilter(this);
@@ -316,14 +333,21 @@ void TStepsForm::ConnectEvents()
     // Tab goes through the modes, the moves, the walk, then the lists beside the picture.
     const std::initializer_list<QWidget*> order { WatchRadio, AskFirstCheck, PracticeRadio, SupportsCheck, WeightsCheck,
         MoveEdit, YesButton, NoButton, DoneButton, ClearButton, NoneLeftButton, ShowButton, UndoButton, RestartButton,
-        FirstButton, BackButton, NextButton, LastButton, PlayButton, SpeedSlider, OutlineList, StateTable, StepList,
-        WhyRadios[0], WhyRadios[1], WhyRadios[2], SaveSessionButton, OpenSessionButton, CloseButton };
+        FirstButton, BackButton, NextButton, LastButton, PlayButton, SpeedSlider, OutlineList, MovesList, StateTable,
+        StepList, WhyRadios[0], WhyRadios[1], WhyRadios[2], SaveSessionButton, OpenSessionButton, CloseButton };
     for (auto at = order.begin(); at + 1 != order.end(); ++at)
         setTabOrder(*at, *(at + 1));
 }
 
 bool TStepsForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // A click on a Why? reason's text chooses it, as a click on its button does.
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (std::size_t k = 0; k < WhyTexts.size(); ++k)
+            if (watched == WhyTexts[k] && WhyRadios[k]->isEnabled()) {
+                WhyRadios[k]->click();
+                return true;
+            }
     // Alt+W and Alt+P choose the mode at once, as a click does, rather than after the button's
     // pressed look has been shown.
     if (event->type() == QEvent::Shortcut && (watched == WatchRadio || watched == PracticeRadio)
@@ -333,7 +357,7 @@ bool TStepsForm::eventFilter(QObject* watched, QEvent* event)
         radio->setChecked(true);
         return true;
     }
-    if (event->type() == QEvent::ShortcutOverride) {
+    if (event->type() == QEvent::ShortcutOverride && watched != WatchRadio && watched != PracticeRadio) {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
         case Qt::Key_Home:
@@ -405,15 +429,10 @@ void TStepsForm::Arrange()
         list->setGeometry(right, y + 16, column, h);
         y += 16 + h + 4;
     }
+    MovesList->setGeometry(OutlineList->geometry());
     // A standing Why? question takes the foot of the list of steps.
-    if (Input() && Input()->Why()) {
-        const int whyHeight = 117;
-        StepList->setGeometry(right, StepList->y(), column, std::max(40, StepList->height() - whyHeight - 4));
-        WhyGroup->setGeometry(right, StepList->y() + StepList->height() + 4, column, whyHeight);
-        WhyLabel->setGeometry(8, 16, column - 16, 16);
-        for (std::size_t k = 0; k < WhyRadios.size(); ++k)
-            WhyRadios[k]->setGeometry(8, 34 + int(k) * 27, column - 16, 26);
-    }
+    if (Input() && Input()->Why())
+        worked_.Arrange(right, column);
 
     ArrangeFoot();
 }

@@ -72,7 +72,6 @@ void StepsPractice::Resume(PracticeSession&& practice, const std::vector<MoveRec
 void StepsPractice::Show()
 {
     const SolutionSteps& steps = form_.Steps();
-    const std::size_t count = steps.steps.size();
     if (!input_) {
         form_.ShowPicture(StepMarks {});
         form_.PositionLabel->setText(QCoreApplication::translate("StepsForm", "No steps"));
@@ -87,10 +86,7 @@ void StepsPractice::Show()
     const std::size_t shown = practice.ShownSteps();
     const Step* last = shown > 0 ? &std::as_const(steps.steps)[shown - 1] : nullptr;
     form_.ShowPicture(input_->Marks());
-    // How many steps are left would tell how many moves remain (say, augmenting paths).
-    form_.PositionLabel->setText(practice.Finished()
-            ? QCoreApplication::translate("StepsForm", "All %1 steps done").arg(count)
-            : QCoreApplication::translate("StepsForm", "Step %1").arg(practice.CurrentStep() + 1));
+    form_.PositionLabel->setText(QString::fromStdString(input_->Position()));
     form_.StepLabel->setText(QString::fromStdString(input_->Prompt()));
     form_.ArrangeTexts();
     form_.ScoreLabel->setText(QString::fromStdString(input_->ScoreLine()));
@@ -172,7 +168,29 @@ void StepsPractice::Forward(const std::function<void(PracticeInput&)>& event)
 
 void StepsPractice::Press(PracticeAction action)
 {
+    QPushButton* pressed = ButtonFor(action);
+    const bool focused = pressed->hasFocus();
     Forward([action](PracticeInput& input) { input.Press(action); });
+    // The buttons are laid out again for the next step, and a hidden button passes the focus on to
+    // the next in the chain (Show or Undo), where a second Space would take a step for the student.
+    // The focus stays on the button pressed, or goes to the first move the next step offers.
+    if (focused)
+        KeepMoveFocus(pressed);
+}
+
+void StepsPractice::KeepMoveFocus(QPushButton* pressed)
+{
+    if (pressed->isVisible() && pressed->isEnabled()) {
+        pressed->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QPushButton* button : offered_)
+        if (button->isVisible() && button->isEnabled()) {
+            button->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    // Nothing is left to press: the move box, never a button that takes or undoes a step.
+    form_.MoveEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void StepsPractice::AskEdge(QPoint at, const std::vector<PictureTarget>& choices)
@@ -180,7 +198,7 @@ void StepsPractice::AskEdge(QPoint at, const std::vector<PictureTarget>& choices
     QMenu* menu = form_.EdgeMenu;
     menu->clear();
     for (const PictureTarget& edge : choices) {
-        QAction* action = menu->addAction(QStringLiteral("%1-%2").arg(edge.From).arg(edge.To));
+        QAction* action = menu->addAction(QString::fromStdString(input_->ChoiceLabel(edge)));
         QObject::connect(action, &QAction::triggered, &form_,
             [this, edge] { Guarded(&form_, [this, edge] { form_.EdgeMenuChoose(edge.From, edge.To); }); });
     }
@@ -198,6 +216,9 @@ void StepsPractice::TypeMove()
     Forward([this, &line](PracticeInput& input) {
         if (input.Type(std::string_view(line.data(), std::size_t(line.size()))))
             form_.MoveEdit->clear();
+        else
+            // A move that was wrong or could not be read is replaced by what is typed next.
+            form_.MoveEdit->selectAll();
     });
 }
 

@@ -46,6 +46,8 @@ public:
 
 private:
     QPushButton* ButtonFor(PracticeAction action) const;
+    // Puts the focus back on `pressed` after the move, or on the next step's first move.
+    void KeepMoveFocus(QPushButton* pressed);
     void PlaceMoveButtons();
     // The verdict line: the standing verdict in its outcome's colour, or a word in the window's.
     void ShowLine();

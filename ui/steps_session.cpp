@@ -4,6 +4,8 @@
 #include "platform/text_file.h"
 #include "project/CProject.h"
 #include "project/saved_session.h"
+#include "tutor/practice_input.h"
+#include "tutor/task_tutor.h"
 #include "ui/KV_MainUnit.h"
 #include "ui/KV_StepsUnit.h"
 #include "ui/graph_preview.h"
@@ -17,9 +19,12 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -50,6 +55,15 @@ std::optional<std::string> StudentName(QWidget* parent)
     const QString name = dialog.textValue().trimmed();
     Keep(kStudentSetting, name);
     return name.toStdString();
+}
+
+// A session's date, saved as an ISO time in UTC, as the user's locale writes a date and time.
+QString ShownDate(const std::string& saved)
+{
+    const QDateTime time = QDateTime::fromString(QString::fromStdString(saved), Qt::ISODate);
+    if (!time.isValid())
+        return QString::fromStdString(saved);
+    return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -142,6 +156,8 @@ void StepsSession::Open(const std::string& path)
     form_.subject_ = ShownView {};
     form_.subject_.Task = std::uint8_t(saved.Task);
     form_.subject_.Input = true;
+    // The weights are drawn as the Edge weights box says, as for the project's own steps.
+    form_.settings_.ShowWeights = Weighted(saved.Task) && form_.WeightsCheck->isChecked();
     if (const auto* shared = dynamic_cast<const CSharedGraph*>(&graph)) {
         form_.shared_ = *shared;
         form_.subject_.Shared = &form_.shared_;
@@ -155,7 +171,7 @@ void StepsSession::Open(const std::string& path)
         form_.SupportsCheck->setChecked(saved.Mode == PracticeMode::Supports);
     }
     form_.setWindowTitle(QCoreApplication::translate("StepsForm", "Steps - saved session of %1, %2")
-                             .arg(QString::fromStdString(saved.Student), QString::fromStdString(saved.Date)));
+                             .arg(QString::fromStdString(saved.Student), ShownDate(saved.Date)));
     form_.opened_ = std::move(saved);
     {
         // The session is shown in Practice as it was left, not started afresh.
@@ -166,7 +182,28 @@ void StepsSession::Open(const std::string& path)
     form_.practice_.Resume(std::move(practice), form_.opened_->Moves);
     form_.MoveEdit->clear();
     form_.VerdictLabel->clear();
+    ShowMoves();
     form_.ShowMode();
+}
+
+void StepsSession::ShowMoves()
+{
+    QListWidget* moves = form_.MovesList;
+    const bool opened = form_.OpenedSession().has_value();
+    form_.outlineCaption_->setText(opened ? QCoreApplication::translate("StepsForm", "Moves of the session")
+                                          : QCoreApplication::translate("StepsForm", "Method"));
+    moves->setVisible(opened);
+    form_.OutlineList->setVisible(!opened);
+    moves->clear();
+    if (!opened)
+        return;
+    QStringList lines;
+    const std::vector<MoveRecord>& records = form_.OpenedSession()->Moves;
+    lines.reserve(qsizetype(records.size()));
+    for (std::size_t k = 0; k < records.size(); ++k)
+        lines << QString::number(k + 1) + QStringLiteral(". ")
+                + QString::fromStdString(MoveRecordVerdictLine(records[k]));
+    moves->addItems(lines);
 }
 
 } // namespace kv

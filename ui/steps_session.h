@@ -20,6 +20,9 @@ public:
     void Open(const std::string& path);
     // False when the student cancels closing on moves not saved.
     bool CloseQuery();
+    // The list of the opened session's moves with their verdicts in the method outline's place,
+    // or the outline again when no session is opened.
+    void ShowMoves();
 
 private:
     TStepsForm& form_;

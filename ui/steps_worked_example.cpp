@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -26,7 +29,9 @@ void StepsWorkedExample::Start(std::size_t count)
     if (!input)
         return;
     input->WorkExample(count);
-    const std::size_t worked = input->Session().WorkedSteps();
+    // The steps the list shows, which are more than the moves worked where the method reports
+    // steps between them (the start, a search ended, ...).
+    const std::size_t worked = input->Session().ShownSteps();
     const QString line = input->Session().Finished()
         ? QCoreApplication::translate("StepsForm", "A worked example: every step is shown with its reason in the list.")
         : worked == 1 ? QCoreApplication::translate("StepsForm",
@@ -61,14 +66,39 @@ void StepsWorkedExample::ShowWhy()
             radio->setAutoExclusive(true);
         }
         radio->setEnabled(!input->WhyAnswered());
-        radio->setText(QString::fromStdString(why->Options[k]));
-        radio->setToolTip(QString::fromStdString(why->Options[k]));
+        // The reason's whole text is the button's name, which a screen reader says on Tab, and
+        // the label beside it, which wraps.
+        const QString reason = QString::fromStdString(why->Options[k]);
+        radio->setAccessibleName(reason);
+        form_.WhyTexts[k]->setText(reason);
+        form_.WhyTexts[k]->setEnabled(!input->WhyAnswered());
     }
-    if (!form_.WhyGroup->isVisible()) {
-        // The list of steps makes room for the question.
-        form_.WhyGroup->show();
-        form_.Arrange();
+    // The list of steps makes room for the question, as tall as its texts are now.
+    form_.WhyGroup->show();
+    form_.Arrange();
+}
+
+void StepsWorkedExample::Arrange(int left, int column)
+{
+    constexpr int margin = 8;
+    constexpr int button = 30;
+    const int inner = column - 2 * margin;
+    const int prompt = std::max(16, form_.WhyLabel->heightForWidth(inner));
+    int y = 16;
+    form_.WhyLabel->setGeometry(margin, y, inner, prompt);
+    y += prompt + 2;
+    for (std::size_t k = 0; k < form_.WhyRadios.size(); ++k) {
+        QLabel* text = form_.WhyTexts[k];
+        const int h = std::max(18, text->heightForWidth(inner - button));
+        form_.WhyRadios[k]->setGeometry(margin, y, button, 18);
+        text->setGeometry(margin + button, y + 1, inner - button, h);
+        y += h + 4;
     }
+    const int height = y + 2;
+    QListWidget* list = form_.StepList;
+    const int bottom = list->y() + list->height();
+    list->setGeometry(left, list->y(), column, std::max(40, list->height() - height - 4));
+    form_.WhyGroup->setGeometry(left, std::max(list->y() + list->height() + 4, bottom - height), column, height);
 }
 
 void StepsWorkedExample::Answer(std::size_t option)

@@ -19,6 +19,9 @@ public:
     void ShowWhy();
     // One of the question's reasons chosen, from 0.
     void Answer(std::size_t option);
+    // Places the standing question at the foot of the list of steps, `column` wide: each reason
+    // wraps onto the lines it needs, and the list keeps what is left.
+    void Arrange(int left, int column);
 
 private:
     TStepsForm& form_;

@@ -600,10 +600,7 @@ public:
         result.set("shown", int(shown));
         result.set("current", int(session.CurrentStep()));
         result.set("total", int(steps.steps.size()));
-        // As the Steps window words it: how many steps are left would tell how many moves remain.
-        result.set("position",
-            session.Finished() ? Format(Tr("StepsForm", "All %1 steps done"), { std::to_string(steps.steps.size()) })
-                               : Format(Tr("StepsForm", "Step %1"), { std::to_string(session.CurrentStep() + 1) }));
+        result.set("position", input.Position());
         result.set("score", input.ScoreLine());
         const PracticeScore score = session.Score();
         result.set("answered", score.Answered);

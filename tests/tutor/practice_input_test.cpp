@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,16 +93,27 @@ TEST(PracticeInput, PrimsMethodTakesAnEdgeOrItsTwoEndsAndMarksTheVerdictsEdges)
     EXPECT_EQ(input.Line(), "Wrong: 2-3 (weight 8) does not leave the tree: neither of its ends is in it.");
     EXPECT_EQ(input.Marks().wrongEdges, (std::vector<StepEdge> { { 2, 3 } }));
 
-    // A heavier edge: the lighter one stands out beside the student's own.
+    // A heavier edge: the student's own is marked wrong, and the lighter one the verdict names is
+    // one of the edges looked at, not marked alone.
+    const StepMarks before = input.Marks();
     input.Click(OnEdge(1, 7));
     EXPECT_EQ(input.Standing()->Kind, VerdictKind::Heavier);
-    EXPECT_EQ(input.Marks().lookedEdges, (std::vector<StepEdge> { { 1, 2 } }));
     EXPECT_EQ(input.Marks().wrongEdges, (std::vector<StepEdge> { { 1, 7 } }));
+    std::vector<StepEdge> looked = before.lookedEdges;
+    std::erase(looked, StepEdge { 1, 7 });
+    EXPECT_EQ(input.Marks().lookedEdges, looked);
+    EXPECT_NE(std::find(looked.begin(), looked.end(), StepEdge { 1, 2 }), looked.end());
 
-    // Where edges cross the click asks which one is meant, and the choice is the move.
-    const std::vector<PictureTarget> crossing { { 0, 1, 2 }, { 0, 2, 7 } };
-    EXPECT_EQ(input.Click(crossing), crossing);
-    EXPECT_EQ(input.Line(), "Edges cross there: choose 1-2 or 2-7 from the menu.");
+    // Where edges cross the click asks which one is meant, offering only those that leave the
+    // tree, each with its weight, and the choice is the move.
+    const std::vector<PictureTarget> crossing { { 0, 1, 2 }, { 0, 2, 7 }, { 0, 1, 7 } };
+    const std::vector<PictureTarget> leaving { { 0, 1, 2 }, { 0, 1, 7 } };
+    EXPECT_EQ(input.Click(crossing), leaving);
+    EXPECT_EQ(input.Line(), "Edges cross there: choose 1-2 or 1-7 from the menu.");
+    EXPECT_EQ(input.ChoiceLabel(leaving[1]), "1-7 (weight 8)");
+    EXPECT_TRUE(input.Click({ { 0, 2, 7 }, { 0, 3, 4 } }).empty());
+    EXPECT_EQ(
+        input.Line(), "Edges cross there, but none of them leaves the tree: click an edge that does, or its two ends.");
     input.ChooseEdge(1, 2);
     EXPECT_EQ(input.Line(), "Right: " + input.Session().Steps().steps[input.Session().ShownSteps() - 1].text);
     EXPECT_TRUE(input.CanGoBack());
@@ -232,6 +244,26 @@ TEST(PracticeInput, UndoRestartAndTheEndSayWhatHappened)
 
 // While a move is asked the picture shows the steps taken without what would give the move away;
 // once every step is taken, the last one as the method left it.
+// The position line counts the moves made, whatever the method reports between them: Task 3's
+// labelling reports a step for each label, and a whole support is many decisions.
+TEST(PracticeInput, ThePositionLineCountsTheStudentsMoves)
+{
+    const CStandartGraph general = GraphOf(kPrimSeven);
+    const CSharedGraph bipartite = BipartiteOf(kBipartite);
+    PracticeInput paths = Practise(3, bipartite);
+    PracticeInput supports = Practise(2, general, PracticeMode::Supports);
+    for (PracticeInput* input : { &paths, &supports }) {
+        int move = 1;
+        while (!input->Session().Finished()) {
+            EXPECT_EQ(input->Position(), "Move " + std::to_string(move));
+            input->Play(input->Session().Answer());
+            ++move;
+        }
+        EXPECT_EQ(input->Position(), "All " + std::to_string(input->Session().Steps().steps.size()) + " steps done");
+        EXPECT_GT(input->Session().Steps().steps.size(), std::size_t(move)) << "more steps than moves";
+    }
+}
+
 TEST(PracticeInput, ThePictureGivesNoMoveAway)
 {
     const CStandartGraph graph = GraphOf(kPrimSeven);

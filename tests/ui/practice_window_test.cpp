@@ -165,8 +165,9 @@ TEST_F(PracticeWindow, PrimsMethodByClicksOnEdgesWithVerdictsUndoRestartAndScore
     EXPECT_EQ(StepsForm->StepImage->Picture(), Drawn());
     EXPECT_TRUE(StepsForm->StepLabel->text().startsWith(QString::fromStdString(Session().Request().Prompt)));
     ExpectOnlyTheStepsTaken();
-    // Nothing tells the edge asked: neither the lightest crossing edges nor how many steps are left.
-    EXPECT_EQ(StepsForm->PositionLabel->text(), QStringLiteral("Step 2"));
+    // Nothing tells the edge asked: neither the lightest crossing edges nor how many steps are left;
+    // the line counts the student's moves, not the method's steps.
+    EXPECT_EQ(StepsForm->PositionLabel->text(), QStringLiteral("Move 1"));
     ASSERT_EQ(StepsForm->StateTable->columnCount(), 2);
     EXPECT_EQ(StepsForm->StateTable->horizontalHeaderItem(1)->text(), QStringLiteral("In tree"));
 
@@ -249,15 +250,17 @@ TEST_F(PracticeWindow, AClickWhereEdgesCrossAsksWhichOneIsMeant)
 {
     Open(1, "square_crossing_diagonals.txt");
     const QPoint middle = (Centre(1) + Centre(3)) / 2;
-    const auto ask = [&] {
+    // Only the diagonal that leaves the tree is offered, with its weight: first 1-3 (2-4 has
+    // neither end in the tree), later 2-4 (1-3 is in it).
+    const auto ask = [&](const char* edge) {
         const std::size_t before = Session().CurrentStep();
         ClickPicture(middle);
         ASSERT_TRUE(StepsForm->EdgeMenu->isVisible());
         QStringList offered;
         for (const QAction* action : StepsForm->EdgeMenu->actions())
             offered << action->text();
-        EXPECT_EQ(offered, (QStringList { QStringLiteral("1-3"), QStringLiteral("2-4") }));
-        EXPECT_EQ(Verdict(), QStringLiteral("Edges cross there: choose 1-3 or 2-4 from the menu."));
+        EXPECT_EQ(offered, (QStringList { QString::fromLatin1(edge) + QStringLiteral(" (weight 1)") }));
+        EXPECT_EQ(Verdict(), QStringLiteral("Edges cross there: choose %1 from the menu.").arg(QLatin1String(edge)));
         EXPECT_FALSE(StepsForm->StandingVerdict().has_value());
         EXPECT_EQ(Session().CurrentStep(), before);
     };
@@ -270,14 +273,14 @@ TEST_F(PracticeWindow, AClickWhereEdgesCrossAsksWhichOneIsMeant)
     };
     Run({
         { [&] {
-             ask();
+             ask("1-3");
              choose(0);
          },
             "right", true, "" },
         { [] { ClickEdge(1, 2); }, "right", true, "" },
         { [&] {
-             ask();
-             choose(1);
+             ask("2-4");
+             choose(0);
          },
             "right", true, "" },
     });
@@ -515,9 +518,11 @@ TEST_F(PracticeWindow, AWorkedExampleTakesItsFirstStepsAndAsksWhyAfterARightMove
     Open(1, "triangle.txt");
     StepsForm->StartWorkedExample(1);
     EXPECT_EQ(Session().WorkedSteps(), 1u);
+    // The start and the first edge: the two steps the list shows.
     EXPECT_EQ(Verdict(),
-        QStringLiteral("A worked example: the first step is shown with its reason in the list; make the rest, and say "
-                       "why after each right move."));
+        QStringLiteral("A worked example: the first 2 steps are shown with their reasons in the list; make the rest, "
+                       "and say why after each right move."));
+    EXPECT_EQ(Session().ShownSteps(), 2u);
     EXPECT_FALSE(StepsForm->WhyGroup->isVisible());
     const std::size_t asked = Session().CurrentStep();
     ClickEdge(2, 3);
@@ -527,8 +532,11 @@ TEST_F(PracticeWindow, AWorkedExampleTakesItsFirstStepsAndAsksWhyAfterARightMove
     EXPECT_EQ(StepsForm->WhyLabel->text(), QStringLiteral("Why is 2-3 the edge added next?"));
     const WhyQuestion& why = *StepsForm->Why();
     EXPECT_EQ(why.Right, asked % 3);
-    for (std::size_t k = 0; k < 3; ++k)
-        EXPECT_EQ(StepsForm->WhyRadios[k]->text().toStdString(), why.Options[k]);
+    // Each reason whole, beside its button and as the button's name a screen reader says.
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(StepsForm->WhyTexts[k]->text().toStdString(), why.Options[k]);
+        EXPECT_EQ(StepsForm->WhyRadios[k]->accessibleName().toStdString(), why.Options[k]);
+    }
     const std::size_t wrong = why.Right == 0 ? 1 : 0;
     // On its round button: a radio button takes clicks on the button and its text only.
     QTest::mouseClick(

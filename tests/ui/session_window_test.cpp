@@ -8,9 +8,12 @@
 #include "ui/step_picture_view.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -140,7 +143,23 @@ TEST_F(SessionWindow, ASavedSessionOpensReadOnlyAsItWasLeft)
     EXPECT_TRUE(StepsForm->Practice()->Finished());
     EXPECT_EQ(StepsForm->Practice()->Score().RightFirstTime, score.RightFirstTime);
     EXPECT_EQ(StepsForm->Practice()->Score().Shown, score.Shown);
-    EXPECT_TRUE(StepsForm->windowTitle().startsWith(QStringLiteral("Steps - saved session of Boris, 20")));
+    // The date as the user's locale writes it, not as the file keeps it.
+    const QDateTime saved
+        = QDateTime::fromString(QString::fromStdString(StepsForm->OpenedSession()->Date), Qt::ISODate);
+    ASSERT_TRUE(saved.isValid());
+    EXPECT_EQ(StepsForm->windowTitle(),
+        QStringLiteral("Steps - saved session of Boris, ")
+            + QLocale().toString(saved.toLocalTime(), QLocale::ShortFormat));
+    // The session's moves with their verdicts, worded as the verdict line worded them, in the
+    // method outline's place.
+    EXPECT_TRUE(StepsForm->MovesList->isVisible());
+    EXPECT_FALSE(StepsForm->OutlineList->isVisible());
+    const QStringList expected { QStringLiteral("1. 1 joint: Wrong: "), QStringLiteral("2. 1 not: Right: "),
+        QStringLiteral("3. 2 joint: Right: "), QStringLiteral("4. show: Shown: ") };
+    ASSERT_EQ(StepsForm->MovesList->count(), expected.size());
+    for (int row = 0; row < expected.size(); ++row)
+        EXPECT_TRUE(StepsForm->MovesList->item(row)->text().startsWith(expected[row]))
+            << StepsForm->MovesList->item(row)->text().toStdString();
     for (QPushButton* button :
         { StepsForm->ShowButton, StepsForm->UndoButton, StepsForm->RestartButton, StepsForm->SaveSessionButton })
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
@@ -342,6 +361,38 @@ TEST_F(SessionWindow, ASessionWhoseMovesWereEditedDoesNotOpen)
         EXPECT_TRUE(prompts.Errors[0].startsWith(c.Error)) << prompts.Errors[0].toStdString();
         EXPECT_FALSE(StepsForm->OpenedSession()) << c.Name;
     }
+}
+
+// A Task 1 session opens with its weights drawn, as the ticked Edge weights box says; the project's
+// steps come back with the outline in its place.
+TEST_F(SessionWindow, ATaskOneSessionOpensWithItsWeightsDrawn)
+{
+    OpenProject()->NewProject("Untitled", 1, Fixture("triangle.txt"));
+    ShowSteps();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(StepsForm));
+    QTest::mouseClick(StepsForm->PracticeRadio, Qt::LeftButton);
+    StepsForm->MoveEdit->setText(QStringLiteral("1-2"));
+    QTest::keyClick(StepsForm->MoveEdit, Qt::Key_Return);
+    const QString file = folder.filePath(QStringLiteral("t1.json"));
+    prompts.FileAnswers = { file };
+    AnswerName(QStringLiteral("Vera"));
+    ASSERT_TRUE(StepsForm->SaveSessionButtonClick());
+
+    OpenProject()->NewProject("Untitled", 4, Fixture("path3.txt"));
+    StepsForm->OpenSession(file.toStdString());
+    ASSERT_TRUE(StepsForm->OpenedSession());
+    ASSERT_TRUE(StepsForm->WeightsCheck->isChecked());
+    const QImage opened = StepsForm->StepImage->Picture();
+    StepsForm->WeightsCheck->setChecked(false);
+    const QImage plain = StepsForm->StepImage->Picture();
+    StepsForm->WeightsCheck->setChecked(true);
+    EXPECT_NE(plain, opened);
+    EXPECT_EQ(StepsForm->StepImage->Picture(), opened) << "the weights are drawn from the first";
+
+    OpenProject()->Run();
+    EXPECT_FALSE(StepsForm->OpenedSession());
+    EXPECT_TRUE(StepsForm->OutlineList->isVisible());
+    EXPECT_FALSE(StepsForm->MovesList->isVisible());
 }
 
 } // namespace

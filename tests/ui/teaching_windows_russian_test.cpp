@@ -3,6 +3,8 @@
 #include "platform/text_file.h"
 #include "presentation/language.h"
 #include "tutor/exercise_properties.h"
+#include "tutor/practice_move.h"
+#include "tutor/practice_session.h"
 #include "ui/KV_CheckAnswerUnit.h"
 #include "ui/KV_ExerciseUnit.h"
 #include "ui/KV_StepsUnit.h"
@@ -168,7 +170,7 @@ TEST_F(TeachingWindowsInRussian, StepsSpeaksRussianInWatchAndPractice)
     EXPECT_EQ(StepsForm->StepImage->size(), QSize(TStepsForm::kPictureSide, TStepsForm::kPictureSide));
 
     StepsForm->PracticeRadio->setChecked(true);
-    EXPECT_EQ(StepsForm->PositionLabel->text(), QStringLiteral("Шаг 2"));
+    EXPECT_EQ(StepsForm->PositionLabel->text(), QStringLiteral("Ход 1"));
     EXPECT_EQ(StepsForm->ShowButton->text(), QStringLiteral("Показать"));
     EXPECT_EQ(StepsForm->UndoButton->text(), QStringLiteral("Отменить"));
     EXPECT_EQ(StepsForm->RestartButton->text(), QStringLiteral("Заново"));
@@ -229,16 +231,52 @@ TEST_F(TeachingWindowsInRussian, AWorkedExampleCountsItsStepsInRussian)
         std::size_t Count;
         const char* Says;
     } cases[] = {
-        { 1, "Разобранный пример: в списке показан первый шаг вместе с обоснованием; сделайте остальные" },
-        { 2, "Разобранный пример: в списке показаны первые 2 шага вместе с обоснованиями;" },
-        { 5, "Разобранный пример: в списке показаны первые 5 шагов вместе с обоснованиями;" },
+        // The start and the first edge are the list's first two steps; the count is of the rows
+        // the list shows.
+        { 1, "Разобранный пример: в списке показаны первые 2 шага вместе с обоснованиями;" },
+        { 4, "Разобранный пример: в списке показаны первые 5 шагов вместе с обоснованиями;" },
     };
     for (const auto& c : cases) {
         StepsForm->StartWorkedExample(c.Count);
         ASSERT_EQ(StepsForm->Practice()->WorkedSteps(), c.Count);
+        int rows = 0;
+        for (int row = 0; row < StepsForm->StepList->count(); ++row)
+            rows += StepsForm->StepList->isRowHidden(row) ? 0 : 1;
+        EXPECT_TRUE(StepsForm->VerdictLabel->text().contains(QStringLiteral(" %1 ").arg(rows)))
+            << StepsForm->VerdictLabel->text().toStdString();
         EXPECT_TRUE(StepsForm->VerdictLabel->text().startsWith(QString::fromUtf8(c.Says)))
             << StepsForm->VerdictLabel->text().toStdString();
         EXPECT_EQ(Unfitting(StepsForm), QStringList()) << c.Count;
+    }
+}
+
+// The Why? reasons wrap onto the lines they need at the window's usual width, whole inside their
+// group, above the foot row; each is its button's name too, for the keyboard and a screen reader.
+TEST_F(TeachingWindowsInRussian, TheWhyReasonsAreWholeAtTheUsualWidth)
+{
+    for (const char* fixture : { "triangle.txt", "prim_seven.txt" }) {
+        SCOPED_TRACE(fixture);
+        OpenSteps(1, Fixture(fixture));
+        StepsForm->PracticeRadio->setChecked(true);
+        StepsForm->StartWorkedExample(1);
+        const PracticeMove answer = StepsForm->Practice()->Answer();
+        StepsForm->MoveEdit->setText(QString::fromStdString(MoveText(1, answer)));
+        QTest::keyClick(StepsForm->MoveEdit, Qt::Key_Return);
+        ASSERT_TRUE(StepsForm->Why());
+        ASSERT_TRUE(StepsForm->WhyGroup->isVisible());
+        EXPECT_EQ(StepsForm->size(), StepsForm->minimumSize());
+        EXPECT_EQ(Unfitting(StepsForm), QStringList());
+        for (std::size_t k = 0; k < 3; ++k) {
+            const QString reason = QString::fromStdString(StepsForm->Why()->Options[k]);
+            EXPECT_EQ(StepsForm->WhyTexts[k]->text(), reason);
+            EXPECT_EQ(StepsForm->WhyRadios[k]->accessibleName(), reason);
+        }
+        EXPECT_LT(StepsForm->WhyGroup->geometry().bottom(), StepsForm->CloseButton->y());
+        EXPECT_LT(StepsForm->StepList->geometry().bottom(), StepsForm->WhyGroup->y());
+        // Chosen from the keyboard: Tab reaches the reasons, Space picks one.
+        StepsForm->WhyRadios[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(StepsForm->WhyRadios[0], Qt::Key_Space);
+        EXPECT_TRUE(StepsForm->Input()->WhyAnswered());
     }
 }
 

@@ -327,10 +327,10 @@ async function inRussian() {
     await expectFit(`${label}, the steps`);
     await page.screenshot({ path: join(shots, `${language}_steps.png`) });
     await tab("practice");
-    // The step the session is at, read in Russian; the session replayed in English is at the same.
+    // The move the session is at, read in Russian; the session replayed in English is at the same.
+    // The line counts the student's moves and never tells how many steps the method has.
     if (language === "ru") [, practiceStep] = /(\d+)/.exec(await text("#practice-position")) ?? [];
-    // As the Steps window says it: the step the walk is at, not how many are left.
-    const position = language === "ru" ? `Шаг ${practiceStep}` : `Step ${practiceStep}`;
+    const position = language === "ru" ? `Ход ${practiceStep}` : `Move ${practiceStep}`;
     expectEqual(`${label}: where the practice is`, await text("#practice-position"), position);
     const verdicts = await lines("#verdicts > div");
     // The moves played, then the step Show took (undone since): the session as it was, reworded.

@@ -9,12 +9,31 @@
 #include "tutor/predict_step.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace kv {
 
 namespace {
 
 using namespace practice;
+
+// Of the edges at a click, those the step asked chooses from: the edges that leave the tree.
+std::vector<PictureTarget> Crossing(const PracticeSession& session, const std::vector<PictureTarget>& targets)
+{
+    std::vector<PictureTarget> crossing;
+    if (session.Finished())
+        return crossing;
+    const auto* detail = std::get_if<FirstTaskStep>(&session.Steps().steps[session.CurrentStep()].detail);
+    if (!detail)
+        return crossing;
+    for (const PictureTarget& target : targets)
+        if (std::any_of(detail->scanned.begin(), detail->scanned.end(), [&target](const WeightedEdge& e) {
+                return std::min(e.i, e.j) == std::min(target.From, target.To)
+                    && std::max(e.i, e.j) == std::max(target.From, target.To);
+            }))
+            crossing.push_back(target);
+    return crossing;
+}
 
 // Task 1: an edge is clicked, or its two ends one after the other; the one button says that none
 // leaves the tree.
@@ -40,10 +59,19 @@ public:
         case EdgeClicks::Result::Kind::Edge:
             input.Play(PracticeMove::Edge(click.Edge.first, click.Edge.second));
             return {};
-        case EdgeClicks::Result::Kind::Ask:
+        case EdgeClicks::Result::Kind::Ask: {
             picked.clear();
-            input.Say(CrossingWord(targets));
-            return targets;
+            // Only the edges that leave the tree can be the move: those already in it, or with
+            // neither end in it, are not offered.
+            const std::vector<PictureTarget> crossing = Crossing(input.Session(), targets);
+            if (crossing.empty()) {
+                input.Say(std::string(Tr("PracticeInput",
+                    "Edges cross there, but none of them leaves the tree: click an edge that does, or its two ends.")));
+                return {};
+            }
+            input.Say(CrossingWord(crossing));
+            return crossing;
+        }
         case EdgeClicks::Result::Kind::FirstEnd:
             picked = { click.Vertex };
             input.Say(Format(Tr("PracticeInput", "Vertex %1 is one end: click the edge's other end."),
