@@ -792,8 +792,8 @@ try {
   }
 
   // ---- Practice gives nothing away: Task 1's state table without the lightest crossing edge
-  // while the walk goes on (the Steps view shows it), the step the walk is at as the Steps window
-  // says it; and once the walk is done, the last step's whole table ----
+  // while the walk goes on (the Steps view shows it), the student's moves counted as the Steps
+  // window counts them; and once the walk is done, the last step's whole table ----
   {
     await startWith(1, readFileSync(join(fixtures, "triangle.txt"), "utf8"));
     const steps = JSON.parse(runCli(["--task", "1", join(fixtures, "triangle.txt"), "--no-run", "--steps", "-", "--json"]).out);
@@ -804,12 +804,12 @@ try {
     expectTrue(`the Steps view's table has the lightest crossing edge (${told})`, told.includes("Lightest crossing edge"));
     await tab("practice");
     await page.click("#practice-button");
-    for (const move of ["1-2", "2-3"]) {
+    for (const [k, move] of ["1-2", "2-3"].entries()) {
       const hidden = await headers("#practice-state");
       expectEqual(`practice: the table hides the next move (${hidden})`, String(hidden.includes("Lightest crossing edge")), "false");
       expectTrue("practice: the table keeps the rest", hidden.length > 0 && hidden.every((h) => told.includes(h)));
-      const step = await page.evaluate(() => window.korvanePage.project.practiceState().current + 1);
-      expectEqual("practice: the step the walk is at", await text("#practice-position"), `Step ${step}`);
+      // The student's own moves are counted, never the method's steps.
+      expectEqual("practice: the move the walk is at", await text("#practice-position"), `Move ${k + 1}`);
       await setValue("#move-edit", move);
       await page.click("#move-button");
     }
