@@ -1100,6 +1100,85 @@ share/korvane/web)</source>
     </message>
 </context>
 <context>
+    <name>Course</name>
+    <message>
+        <source>A worked example of Task %1 first: the method&apos;s first steps are shown, then the walk is yours</source>
+        <translation>Сначала разобранный пример задачи %1: первые шаги метода показаны, дальше вы сами</translation>
+    </message>
+    <message>
+        <source>This graph has what your walks have not met yet: %1</source>
+        <translation>В этом графе есть то, что в ваших прохождениях ещё не встречалось: %1</translation>
+    </message>
+    <message>
+        <source>One more walk right at every step, on what the last graph lacked: %1</source>
+        <translation>Ещё одно прохождение без ошибок, на том, чего не было в прошлом графе: %1</translation>
+    </message>
+    <message>
+        <source>Another try, on a graph with %1</source>
+        <translation>Ещё одна попытка, на графе, где есть: %1</translation>
+    </message>
+    <message>
+        <source>Review of Task %1, mastered before: its review was due on %2</source>
+        <translation>Повторение задачи %1, уже освоенной: срок повторения — %2</translation>
+    </message>
+    <message>
+        <source>Review of Task %1, mastered earlier in this sitting, between the other tasks</source>
+        <translation>Повторение задачи %1, освоенной в этом занятии, между другими задачами</translation>
+    </message>
+    <message>
+        <source>Every task is mastered: an early review of Task %1, due on %2</source>
+        <translation>Все задачи освоены: досрочное повторение задачи %1, срок — %2</translation>
+    </message>
+    <message>
+        <source>This graph has busy vertices that are no joints</source>
+        <translation>В этом графе есть вершины высокой степени, которые не являются точками сочленения</translation>
+    </message>
+    <message>
+        <source>This graph has joints with no leaf beside them</source>
+        <translation>В этом графе есть точки сочленения без висячей вершины рядом</translation>
+    </message>
+    <message>
+        <source>This graph is in pieces, so a joint is what splits its own piece</source>
+        <translation>Этот граф несвязен: точка сочленения — та, что разбивает свою компоненту</translation>
+    </message>
+    <message>
+        <source>This graph needs a long augmenting path, which must alternate</source>
+        <translation>В этом графе нужна длинная увеличивающая цепь, и она должна чередоваться</translation>
+    </message>
+    <message>
+        <source>This graph leaves the greedy pass short, so a path must be flipped</source>
+        <translation>Здесь жадного прохода мало, и паросочетание нужно перестроить вдоль цепи</translation>
+    </message>
+    <message>
+        <source>This graph leaves the greedy pass short of a largest matching</source>
+        <translation>Здесь жадный проход не даёт наибольшего паросочетания</translation>
+    </message>
+    <message>
+        <source>This graph has a trap for Kruskal&apos;s order</source>
+        <translation>В этом графе есть ловушка для порядка Краскала</translation>
+    </message>
+    <message>
+        <source>This graph has a trap for growing from the vertex added last</source>
+        <translation>В этом графе есть ловушка для роста от последней добавленной вершины</translation>
+    </message>
+    <message>
+        <source>This graph has a tie, to be broken as the method breaks it</source>
+        <translation>В этом графе есть равные веса: выбор между ними делается по правилу метода</translation>
+    </message>
+    <message>
+        <source>This graph has minimal supports of several sizes, not only the smallest</source>
+        <translation>В этом графе есть минимальные опоры разных размеров, не только самые маленькие</translation>
+    </message>
+    <message>
+        <source>This graph has more than one minimal support, to be found every one</source>
+        <translation>В этом графе больше одной минимальной опоры, и найти нужно все</translation>
+    </message>
+    <message>
+        <source>This graph has minimal supports without its busiest vertex</source>
+        <translation>В этом графе есть минимальные опоры без вершины наибольшей степени</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>I/O error %1</source>

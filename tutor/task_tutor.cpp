@@ -3,6 +3,7 @@
 #include "model/CSharedGraph.h"
 #include "model/CStandartGraph.h"
 #include "tutor/answer_shape.h"
+#include "tutor/exposure.h"
 #include "tutor/misconceptions.h"
 #include "tutor/tasks/joints/joints_tutor.h"
 #include "tutor/tasks/matching/matching_tutor.h"
@@ -43,6 +44,11 @@ std::vector<WhyReason> TaskTutor::WhyReasons(const PracticeSession&, std::size_t
 }
 
 AnswerShape TaskTutor::ReadShape(const CBaseGraph&, std::string_view, int) const
+{
+    return {};
+}
+
+std::span<const Exposure> TaskTutor::Exposures() const
 {
     return {};
 }

@@ -20,6 +20,7 @@ class TaskExercises;
 enum class PracticeMode;
 enum class Misconception;
 struct AnswerShape;
+struct Exposure;
 struct LegendMeaning;
 struct MoveGrammar;
 struct WhyReason;
@@ -87,6 +88,9 @@ public:
     // The one misconception whose own method gives exactly the wrong `answer` on `graph`; none when
     // none or several do. May throw AnswerSyntaxError.
     virtual std::optional<Misconception> AnswerMisconception(const CBaseGraph& graph, std::string_view answer) const;
+    // The properties of the task's exercises that expose each of its misconceptions, and why such
+    // an exercise comes next (tutor/exposure.h).
+    virtual std::span<const Exposure> Exposures() const;
     // What a question bank asks about `graph` (of the task's kind) in the exercise named `exercise`,
     // `steps` being the method's steps on it; each question left out is told in `notices`, a line
     // each.

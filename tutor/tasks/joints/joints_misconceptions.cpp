@@ -1,3 +1,5 @@
+#include "platform/catalogue.h"
+#include "tutor/exposure.h"
 #include "tutor/misconception_models.h"
 #include "tutor/tasks/joints/joints_steps.h"
 #include "tutor/tasks/joints/joints_tutor.h"
@@ -34,6 +36,24 @@ std::optional<Misconception> JointsAnswerMisconception(const CBaseGraph& graph, 
             }
         return called != own && called == *joints;
     });
+}
+
+namespace {
+
+const Exposure kExposures[] = {
+    { Misconception::DegreeTwoJoint, { "busy-non-joint", "leaf-joint", "disconnected" },
+        KV_TR_NOOP("Course", "This graph has busy vertices that are no joints") },
+    { Misconception::LeafNeighbourJoint, { "busy-non-joint", "leaf-joint", "disconnected" },
+        KV_TR_NOOP("Course", "This graph has joints with no leaf beside them") },
+    { Misconception::WholeGraphComponents, { "busy-non-joint", "leaf-joint", "disconnected" },
+        KV_TR_NOOP("Course", "This graph is in pieces, so a joint is what splits its own piece") },
+};
+
+} // namespace
+
+std::span<const Exposure> JointsExposures()
+{
+    return kExposures;
 }
 
 } // namespace kv

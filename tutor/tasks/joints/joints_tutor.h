@@ -6,6 +6,8 @@
 
 namespace kv {
 
+struct Exposure;
+
 // Task 4: every articulation point (joint) of a graph.
 const TaskTutor& JointsTutor();
 
@@ -30,5 +32,8 @@ std::optional<Misconception> JointsAnswerMisconception(const CBaseGraph& graph, 
 // What a question bank asks about `graph` in the exercise named `exercise`.
 std::vector<BankQuestion> JointsBankQuestions(
     const CBaseGraph& graph, const SolutionSteps& steps, const std::string& exercise, std::string& notices);
+
+// The properties that expose each of the task's misconceptions, in the order they are offered.
+std::span<const Exposure> JointsExposures();
 
 } // namespace kv

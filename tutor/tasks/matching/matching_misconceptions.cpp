@@ -1,4 +1,6 @@
+#include "platform/catalogue.h"
 #include "tutor/answer_text.h"
+#include "tutor/exposure.h"
 #include "tutor/misconception_models.h"
 #include "tutor/tasks/matching/matching_steps.h"
 #include "tutor/tasks/matching/matching_tutor.h"
@@ -42,6 +44,24 @@ std::optional<Misconception> MatchingAnswerMisconception(const CBaseGraph& graph
         // Paths that do not alternate lead nowhere in particular, so no one answer stands for them.
         return false;
     });
+}
+
+namespace {
+
+const Exposure kExposures[] = {
+    { Misconception::NotAlternating, { "long-path" },
+        KV_TR_NOOP("Course", "This graph needs a long augmenting path, which must alternate") },
+    { Misconception::PathNotFlipped, { "greedy-short" },
+        KV_TR_NOOP("Course", "This graph leaves the greedy pass short, so a path must be flipped") },
+    { Misconception::MaximalMatching, { "greedy-short" },
+        KV_TR_NOOP("Course", "This graph leaves the greedy pass short of a largest matching") },
+};
+
+} // namespace
+
+std::span<const Exposure> MatchingExposures()
+{
+    return kExposures;
 }
 
 } // namespace kv

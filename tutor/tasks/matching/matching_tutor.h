@@ -6,6 +6,8 @@
 
 namespace kv {
 
+struct Exposure;
+
 // Task 3: a largest matching of a bipartite graph by Ford-Fulkerson labelling.
 const TaskTutor& MatchingTutor();
 
@@ -30,5 +32,8 @@ std::optional<Misconception> MatchingAnswerMisconception(const CBaseGraph& graph
 // What a question bank asks about `graph` in the exercise named `exercise`.
 std::vector<BankQuestion> MatchingBankQuestions(
     const CBaseGraph& graph, const SolutionSteps& steps, const std::string& exercise, std::string& notices);
+
+// The properties that expose each of the task's misconceptions, in the order they are offered.
+std::span<const Exposure> MatchingExposures();
 
 } // namespace kv

@@ -1,3 +1,5 @@
+#include "platform/catalogue.h"
+#include "tutor/exposure.h"
 #include "tutor/misconception_models.h"
 #include "tutor/tasks/prim/prim_check.h"
 #include "tutor/tasks/prim/prim_steps.h"
@@ -29,6 +31,24 @@ std::optional<Misconception> PrimAnswerMisconception(const CBaseGraph& graph, st
         // Ties taken by column still give a minimum spanning tree, which is no wrong answer.
         return false;
     });
+}
+
+namespace {
+
+const Exposure kExposures[] = {
+    { Misconception::KruskalOrder, { "global-trap" },
+        KV_TR_NOOP("Course", "This graph has a trap for Kruskal's order") },
+    { Misconception::NearestNeighbour, { "nearest-trap" },
+        KV_TR_NOOP("Course", "This graph has a trap for growing from the vertex added last") },
+    { Misconception::ColumnTies, { "tie" },
+        KV_TR_NOOP("Course", "This graph has a tie, to be broken as the method breaks it") },
+};
+
+} // namespace
+
+std::span<const Exposure> PrimExposures()
+{
+    return kExposures;
 }
 
 } // namespace kv

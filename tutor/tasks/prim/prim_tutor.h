@@ -6,6 +6,8 @@
 
 namespace kv {
 
+struct Exposure;
+
 // Task 1: a minimum spanning tree grown by Prim's method.
 const TaskTutor& PrimTutor();
 
@@ -30,5 +32,8 @@ std::optional<Misconception> PrimAnswerMisconception(const CBaseGraph& graph, st
 // What a question bank asks about `graph` in the exercise named `exercise`.
 std::vector<BankQuestion> PrimBankQuestions(
     const CBaseGraph& graph, const SolutionSteps& steps, const std::string& exercise, std::string& notices);
+
+// The properties that expose each of the task's misconceptions, in the order they are offered.
+std::span<const Exposure> PrimExposures();
 
 } // namespace kv

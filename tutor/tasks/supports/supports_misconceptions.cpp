@@ -1,4 +1,6 @@
 #include "model/CSecondTask.h"
+#include "platform/catalogue.h"
+#include "tutor/exposure.h"
 #include "tutor/misconception_models.h"
 #include "tutor/tasks/supports/supports_tutor.h"
 
@@ -36,6 +38,24 @@ std::optional<Misconception> SupportsAnswerMisconception(const CBaseGraph& graph
         const std::vector<bool> counted = CountedSupports(what, supports, m, n);
         return counted == *named && std::find(counted.begin(), counted.end(), false) != counted.end();
     });
+}
+
+namespace {
+
+const Exposure kExposures[] = {
+    { Misconception::MinimumSupports, { "several-sizes", "forced-take" },
+        KV_TR_NOOP("Course", "This graph has minimal supports of several sizes, not only the smallest") },
+    { Misconception::FirstSupportOnly, { "several-sizes", "forced-take" },
+        KV_TR_NOOP("Course", "This graph has more than one minimal support, to be found every one") },
+    { Misconception::HighestDegreeSupport, { "several-sizes", "forced-take" },
+        KV_TR_NOOP("Course", "This graph has minimal supports without its busiest vertex") },
+};
+
+} // namespace
+
+std::span<const Exposure> SupportsExposures()
+{
+    return kExposures;
 }
 
 } // namespace kv

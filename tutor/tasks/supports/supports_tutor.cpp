@@ -4,6 +4,7 @@
 #include "platform/catalogue.h"
 #include "tutor/answer_shape.h"
 #include "tutor/answer_text.h"
+#include "tutor/exposure.h"
 #include "tutor/misconceptions.h"
 #include "tutor/practice_move.h"
 #include "tutor/tasks/supports/supports_check.h"
@@ -86,6 +87,7 @@ public:
     {
         return SupportsAnswerMisconception(graph, answer);
     }
+    std::span<const Exposure> Exposures() const override { return SupportsExposures(); }
     std::vector<BankQuestion> BankQuestions(const CBaseGraph& graph, const SolutionSteps& steps,
         const std::string& exercise, std::string& notices) const override
     {

@@ -6,6 +6,8 @@
 
 namespace kv {
 
+struct Exposure;
+
 // Task 2: every minimal support (inclusion-minimal vertex cover) of a graph.
 const TaskTutor& SupportsTutor();
 
@@ -30,5 +32,8 @@ std::optional<Misconception> SupportsAnswerMisconception(const CBaseGraph& graph
 // What a question bank asks about `graph` in the exercise named `exercise`.
 std::vector<BankQuestion> SupportsBankQuestions(
     const CBaseGraph& graph, const SolutionSteps& steps, const std::string& exercise, std::string& notices);
+
+// The properties that expose each of the task's misconceptions, in the order they are offered.
+std::span<const Exposure> SupportsExposures();
 
 } // namespace kv
