@@ -81,10 +81,12 @@ private:
 // so that it pays nothing for the reports.
 template <bool Observed> class SupportSearch {
 public:
-    SupportSearch(const CStandartGraph& graph, int n, CSecondTask& task)
+    // With `masks` the supports go there as masks and Supports stays empty.
+    SupportSearch(const CStandartGraph& graph, int n, CSecondTask& task, std::vector<VertexMask>* masks = nullptr)
         : n_(n)
         , task_(task)
         , observer_(task.Observer)
+        , masks_(masks)
     {
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {
@@ -481,6 +483,11 @@ private:
             stopped_ = true;
             return;
         }
+        if (!Observed && masks_ != nullptr) {
+            masks_->push_back(FirstVertices(n_) & ~chosen);
+            ++task_.SupportCount;
+            return;
+        }
         // Made in place in the list rather than copied into it.
         CSet& support = task_.Supports.emplace_back();
         support.Reset();
@@ -497,6 +504,7 @@ private:
     int n_;
     CSecondTask& task_;
     SecondTaskObserver* observer_;
+    std::vector<VertexMask>* masks_;
     std::array<VertexMask, kMaxVertices + 1> conflicts_ {};
     // dominators_[u]: the vertices whose choice gives u a chosen neighbour.
     std::array<VertexMask, kMaxVertices + 1> dominators_ {};
@@ -576,6 +584,23 @@ void CSecondTask::Solve()
     }
     if (SupportCount > 0)
         Current = 1;
+}
+
+std::vector<VertexMask> CSecondTask::SolveMasks()
+{
+    Supports.clear();
+    SupportCount = 0;
+    Current = 0;
+    Capped = false;
+    std::vector<VertexMask> masks;
+    const int n = Graph.VertexCount();
+    if (n > 0) {
+        masks.reserve(SupportRoom(n));
+        SupportSearch<false>(Graph, n, *this, &masks).Run();
+    }
+    if (SupportCount > 0)
+        Current = 1;
+    return masks;
 }
 
 void CSecondTask::Run()

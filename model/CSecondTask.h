@@ -4,6 +4,7 @@
 #include "model/CSet.h"
 #include "model/CStandartGraph.h"
 #include "model/second_task_observer.h"
+#include "model/vertex_mask.h"
 
 #include <array>
 #include <cstdint>
@@ -36,6 +37,10 @@ public:
 
     // The list of Run without notifying the owner; for the algorithms' own users.
     void Solve();
+    // The same list, each support as the mask of its vertices rather than a set, with Supports
+    // left empty (SupportCount and Capped as Solve sets them): for a check that compares a list
+    // with the task's, which needs no more. The observer is not told.
+    std::vector<VertexMask> SolveMasks();
 
 private:
     // Lets the tests and the benchmarks walk every subset against the acceptance test.

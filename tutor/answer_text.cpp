@@ -195,6 +195,62 @@ bool AnswerTokens::NextLine()
     return false;
 }
 
+bool AnswerTokens::NextPlainSet(int count, VertexMask& set)
+{
+    if (letters_ || count < 0)
+        return false;
+    const char* const data = text_.data();
+    const std::size_t size = text_.size();
+    const auto most = static_cast<std::uint32_t>(count);
+    while (next_ < size) {
+        VertexMask read = 0;
+        std::uint32_t value = 0;
+        bool number = false;
+        bool braced = false;
+        std::size_t end = next_;
+        // One pass over the line: a number is built as its digits come and goes into the set at the
+        // separator after it; anything the general reader would say more about sends the line there.
+        for (;; ++end) {
+            const auto c = end < size ? static_cast<unsigned char>(data[end]) : '\n';
+            const auto digit = static_cast<std::uint32_t>(c) - '0';
+            if (digit < 10) {
+                value = value * 10 + digit;
+                if (value > most)
+                    return false;
+                number = true;
+                continue;
+            }
+            const std::uint8_t kind = ClassOf(static_cast<char>(c));
+            if ((kind & kSeparator) == 0)
+                return false;
+            if (number) {
+                if (value == 0 || HasVertex(read, static_cast<int>(value)))
+                    return false;
+                read |= VertexBit(static_cast<int>(value));
+                number = false;
+                value = 0;
+            }
+            if ((kind & kLineEnd) != 0)
+                break;
+            braced = braced || (kind & kBrace) != 0;
+        }
+        ++number_;
+        next_ = end;
+        if (next_ < size)
+            next_ += data[next_] == '\r' && next_ + 1 < size && data[next_ + 1] == '\n' ? 2 : 1;
+        line_ = {};
+        at_ = 0;
+        column_ = 0;
+        braced_ = braced;
+        dashed_ = false;
+        if (read != 0 || braced) {
+            set = read;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool AnswerTokens::Next(AnswerToken& token)
 {
     const std::uint8_t separates = letters_ ? kSeparator | kLetter : kSeparator;
