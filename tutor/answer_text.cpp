@@ -199,52 +199,57 @@ bool AnswerTokens::NextPlainSet(int count, VertexMask& set)
 {
     if (letters_ || count < 0)
         return false;
-    const char* const data = text_.data();
-    const std::size_t size = text_.size();
+    const char* const begin = text_.data();
+    const char* const stop = begin + text_.size();
     const auto most = static_cast<std::uint32_t>(count);
-    while (next_ < size) {
-        VertexMask read = 0;
-        std::uint32_t value = 0;
-        bool number = false;
+    const char* p = begin + next_;
+    while (p != stop) {
+        // The set as two words, vertex v at bit v % 64 of word v / 64.
+        std::array<std::uint64_t, 2> words {};
         bool braced = false;
-        std::size_t end = next_;
-        // One pass over the line: a number is built as its digits come and goes into the set at the
-        // separator after it; anything the general reader would say more about sends the line there.
-        for (;; ++end) {
-            const auto c = end < size ? static_cast<unsigned char>(data[end]) : '\n';
-            const auto digit = static_cast<std::uint32_t>(c) - '0';
+        // One pass over the line: each number is read whole and goes into the set at once; anything
+        // the general reader would say more about sends the line there.
+        while (p != stop) {
+            auto digit = static_cast<std::uint32_t>(static_cast<unsigned char>(*p)) - '0';
             if (digit < 10) {
-                value = value * 10 + digit;
-                if (value > most)
+                std::uint32_t value = digit;
+                for (++p; p != stop && (digit = static_cast<std::uint32_t>(static_cast<unsigned char>(*p)) - '0') < 10;
+                     ++p) {
+                    value = value * 10 + digit;
+                    if (value > most)
+                        return false;
+                }
+                if (value == 0 || value > most)
                     return false;
-                number = true;
+                const std::uint64_t bit = std::uint64_t { 1 } << (value % 64);
+                std::uint64_t& word = words[value / 64];
+                if ((word & bit) != 0)
+                    return false;
+                word |= bit;
+                // Most numbers stand between spaces.
+                if (p != stop && *p == ' ')
+                    ++p;
                 continue;
             }
-            const std::uint8_t kind = ClassOf(static_cast<char>(c));
+            const std::uint8_t kind = ClassOf(*p);
             if ((kind & kSeparator) == 0)
                 return false;
-            if (number) {
-                if (value == 0 || HasVertex(read, static_cast<int>(value)))
-                    return false;
-                read |= VertexBit(static_cast<int>(value));
-                number = false;
-                value = 0;
-            }
             if ((kind & kLineEnd) != 0)
                 break;
             braced = braced || (kind & kBrace) != 0;
+            ++p;
         }
         ++number_;
-        next_ = end;
-        if (next_ < size)
-            next_ += data[next_] == '\r' && next_ + 1 < size && data[next_ + 1] == '\n' ? 2 : 1;
+        if (p != stop)
+            p += *p == '\r' && p + 1 != stop && p[1] == '\n' ? 2 : 1;
+        next_ = static_cast<std::size_t>(p - begin);
         line_ = {};
         at_ = 0;
         column_ = 0;
         braced_ = braced;
         dashed_ = false;
-        if (read != 0 || braced) {
-            set = read;
+        if (words[0] != 0 || words[1] != 0 || braced) {
+            set = static_cast<VertexMask>(words[0]) | (static_cast<VertexMask>(words[1]) << 64);
             return true;
         }
     }

@@ -275,10 +275,11 @@ VertexMask ReadSupportTokens(AnswerTokens& tokens, int n, std::array<std::uint64
 SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string>& notes)
 {
     SupportList list;
-    // Room for a whole list of the task's own length at once, not grown by copies.
-    const std::size_t lines = static_cast<std::size_t>(std::count(answer.begin(), answer.end(), '\n')) + 1;
-    list.Sets.reserve(std::min<std::size_t>(lines, std::size_t { 1 } << 16));
-    list.Index.Reserve(std::min<std::size_t>(lines, std::size_t { 1 } << 16));
+    // Room for a whole list of the task's own length at once, not grown by copies. A set takes two
+    // bytes at least, a vertex and the line's end, which bounds the room without counting lines.
+    const std::size_t room = std::min<std::size_t>(answer.size() / 2 + 1, std::size_t { 1 } << 16);
+    list.Sets.reserve(room);
+    list.Index.Reserve(room);
     std::array<std::uint64_t, kMaxVertices + 1> times {};
     std::vector<int> repeated;
     // Lines with a repeat left out of the notes.
