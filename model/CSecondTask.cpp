@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace kv {
@@ -81,12 +82,13 @@ private:
 // so that it pays nothing for the reports.
 template <bool Observed> class SupportSearch {
 public:
-    // With `masks` the supports go there as masks and Supports stays empty.
-    SupportSearch(const CStandartGraph& graph, int n, CSecondTask& task, std::vector<VertexMask>* masks = nullptr)
+    // With `found` each support goes there as a mask and Supports stays empty.
+    SupportSearch(
+        const CStandartGraph& graph, int n, CSecondTask& task, const std::function<void(VertexMask)>* found = nullptr)
         : n_(n)
         , task_(task)
         , observer_(task.Observer)
-        , masks_(masks)
+        , found_(found)
     {
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {
@@ -483,8 +485,8 @@ private:
             stopped_ = true;
             return;
         }
-        if (!Observed && masks_ != nullptr) {
-            masks_->push_back(FirstVertices(n_) & ~chosen);
+        if (!Observed && found_ != nullptr) {
+            (*found_)(FirstVertices(n_) & ~chosen);
             ++task_.SupportCount;
             return;
         }
@@ -504,7 +506,7 @@ private:
     int n_;
     CSecondTask& task_;
     SecondTaskObserver* observer_;
-    std::vector<VertexMask>* masks_;
+    const std::function<void(VertexMask)>* found_;
     std::array<VertexMask, kMaxVertices + 1> conflicts_ {};
     // dominators_[u]: the vertices whose choice gives u a chosen neighbour.
     std::array<VertexMask, kMaxVertices + 1> dominators_ {};
@@ -586,21 +588,17 @@ void CSecondTask::Solve()
         Current = 1;
 }
 
-std::vector<VertexMask> CSecondTask::SolveMasks()
+void CSecondTask::SolveEach(const std::function<void(VertexMask)>& found)
 {
     Supports.clear();
     SupportCount = 0;
     Current = 0;
     Capped = false;
-    std::vector<VertexMask> masks;
     const int n = Graph.VertexCount();
-    if (n > 0) {
-        masks.reserve(SupportRoom(n));
-        SupportSearch<false>(Graph, n, *this, &masks).Run();
-    }
+    if (n > 0)
+        SupportSearch<false>(Graph, n, *this, &found).Run();
     if (SupportCount > 0)
         Current = 1;
-    return masks;
 }
 
 void CSecondTask::Run()

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -37,10 +38,10 @@ public:
 
     // The list of Run without notifying the owner; for the algorithms' own users.
     void Solve();
-    // The same list, each support as the mask of its vertices rather than a set, with Supports
-    // left empty (SupportCount and Capped as Solve sets them): for a check that compares a list
-    // with the task's, which needs no more. The observer is not told.
-    std::vector<VertexMask> SolveMasks();
+    // The same list, each support given to `found` in order as the mask of its vertices rather than
+    // kept, with Supports left empty (SupportCount and Capped as Solve sets them): for a check that
+    // compares a list with the task's, which needs no more. The observer is not told.
+    void SolveEach(const std::function<void(VertexMask)>& found);
 
 private:
     // Lets the tests and the benchmarks walk every subset against the acceptance test.

@@ -195,6 +195,78 @@ bool AnswerTokens::NextLine()
     return false;
 }
 
+namespace {
+
+std::uint32_t DigitOf(char c)
+{
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
+}
+
+// The set on the plain line at `p`, which ends at a line end within the text: that line end, or
+// null where the line is not plain. No byte is tested against the text's end, as the line's end
+// stops every step.
+const char* ReadPlainLine(const char* p, std::uint32_t most, std::array<std::uint64_t, 2>& words, bool& braced)
+{
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    bool brace = false;
+    int numbers = 0;
+    for (;;) {
+        std::uint32_t value = DigitOf(*p);
+        if (value < 10) {
+            // No vertex has more than three digits: a longer number goes to the general reader.
+            if (const std::uint32_t second = DigitOf(*++p); second < 10) {
+                value = value * 10 + second;
+                if (const std::uint32_t third = DigitOf(*++p); third < 10) {
+                    value = value * 10 + third;
+                    if (DigitOf(*++p) < 10)
+                        return nullptr;
+                }
+            }
+            if (value == 0 || value > most)
+                return nullptr;
+            // Into its word without a branch; a vertex written twice shows in the count at the end.
+            const std::uint64_t bit = std::uint64_t { 1 } << (value % 64);
+            const std::uint64_t lowBit = value < 64 ? bit : 0;
+            low |= lowBit;
+            high |= bit ^ lowBit;
+            ++numbers;
+            // Most numbers stand between spaces.
+            if (*p == ' ')
+                ++p;
+            continue;
+        }
+        const std::uint8_t kind = ClassOf(*p);
+        if ((kind & kSeparator) == 0)
+            return nullptr;
+        if ((kind & kLineEnd) != 0) {
+            if (BitTotal(low) + BitTotal(high) != numbers)
+                return nullptr;
+            words = { low, high };
+            braced = brace;
+            return p;
+        }
+        brace = brace || (kind & kBrace) != 0;
+        ++p;
+    }
+}
+
+// The longest last line without a line end that is read plainly, copied with one added.
+constexpr std::size_t kPlainLastLine = 1024;
+
+} // namespace
+
+std::size_t AnswerTokens::LastLineEnd()
+{
+    if (!lastEnd_) {
+        std::size_t end = text_.size();
+        while (end > 0 && (ClassOf(text_[end - 1]) & kLineEnd) == 0)
+            --end;
+        lastEnd_ = end;
+    }
+    return *lastEnd_;
+}
+
 bool AnswerTokens::NextPlainSet(int count, VertexMask& set)
 {
     if (letters_ || count < 0)
@@ -209,39 +281,24 @@ bool AnswerTokens::NextPlainSet(int count, VertexMask& set)
         bool braced = false;
         // One pass over the line: each number is read whole and goes into the set at once; anything
         // the general reader would say more about sends the line there.
-        while (p != stop) {
-            auto digit = static_cast<std::uint32_t>(static_cast<unsigned char>(*p)) - '0';
-            if (digit < 10) {
-                std::uint32_t value = digit;
-                for (++p; p != stop && (digit = static_cast<std::uint32_t>(static_cast<unsigned char>(*p)) - '0') < 10;
-                     ++p) {
-                    value = value * 10 + digit;
-                    if (value > most)
-                        return false;
-                }
-                if (value == 0 || value > most)
-                    return false;
-                const std::uint64_t bit = std::uint64_t { 1 } << (value % 64);
-                std::uint64_t& word = words[value / 64];
-                if ((word & bit) != 0)
-                    return false;
-                word |= bit;
-                // Most numbers stand between spaces.
-                if (p != stop && *p == ' ')
-                    ++p;
-                continue;
-            }
-            const std::uint8_t kind = ClassOf(*p);
-            if ((kind & kSeparator) == 0)
+        if (p < begin + LastLineEnd()) {
+            p = ReadPlainLine(p, most, words, braced);
+            if (p == nullptr)
                 return false;
-            if ((kind & kLineEnd) != 0)
-                break;
-            braced = braced || (kind & kBrace) != 0;
-            ++p;
+            p += *p == '\r' && p + 1 != stop && p[1] == '\n' ? 2 : 1;
+        } else {
+            // The last line, with no end of its own: read from a copy that has one.
+            if (static_cast<std::size_t>(stop - p) >= kPlainLastLine)
+                return false;
+            std::array<char, kPlainLastLine + 1> last {};
+            const auto length = static_cast<std::size_t>(stop - p);
+            std::copy(p, stop, last.begin());
+            last[length] = '\n';
+            if (ReadPlainLine(last.data(), most, words, braced) == nullptr)
+                return false;
+            p = stop;
         }
         ++number_;
-        if (p != stop)
-            p += *p == '\r' && p + 1 != stop && p[1] == '\n' ? 2 : 1;
         next_ = static_cast<std::size_t>(p - begin);
         line_ = {};
         at_ = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -76,6 +77,8 @@ public:
 
 private:
     bool Separates(unsigned char c) const;
+    // Where the text's last line end ends (0 when it has none), found once.
+    std::size_t LastLineEnd();
 
     std::string_view text_;
     bool letters_ = false;
@@ -86,6 +89,7 @@ private:
     int column_ = 0;
     bool braced_ = false;
     bool dashed_ = false;
+    std::optional<std::size_t> lastEnd_;
 };
 
 // The answer's lines that hold a number, a dash or a brace, one at a time, each with its tokens:

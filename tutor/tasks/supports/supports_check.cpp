@@ -146,14 +146,6 @@ struct SupportLine {
 // so that a list of any length costs no allocation per set.
 class MaskIndex {
 public:
-    MaskIndex() = default;
-    // The index of `keys`, which are all different, each at its place in them.
-    explicit MaskIndex(std::vector<VertexMask> keys)
-        : keys_(std::move(keys))
-    {
-        Grow();
-    }
-
     // The place of `mask`, and whether it is new: then it takes the next place, size() - 1.
     std::pair<std::size_t, bool> Insert(VertexMask mask)
     {
@@ -204,10 +196,7 @@ private:
     }
     void Grow()
     {
-        std::size_t size = std::max<std::size_t>(16, slots_.size() * 2);
-        while (keys_.size() * 2 > size)
-            size *= 2;
-        slots_.assign(size, 0);
+        slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), 0);
         for (std::size_t k = 0; k < keys_.size(); ++k) {
             std::size_t at = Slot(keys_[k]);
             while (slots_[at] != 0)
@@ -328,27 +317,36 @@ void CheckSupportList(
     CSecondTask task;
     task.Reset();
     task.Graph = graph;
-    const MaskIndex place(task.SolveMasks());
-    const std::vector<VertexMask>& listed = place.Keys();
+    // Each of the task's supports is looked up among the answer's as the search finds it: the sets
+    // found stand in the report's order when their places in the answer rise with the report's.
+    std::vector<bool> found(supports.Sets.size(), false);
+    std::size_t listed = 0;
+    std::size_t missing = 0;
+    // The first three missing, in the report's order.
+    std::vector<VertexMask> missed;
+    bool inOrder = true;
+    std::optional<std::size_t> last;
+    task.SolveEach([&](VertexMask support) {
+        ++listed;
+        const std::optional<std::size_t> at = supports.Index.Find(support);
+        if (!at) {
+            if (missing++ < 3)
+                missed.push_back(support);
+            return;
+        }
+        found[*at] = true;
+        inOrder = inOrder && (!last || *at > *last);
+        last = at;
+    });
 
     // Each set is checked at its first line, in the order the answer gives them.
-    std::vector<bool> named(listed.size(), false);
-    // Whether the sets found stand in the report's order.
-    bool inOrder = true;
-    std::size_t last = 0;
     std::size_t wrong = 0;
     std::vector<std::string> unexplained;
     std::uint64_t unexplainedCount = 0;
     for (std::size_t k = 0; k < supports.Sets.size(); ++k) {
         const VertexMask set = supports.Set(k);
         const int first = supports.Sets[k].First;
-        if (const auto found = place.Find(set)) {
-            named[*found] = true;
-            inOrder = inOrder && *found >= last;
-            last = *found;
-            continue;
-        }
-        if (g.IsMinimalSupport(set))
+        if (found[k] || g.IsMinimalSupport(set))
             continue;
         if (wrong++ < kExplainedFaults) {
             AddSupportFaults(g, set, first, verdict.Faults);
@@ -390,37 +388,33 @@ void CheckSupportList(
             { GroupedCount(more), std::to_string(kExplainedFaults) }));
     }
 
-    std::vector<std::size_t> missing;
-    for (std::size_t k = 0; k < listed.size(); ++k)
-        if (!named[k])
-            missing.push_back(k);
-    if (!missing.empty()) {
+    if (missing > 0) {
         std::vector<std::string> first;
         std::vector<std::vector<int>> sets;
-        for (std::size_t k = 0; k < missing.size() && k < 3; ++k) {
-            first.push_back(SetName(listed[missing[k]]));
-            sets.push_back(MaskVertices(listed[missing[k]]));
+        for (const VertexMask support : missed) {
+            first.push_back(SetName(support));
+            sets.push_back(MaskVertices(support));
         }
         // The form follows the count of the minimal supports there are.
-        const long all = long(listed.size());
-        const std::string text = missing.size() == 1
+        const long all = long(listed);
+        const std::string text = missing == 1
             ? Format(TrN("AnswerCheck",
                          "1 of the %n minimal support is missing: %1.|1 of the %n minimal supports is missing: %1.",
                          nullptr, all),
                 { first[0] })
-            : missing.size() <= 3 ? Format(TrN("AnswerCheck",
-                                               "%1 of the %n minimal support are missing: %2.|%1 of the %n minimal "
-                                               "supports are missing: %2.",
-                                               nullptr, all),
-                  { std::to_string(missing.size()), AndListText(first) })
-                                  : Format(TrN("AnswerCheck",
-                                               "%1 of the %n minimal support are missing; the first in the report's "
-                                               "order are %2.|%1 of the %n minimal supports are missing; the first in "
-                                               "the report's order are %2.",
-                                               nullptr, all),
-                                      { std::to_string(missing.size()), AndListText(first) });
+            : missing <= 3 ? Format(TrN("AnswerCheck",
+                                        "%1 of the %n minimal support are missing: %2.|%1 of the %n minimal "
+                                        "supports are missing: %2.",
+                                        nullptr, all),
+                  { std::to_string(missing), AndListText(first) })
+                           : Format(TrN("AnswerCheck",
+                                        "%1 of the %n minimal support are missing; the first in the report's "
+                                        "order are %2.|%1 of the %n minimal supports are missing; the first in "
+                                        "the report's order are %2.",
+                                        nullptr, all),
+                               { std::to_string(missing), AndListText(first) });
         verdict.Faults.push_back(
-            AnswerFault { VerdictKind::Missing, MaskVertices(listed[missing[0]]), {}, text, 0, std::move(sets) });
+            AnswerFault { VerdictKind::Missing, MaskVertices(missed[0]), {}, text, 0, std::move(sets) });
     }
     verdict.Capped = task.Capped;
     if (task.Capped)
