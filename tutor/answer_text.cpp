@@ -269,7 +269,8 @@ std::size_t AnswerTokens::LastLineEnd()
 
 bool AnswerTokens::NextPlainSet(int count, VertexMask& set)
 {
-    if (letters_ || count < 0)
+    // A mask holds vertices below 128.
+    if (letters_ || count < 0 || count >= 128)
         return false;
     const char* const begin = text_.data();
     const char* const stop = begin + text_.size();
