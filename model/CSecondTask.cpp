@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace kv {
@@ -81,10 +82,13 @@ private:
 // so that it pays nothing for the reports.
 template <bool Observed> class SupportSearch {
 public:
-    SupportSearch(const CStandartGraph& graph, int n, CSecondTask& task)
+    // With `found` each support goes there as a mask and Supports stays empty.
+    SupportSearch(
+        const CStandartGraph& graph, int n, CSecondTask& task, const std::function<void(VertexMask)>* found = nullptr)
         : n_(n)
         , task_(task)
         , observer_(task.Observer)
+        , found_(found)
     {
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {
@@ -481,6 +485,11 @@ private:
             stopped_ = true;
             return;
         }
+        if (!Observed && found_ != nullptr) {
+            (*found_)(FirstVertices(n_) & ~chosen);
+            ++task_.SupportCount;
+            return;
+        }
         // Made in place in the list rather than copied into it.
         CSet& support = task_.Supports.emplace_back();
         support.Reset();
@@ -497,6 +506,7 @@ private:
     int n_;
     CSecondTask& task_;
     SecondTaskObserver* observer_;
+    const std::function<void(VertexMask)>* found_;
     std::array<VertexMask, kMaxVertices + 1> conflicts_ {};
     // dominators_[u]: the vertices whose choice gives u a chosen neighbour.
     std::array<VertexMask, kMaxVertices + 1> dominators_ {};
@@ -574,6 +584,19 @@ void CSecondTask::Solve()
         else
             SupportSearch<false>(Graph, n, *this).Run();
     }
+    if (SupportCount > 0)
+        Current = 1;
+}
+
+void CSecondTask::SolveEach(const std::function<void(VertexMask)>& found)
+{
+    Supports.clear();
+    SupportCount = 0;
+    Current = 0;
+    Capped = false;
+    const int n = Graph.VertexCount();
+    if (n > 0)
+        SupportSearch<false>(Graph, n, *this, &found).Run();
     if (SupportCount > 0)
         Current = 1;
 }

@@ -4,9 +4,11 @@
 #include "model/CSet.h"
 #include "model/CStandartGraph.h"
 #include "model/second_task_observer.h"
+#include "model/vertex_mask.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +38,10 @@ public:
 
     // The list of Run without notifying the owner; for the algorithms' own users.
     void Solve();
+    // The same list, each support given to `found` in order as the mask of its vertices rather than
+    // kept, with Supports left empty (SupportCount and Capped as Solve sets them): for a check that
+    // compares a list with the task's, which needs no more. The observer is not told.
+    void SolveEach(const std::function<void(VertexMask)>& found);
 
 private:
     // Lets the tests and the benchmarks walk every subset against the acceptance test.

@@ -195,6 +195,125 @@ bool AnswerTokens::NextLine()
     return false;
 }
 
+namespace {
+
+std::uint32_t DigitOf(char c)
+{
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
+}
+
+// The set on the plain line at `p`, which ends at a line end within the text: that line end, or
+// null where the line is not plain. No byte is tested against the text's end, as the line's end
+// stops every step.
+const char* ReadPlainLine(const char* p, std::uint32_t most, std::array<std::uint64_t, 2>& words, bool& braced)
+{
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    bool brace = false;
+    int numbers = 0;
+    for (;;) {
+        std::uint32_t value = DigitOf(*p);
+        if (value < 10) {
+            // No vertex has more than three digits: a longer number goes to the general reader.
+            if (const std::uint32_t second = DigitOf(*++p); second < 10) {
+                value = value * 10 + second;
+                if (const std::uint32_t third = DigitOf(*++p); third < 10) {
+                    value = value * 10 + third;
+                    if (DigitOf(*++p) < 10)
+                        return nullptr;
+                }
+            }
+            if (value == 0 || value > most)
+                return nullptr;
+            // Into its word without a branch; a vertex written twice shows in the count at the end.
+            const std::uint64_t bit = std::uint64_t { 1 } << (value % 64);
+            const std::uint64_t lowBit = value < 64 ? bit : 0;
+            low |= lowBit;
+            high |= bit ^ lowBit;
+            ++numbers;
+            // Most numbers stand between spaces.
+            if (*p == ' ')
+                ++p;
+            continue;
+        }
+        const std::uint8_t kind = ClassOf(*p);
+        if ((kind & kSeparator) == 0)
+            return nullptr;
+        if ((kind & kLineEnd) != 0) {
+            if (BitTotal(low) + BitTotal(high) != numbers)
+                return nullptr;
+            words = { low, high };
+            braced = brace;
+            return p;
+        }
+        brace = brace || (kind & kBrace) != 0;
+        ++p;
+    }
+}
+
+// The longest last line without a line end that is read plainly, copied with one added.
+constexpr std::size_t kPlainLastLine = 1024;
+
+} // namespace
+
+std::size_t AnswerTokens::LastLineEnd()
+{
+    if (!lastEnd_) {
+        std::size_t end = text_.size();
+        while (end > 0 && (ClassOf(text_[end - 1]) & kLineEnd) == 0)
+            --end;
+        lastEnd_ = end;
+    }
+    return *lastEnd_;
+}
+
+bool AnswerTokens::NextPlainSet(int count, VertexMask& set)
+{
+    // A mask holds vertices below 128.
+    if (letters_ || count < 0 || count >= 128)
+        return false;
+    const char* const begin = text_.data();
+    const char* const stop = begin + text_.size();
+    const auto most = static_cast<std::uint32_t>(count);
+    const char* p = begin + next_;
+    while (p != stop) {
+        // The set as two words, vertex v at bit v % 64 of word v / 64.
+        std::array<std::uint64_t, 2> words {};
+        bool braced = false;
+        // One pass over the line: each number is read whole and goes into the set at once; anything
+        // the general reader would say more about sends the line there.
+        if (p < begin + LastLineEnd()) {
+            p = ReadPlainLine(p, most, words, braced);
+            if (p == nullptr)
+                return false;
+            p += *p == '\r' && p + 1 != stop && p[1] == '\n' ? 2 : 1;
+        } else {
+            // The last line, with no end of its own: read from a copy that has one.
+            if (static_cast<std::size_t>(stop - p) >= kPlainLastLine)
+                return false;
+            std::array<char, kPlainLastLine + 1> last {};
+            const auto length = static_cast<std::size_t>(stop - p);
+            std::copy(p, stop, last.begin());
+            last[length] = '\n';
+            if (ReadPlainLine(last.data(), most, words, braced) == nullptr)
+                return false;
+            p = stop;
+        }
+        ++number_;
+        next_ = static_cast<std::size_t>(p - begin);
+        line_ = {};
+        at_ = 0;
+        column_ = 0;
+        braced_ = braced;
+        dashed_ = false;
+        if (words[0] != 0 || words[1] != 0 || braced) {
+            set = static_cast<VertexMask>(words[0]) | (static_cast<VertexMask>(words[1]) << 64);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool AnswerTokens::Next(AnswerToken& token)
 {
     const std::uint8_t separates = letters_ ? kSeparator | kLetter : kSeparator;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/vertex_mask.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -63,11 +66,19 @@ public:
     bool Dashed() const { return dashed_; }
     // The next token of the line into `token`; false at the line's end.
     bool Next(AnswerToken& token);
+    // Reads the next line that holds something straight into `set` when it is written plainly:
+    // vertices of 1..count in ASCII digits, each once, apart by blanks, commas or braces (a line of
+    // braces alone is the empty set), without a comment. False, with that line left unread for
+    // NextLine and Next, at any other line (which they read, or say what is wrong with it) and at
+    // the end of the text. Line() is then the line read; Next has nothing more on it.
+    bool NextPlainSet(int count, VertexMask& set);
     // How many tokens are left on the line, counted up to `most` without reading them as numbers.
     std::size_t CountLeft(std::size_t most) const;
 
 private:
     bool Separates(unsigned char c) const;
+    // Where the text's last line end ends (0 when it has none), found once.
+    std::size_t LastLineEnd();
 
     std::string_view text_;
     bool letters_ = false;
@@ -78,6 +89,7 @@ private:
     int column_ = 0;
     bool braced_ = false;
     bool dashed_ = false;
+    std::optional<std::size_t> lastEnd_;
 };
 
 // The answer's lines that hold a number, a dash or a brace, one at a time, each with its tokens:

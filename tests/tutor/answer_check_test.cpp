@@ -890,6 +890,62 @@ TEST(SupportsAnswer, OneSupportIsCorrectExactlyWhenTheTaskListsIt)
     }
 }
 
+// A line of plain vertex numbers is read in one pass, any other token by token. Each random answer
+// is checked as written and again with "#" before every line's end, which sends each line through
+// the tokens (the comment says nothing): the verdicts agree to the last fault, note and column.
+TEST(SupportsAnswer, PlainLinesAndTokenizedLinesGiveTheSameVerdict)
+{
+    // A star on 70 vertices, so that sets reach past vertex 64.
+    std::string star = "70\n";
+    for (int i = 1; i <= 70; ++i) {
+        for (int j = 1; j <= 70; ++j)
+            star += (i == 1) != (j == 1) ? "1 " : "0 ";
+        star += "\n";
+    }
+    const std::vector<CStandartGraph> graphs = { Standart(kTrianglePendant), Standart(kSixCycle),
+        Standart("3\n1 1 0\n1 0 1\n0 1 0\n"), Standart(star), Standart("0\n") };
+    const std::vector<std::string> separators = { " ", " ", " ", "  ", "\t", ",", ", ", "{", "}", " {", "} " };
+    const std::vector<std::string> noise = { "-", "1-2", "x", "\xC3\xA9", "0", "007", "1000000", "99999999999", "\v" };
+    const std::vector<std::string> ends = { "\n", "\n", "\r\n", "\r" };
+    std::mt19937 rng(20270103);
+    const auto pick = [&rng](const std::vector<std::string>& from) { return from[rng() % from.size()]; };
+    for (int round = 0; round < 3000; ++round) {
+        const CStandartGraph& g = graphs[static_cast<std::size_t>(round) % graphs.size()];
+        const int n = g.VertexCount();
+        std::string answer;
+        std::string tokenized;
+        const int lines = 1 + static_cast<int>(rng() % 6);
+        for (int line = 0; line < lines; ++line) {
+            std::string text;
+            const unsigned shape = rng() % 10;
+            if (shape == 0) {
+                text = rng() % 2 == 0 ? "{}" : "  ";
+            } else {
+                // Mostly vertices of the graph, some written twice; now and then one outside it or
+                // something that is no vertex at all.
+                for (int k = static_cast<int>(rng() % 8); k >= 0; --k) {
+                    if (!text.empty() || rng() % 4 == 0)
+                        text += shape < 6 ? " " : pick(separators);
+                    text += shape >= 8 && rng() % 3 == 0 ? pick(noise)
+                                                         : std::to_string(rng() % static_cast<unsigned>(n + 2));
+                }
+                if (shape >= 6 && rng() % 3 == 0)
+                    text += pick(separators);
+            }
+            const bool last = line + 1 == lines;
+            const std::string end = last && rng() % 2 == 0 ? "" : pick(ends);
+            answer += text + end;
+            tokenized += text + "#" + end;
+        }
+        const AnswerVerdict plain = CheckSupportsAnswer(g, answer);
+        const AnswerVerdict read = CheckSupportsAnswer(g, tokenized);
+        EXPECT_EQ(VerdictLines(plain), VerdictLines(read)) << answer;
+        EXPECT_EQ(plain.Faults, read.Faults) << answer;
+        EXPECT_EQ(VerdictLines(CheckOneSupportAnswer(g, answer)), VerdictLines(CheckOneSupportAnswer(g, tokenized)))
+            << answer;
+    }
+}
+
 // ---- What the command line and the dialog take from a verdict
 
 TEST(AnswerVerdict, LinesDocumentAndExitStatus)

@@ -6,7 +6,6 @@
 #include "platform/catalogue.h"
 #include "tutor/answer_check_parts.h"
 #include "tutor/answer_text.h"
-#include "tutor/recorded_task.h"
 #include "tutor/step_text.h"
 #include "tutor/support_graph.h"
 
@@ -115,13 +114,11 @@ constexpr std::size_t kNamedLines = 8;
 // Notes on vertices written twice on one line; the rest are counted in one more note.
 constexpr std::size_t kRepeatNotes = 100;
 
-// The first few lines a set stands on, held in place: a list of many sets costs no allocation
-// per set.
+// The first few lines a set stands on, held in place.
 class FirstLines {
 public:
     void push_back(int line) { lines_[count_++] = line; }
     std::size_t size() const { return count_; }
-    int front() const { return lines_[0]; }
     int operator[](std::size_t k) const { return lines_[k]; }
     const int* begin() const { return lines_.data(); }
     const int* end() const { return lines_.data() + count_; }
@@ -131,12 +128,18 @@ private:
     std::size_t count_ = 0;
 };
 
-// One set of a Task 2 answer, however many lines it stands on.
-struct SupportLine {
-    VertexMask Set = 0;
-    // The lines it stands on: the first few of them, and how many in all.
+// A set of a Task 2 answer written on more than one line.
+struct RepeatedSupport {
     FirstLines Lines;
     std::uint64_t Times = 0;
+};
+
+// Where a set of a Task 2 answer stands, however many lines it stands on: most sets stand on
+// one, so the lines after the first are kept apart.
+struct SupportLine {
+    int First = 0;
+    // 0 for a set written once, else 1 + its place among the repeated ones.
+    std::uint32_t Again = 0;
 };
 
 // The place of each set in a list, found by the set: open addressing over indices into the list,
@@ -172,6 +175,8 @@ public:
                 return slot - 1;
         }
     }
+    // The sets in the order they came.
+    const std::vector<VertexMask>& Keys() const { return keys_; }
     void Reserve(std::size_t count)
     {
         keys_.reserve(count);
@@ -204,70 +209,98 @@ private:
     std::vector<std::uint32_t> slots_;
 };
 
-// The answer's supports, each set once in the order of its first line, and how many lines the
-// answer has.
+// The answer's supports, each set once in the order of its first line (its mask at the same
+// place in Index.Keys()), and how many lines the answer has.
 struct SupportList {
+    MaskIndex Index;
     std::vector<SupportLine> Sets;
+    std::vector<RepeatedSupport> Repeated;
     std::uint64_t Lines = 0;
+
+    VertexMask Set(std::size_t k) const { return Index.Keys()[k]; }
 };
+
+// The set on the line `tokens` is at, read token by token, with a note on each vertex written
+// twice on it (`times` counts them, and is left all 0; `unnoted` counts the lines past the notes).
+VertexMask ReadSupportTokens(AnswerTokens& tokens, int n, std::array<std::uint64_t, kMaxVertices + 1>& times,
+    std::vector<int>& repeated, std::vector<std::string>& notes, std::uint64_t& unnoted)
+{
+    VertexMask set = 0;
+    repeated.clear();
+    for (AnswerToken token; tokens.Next(token);) {
+        if (token.What == AnswerToken::Kind::Dash)
+            throw AnswerSyntaxError(token.Line, token.Column,
+                std::string(Tr("AnswerCheck", "'-' has no place in a support: list its vertices, as in 1 3")));
+        const int v = AnswerVertex(token, n);
+        // Only a vertex written again on its line is counted.
+        if (HasVertex(set, v)) {
+            if (times[v] == 0) {
+                times[v] = 1;
+                repeated.push_back(v);
+            }
+            ++times[v];
+        }
+        set |= VertexBit(v);
+    }
+    bool left = false;
+    for (const int v : repeated) {
+        left = notes.size() >= kRepeatNotes;
+        // Counted outside the call: lupdate does not read an index within its count.
+        const std::uint64_t written = times[v];
+        if (!left)
+            notes.push_back(Format(TrN("AnswerCheck",
+                                       "Vertex %1 is written %2 time on line %3; it counts once.|"
+                                       "Vertex %1 is written %2 times on line %3; it counts once.",
+                                       nullptr, CountForm(written)),
+                { std::to_string(v), GroupedCount(written), std::to_string(tokens.Line()) }));
+    }
+    if (left)
+        ++unnoted;
+    for (const int v : repeated)
+        times[v] = 0;
+    return set;
+}
 
 SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string>& notes)
 {
     SupportList list;
-    // Room for a whole list of the task's own length at once, not grown by copies.
-    const std::size_t lines = static_cast<std::size_t>(std::count(answer.begin(), answer.end(), '\n')) + 1;
-    list.Sets.reserve(std::min<std::size_t>(lines, std::size_t { 1 } << 16));
-    MaskIndex index;
-    index.Reserve(std::min<std::size_t>(lines, std::size_t { 1 } << 16));
+    // Room for a whole list of the task's own length at once, not grown by copies. A set takes two
+    // bytes at least, a vertex and the line's end, which bounds the room without counting lines.
+    const std::size_t room = std::min<std::size_t>(answer.size() / 2 + 1, std::size_t { 1 } << 16);
+    list.Sets.reserve(room);
+    list.Index.Reserve(room);
     std::array<std::uint64_t, kMaxVertices + 1> times {};
     std::vector<int> repeated;
     // Lines with a repeat left out of the notes.
     std::uint64_t unnoted = 0;
     AnswerTokens tokens(answer);
-    while (tokens.NextLine()) {
+    for (;;) {
         VertexMask set = 0;
-        repeated.clear();
-        for (AnswerToken token; tokens.Next(token);) {
-            if (token.What == AnswerToken::Kind::Dash)
-                throw AnswerSyntaxError(token.Line, token.Column,
-                    std::string(Tr("AnswerCheck", "'-' has no place in a support: list its vertices, as in 1 3")));
-            const int v = token.Value >= 1 && token.Value <= static_cast<std::uint32_t>(n)
-                ? static_cast<int>(token.Value)
-                : AnswerVertex(token, n);
-            // Only a vertex written again on its line is counted.
-            if (HasVertex(set, v)) {
-                if (times[v] == 0) {
-                    times[v] = 1;
-                    repeated.push_back(v);
-                }
-                ++times[v];
-            }
-            set |= VertexBit(v);
+        // A line of plain vertex numbers is read in one pass; any other goes through the tokens,
+        // which say what is wrong with it or note a vertex written twice.
+        if (!tokens.NextPlainSet(n, set)) {
+            if (!tokens.NextLine())
+                break;
+            set = ReadSupportTokens(tokens, n, times, repeated, notes, unnoted);
         }
-        bool left = false;
-        for (const int v : repeated) {
-            left = notes.size() >= kRepeatNotes;
-            // Counted outside the call: lupdate does not read an index within its count.
-            const std::uint64_t written = times[v];
-            if (!left)
-                notes.push_back(Format(TrN("AnswerCheck",
-                                           "Vertex %1 is written %2 time on line %3; it counts once.|"
-                                           "Vertex %1 is written %2 times on line %3; it counts once.",
-                                           nullptr, CountForm(written)),
-                    { std::to_string(v), GroupedCount(written), std::to_string(tokens.Line()) }));
-        }
-        if (left)
-            ++unnoted;
-        for (const int v : repeated)
-            times[v] = 0;
         ++list.Lines;
-        const auto [at, fresh] = index.Insert(set);
-        if (fresh)
-            list.Sets.push_back(SupportLine { set, {}, 0 });
+        const int line = tokens.Line();
+        const auto [at, fresh] = list.Index.Insert(set);
+        if (fresh) {
+            list.Sets.push_back(SupportLine { line, 0 });
+            continue;
+        }
         SupportLine& support = list.Sets[at];
-        if (support.Lines.size() < kNamedLines)
-            support.Lines.push_back(tokens.Line());
-        ++support.Times;
+        if (support.Again == 0) {
+            RepeatedSupport& again = list.Repeated.emplace_back();
+            again.Lines.push_back(support.First);
+            again.Times = 1;
+            support.Again = static_cast<std::uint32_t>(list.Repeated.size());
+        }
+        RepeatedSupport& again = list.Repeated[support.Again - 1];
+        if (again.Lines.size() < kNamedLines)
+            again.Lines.push_back(line);
+        ++again.Times;
     }
     if (unnoted > 0)
         notes.push_back(Format(TrN("AnswerCheck",
@@ -278,45 +311,48 @@ SupportList ReadSupports(std::string_view answer, int n, std::vector<std::string
             { GroupedCount(unnoted) }));
     return list;
 }
-
 void CheckSupportList(
     const CStandartGraph& graph, const SupportGraph& g, const SupportList& supports, AnswerVerdict& verdict)
 {
     CSecondTask task;
-    SolveOnCopy(task, graph);
-    std::vector<VertexMask> listed;
-    listed.reserve(task.Supports.size());
-    for (const CSet& set : task.Supports) {
-        VertexMask mask = 0;
-        for (int v = 1; v <= g.Count; ++v)
-            if (set.Items[v] != 0)
-                mask |= VertexBit(v);
-        listed.push_back(mask);
-    }
-    MaskIndex place;
-    place.Reserve(listed.size());
-    for (const VertexMask mask : listed)
-        place.Insert(mask);
+    task.Reset();
+    task.Graph = graph;
+    // Each of the task's supports is looked up among the answer's as the search finds it: the sets
+    // found stand in the report's order when their places in the answer rise with the report's.
+    std::vector<bool> found(supports.Sets.size(), false);
+    std::size_t listed = 0;
+    std::size_t missing = 0;
+    // The first three missing, in the report's order.
+    std::vector<VertexMask> missed;
+    bool inOrder = true;
+    std::optional<std::size_t> last;
+    task.SolveEach([&](VertexMask support) {
+        ++listed;
+        const std::optional<std::size_t> at = supports.Index.Find(support);
+        if (!at) {
+            if (missing++ < 3)
+                missed.push_back(support);
+            return;
+        }
+        found[*at] = true;
+        inOrder = inOrder && (!last || *at > *last);
+        last = at;
+    });
 
     // Each set is checked at its first line, in the order the answer gives them.
-    std::vector<bool> named(listed.size(), false);
-    std::vector<std::size_t> order;
     std::size_t wrong = 0;
     std::vector<std::string> unexplained;
     std::uint64_t unexplainedCount = 0;
-    for (const SupportLine& support : supports.Sets) {
-        if (const auto found = place.Find(support.Set)) {
-            named[*found] = true;
-            order.push_back(*found);
-            continue;
-        }
-        if (g.IsMinimalSupport(support.Set))
+    for (std::size_t k = 0; k < supports.Sets.size(); ++k) {
+        const VertexMask set = supports.Set(k);
+        const int first = supports.Sets[k].First;
+        if (found[k] || g.IsMinimalSupport(set))
             continue;
         if (wrong++ < kExplainedFaults) {
-            AddSupportFaults(g, support.Set, support.Lines.front(), verdict.Faults);
+            AddSupportFaults(g, set, first, verdict.Faults);
         } else {
             if (unexplained.size() < kNamedLines)
-                unexplained.push_back(std::to_string(support.Lines.front()));
+                unexplained.push_back(std::to_string(first));
             ++unexplainedCount;
         }
     }
@@ -330,9 +366,10 @@ void CheckSupportList(
                 std::to_string(kExplainedFaults) }));
     // A support written twice is still one support of the list, as an edge written twice is one edge.
     std::size_t repeated = 0;
-    for (const SupportLine& support : supports.Sets) {
-        if (support.Times < 2 || repeated++ >= kExplainedFaults)
+    for (std::size_t k = 0; k < supports.Sets.size(); ++k) {
+        if (supports.Sets[k].Again == 0 || repeated++ >= kExplainedFaults)
             continue;
+        const RepeatedSupport& support = supports.Repeated[supports.Sets[k].Again - 1];
         std::vector<std::string> lines;
         for (const int line : support.Lines)
             lines.push_back(std::to_string(line));
@@ -340,7 +377,7 @@ void CheckSupportList(
                                            "The support %1 is listed %2 time, on lines %3; it counts once.|The "
                                            "support %1 is listed %2 times, on lines %3; it counts once.",
                                            nullptr, CountForm(support.Times)),
-            { SetName(support.Set), GroupedCount(support.Times), AndListText(lines, kNamedLines, support.Times) }));
+            { SetName(supports.Set(k)), GroupedCount(support.Times), AndListText(lines, kNamedLines, support.Times) }));
     }
     if (repeated > kExplainedFaults) {
         const std::size_t more = repeated - kExplainedFaults;
@@ -351,44 +388,40 @@ void CheckSupportList(
             { GroupedCount(more), std::to_string(kExplainedFaults) }));
     }
 
-    std::vector<std::size_t> missing;
-    for (std::size_t k = 0; k < listed.size(); ++k)
-        if (!named[k])
-            missing.push_back(k);
-    if (!missing.empty()) {
+    if (missing > 0) {
         std::vector<std::string> first;
         std::vector<std::vector<int>> sets;
-        for (std::size_t k = 0; k < missing.size() && k < 3; ++k) {
-            first.push_back(SetName(listed[missing[k]]));
-            sets.push_back(MaskVertices(listed[missing[k]]));
+        for (const VertexMask support : missed) {
+            first.push_back(SetName(support));
+            sets.push_back(MaskVertices(support));
         }
         // The form follows the count of the minimal supports there are.
-        const long all = long(listed.size());
-        const std::string text = missing.size() == 1
+        const long all = long(listed);
+        const std::string text = missing == 1
             ? Format(TrN("AnswerCheck",
                          "1 of the %n minimal support is missing: %1.|1 of the %n minimal supports is missing: %1.",
                          nullptr, all),
                 { first[0] })
-            : missing.size() <= 3 ? Format(TrN("AnswerCheck",
-                                               "%1 of the %n minimal support are missing: %2.|%1 of the %n minimal "
-                                               "supports are missing: %2.",
-                                               nullptr, all),
-                  { std::to_string(missing.size()), AndListText(first) })
-                                  : Format(TrN("AnswerCheck",
-                                               "%1 of the %n minimal support are missing; the first in the report's "
-                                               "order are %2.|%1 of the %n minimal supports are missing; the first in "
-                                               "the report's order are %2.",
-                                               nullptr, all),
-                                      { std::to_string(missing.size()), AndListText(first) });
+            : missing <= 3 ? Format(TrN("AnswerCheck",
+                                        "%1 of the %n minimal support are missing: %2.|%1 of the %n minimal "
+                                        "supports are missing: %2.",
+                                        nullptr, all),
+                  { std::to_string(missing), AndListText(first) })
+                           : Format(TrN("AnswerCheck",
+                                        "%1 of the %n minimal support are missing; the first in the report's "
+                                        "order are %2.|%1 of the %n minimal supports are missing; the first in "
+                                        "the report's order are %2.",
+                                        nullptr, all),
+                               { std::to_string(missing), AndListText(first) });
         verdict.Faults.push_back(
-            AnswerFault { VerdictKind::Missing, MaskVertices(listed[missing[0]]), {}, text, 0, std::move(sets) });
+            AnswerFault { VerdictKind::Missing, MaskVertices(missed[0]), {}, text, 0, std::move(sets) });
     }
     verdict.Capped = task.Capped;
     if (task.Capped)
         verdict.Notes.emplace_back(Tr("AnswerCheck",
             "The graph has more than 65535 minimal supports; the answer is compared with the first 65535, as the task "
             "lists them."));
-    if (!std::is_sorted(order.begin(), order.end()))
+    if (!inOrder)
         verdict.Notes.emplace_back(
             Tr("AnswerCheck", "The supports stand in another order than the report's; the order does not matter."));
 }
@@ -429,10 +462,11 @@ AnswerVerdict CheckOneSupportAnswer(const CStandartGraph& graph, std::string_vie
                     "one")));
         if (supports.Lines > 1) {
             // The second line is the first set's second, or the second set's first.
-            const FirstLines& first = supports.Sets[0].Lines;
-            const int second = supports.Sets.size() > 1 && (first.size() < 2 || supports.Sets[1].Lines[0] < first[1])
-                ? supports.Sets[1].Lines[0]
-                : first[1];
+            const SupportLine& first = supports.Sets[0];
+            const int second = supports.Sets.size() > 1
+                    && (first.Again == 0 || supports.Sets[1].First < supports.Repeated[first.Again - 1].Lines[1])
+                ? supports.Sets[1].First
+                : supports.Repeated[first.Again - 1].Lines[1];
             throw AnswerSyntaxError(second, 1,
                 std::string(Tr("AnswerCheck",
                     "one support is checked at a time, and this is a second line; check the whole list instead")));
@@ -440,7 +474,7 @@ AnswerVerdict CheckOneSupportAnswer(const CStandartGraph& graph, std::string_vie
     } catch (const AnswerSyntaxError& error) {
         return Unreadable(2, error);
     }
-    AddSupportFaults(g, supports.Sets[0].Set, 0, verdict.Faults);
+    AddSupportFaults(g, supports.Set(0), 0, verdict.Faults);
     return verdict;
 }
 
