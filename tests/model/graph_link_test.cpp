@@ -89,9 +89,17 @@ TEST(CompactGraph, ABadFormIsRefusedWithTheLinksMessage)
     triangle.Clear();
     triangle.LoadFromText("3\n0 2 5\n2 0 1\n5 1 0\n");
     const std::string good = CompactGraph(triangle);
-    for (const std::string& bad : { std::string(), std::string("g"), std::string("x") + good.substr(1), good + "A",
-             good.substr(0, good.size() - 1), good + "!", std::string("gZQ"), std::string("g_____"),
-             std::string("bAA") + "AAAA", std::string("gZQAA"), std::string(30000, 'g') }) {
+    std::string otherKind = good;
+    otherKind[0] = 'x';
+    std::string grown = good;
+    grown += 'A';
+    std::string strange = good;
+    strange += '!';
+    // Cut short, grown, of another kind, with a letter outside the alphabet, of 101 vertices, with
+    // padding bits that are not zero or a whole letter of padding, zero runs of length 0, too long.
+    const std::string bads[] = { "", "g", otherKind, grown, good.substr(0, good.size() - 1), strange, "gZQ", "gAB",
+        "g_____", "bAAAAAAA", "gAwAA", std::string(30000, 'g') };
+    for (const std::string& bad : bads) {
         try {
             ReadCompactGraph(bad);
             ADD_FAILURE() << "read: " << bad;

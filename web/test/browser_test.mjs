@@ -190,11 +190,11 @@ async function sharedLinks() {
 
   // Edge lists in the graph box open the graphs of the equivalent matrix files.
   const first = await fresh("the sharing page", pageUrl);
-  const paste = async (task, list) => {
+  const paste = async (task, list, message = "") => {
     await first.page.select("#task-select", String(task));
     await first.page.$eval("#graph-text", (e, v) => (e.value = v), list);
     await first.page.click("#start-button");
-    expectEqual(`an edge list for task ${task}: no message`, await text(first.page, "#message"), "");
+    expectEqual(`an edge list for task ${task}: ${message || "no message"}`, await text(first.page, "#message"), message);
   };
   await paste(3, "2 3\n1-3\n5-2 4\n");
   expectEqual("an edge list: the bipartite graph of its matrix file", await reportAfterRun(first.page), runCli(["--task", "3", bipartite]).out);
@@ -202,8 +202,9 @@ async function sharedLinks() {
   const bipartiteForm = await first.page.evaluate(() => window.korvanePage.project.link());
   await paste(1, "3\r\n1-2 2\r\n\r\n1-3 5\r\n2-3\r\n");
   expectEqual("an edge list: the graph of its matrix file", await reportAfterRun(first.page), runCli(["--task", "1", triangle]).out);
-  await paste(1, "3\n1-2 2\n1-4\n");
-  expectEqual("an edge list's bad line is named", await text(first.page, "#message"), "Line 3 of the edge list: vertex 4 is not between 1 and 3.");
+  // A bad line is named, and the graph started before stays.
+  await paste(1, "3\n1-2 2\n1-4\n", "Line 3 of the edge list: vertex 4 is not between 1 and 3.");
+  expectEqual("an edge list's bad line: the graph as it was", await reportAfterRun(first.page), runCli(["--task", "1", triangle]).out);
 
   // Share... on the Steps view copies a link that opens the same graph on the same view.
   await first.page.click('#tabs button[data-view="steps"]');
@@ -262,7 +263,7 @@ async function sharedLinks() {
   await bad.context.close();
 
   // A browser that refuses the clipboard shows the link selected in a box.
-  const refused = await fresh("a refused clipboard", link);
+  const refused = await fresh("a refused clipboard", link, "refuse");
   await refused.page.click("#share-button");
   await refused.page.waitForSelector("#share-box:not([hidden])");
   expectEqual("a refused clipboard: the link in the box", await refused.page.$eval("#share-link", (e) => e.value), link);
