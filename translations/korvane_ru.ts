@@ -1244,6 +1244,38 @@ share/korvane/web)</source>
         <source>File name too long</source>
         <translation>Слишком длинное имя файла</translation>
     </message>
+    <message>
+        <source>The link&apos;s graph cannot be read</source>
+        <translation>Граф из ссылки не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>Line %1 of the edge list: the two part sizes come first</source>
+        <translation>Строка %1 списка рёбер: сначала идут размеры двух долей</translation>
+    </message>
+    <message>
+        <source>Line %1 of the edge list: the vertex count comes first</source>
+        <translation>Строка %1 списка рёбер: сначала идёт число вершин</translation>
+    </message>
+    <message>
+        <source>Line %1 of the edge list: &quot;%2&quot; is not an edge such as 1-2 or 1-2 5</source>
+        <translation>Строка %1 списка рёбер: «%2» — не ребро вида 1-2 или 1-2 5</translation>
+    </message>
+    <message>
+        <source>Line %1 of the edge list: the weight %2 is not between 1 and 255</source>
+        <translation>Строка %1 списка рёбер: вес %2 не от 1 до 255</translation>
+    </message>
+    <message>
+        <source>Line %1 of the edge list: vertex %2 is not between 1 and %3</source>
+        <translation>Строка %1 списка рёбер: вершина %2 не от 1 до %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of the edge list: the edge %2 does not join the two parts</source>
+        <translation>Строка %1 списка рёбер: ребро %2 не соединяет две доли</translation>
+    </message>
+    <message>
+        <source>Line %1 of the edge list: the edge %2 is given twice</source>
+        <translation>Строка %1 списка рёбер: ребро %2 задано дважды</translation>
+    </message>
 </context>
 <context>
     <name>Exercise</name>
@@ -4662,6 +4694,26 @@ Do you want to replace it?</source>
     <message>
         <source>The page&apos;s file %1 could not be read: %2</source>
         <translation>Не удалось прочитать файл страницы %1: %2</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <translation>Поделиться...</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Copy this link.</source>
+        <translation>Скопируйте эту ссылку.</translation>
+    </message>
+    <message>
+        <source>The link is copied.</source>
+        <translation>Ссылка скопирована.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s view cannot be shown: %1</source>
+        <translation>Вид из ссылки не удаётся показать: %1</translation>
     </message>
 </context>
 <context>

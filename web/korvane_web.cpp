@@ -4,6 +4,7 @@
 // Steps window's practice input; the page only lays them out. The page's own captions come from
 // here too, in the language the page chose (web/page_texts.h).
 #include "model/CStandartGraph.h"
+#include "model/graph_link.h"
 #include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -301,10 +302,44 @@ public:
     // failure (the file's own error message) leaves the project as it was.
     val Start(const std::string& name, int task, const val& graphBytes)
     {
+        return StartFrom(name, task, [&] { return BytesOf(graphBytes); });
+    }
+
+    // Starts from the graph text box: a graph file's numbers, or an edge list ("N", then "a-b w").
+    val StartPasted(const std::string& name, int task, const std::string& text)
+    {
+        return StartFrom(name, task,
+            [&] { return IsEdgeList(text) ? EdgeListFileText(text, DescriptorOf(task)->Bipartite()) : text; });
+    }
+
+    // Starts from a link's short form of the graph; a form of the other kind is a bad link.
+    val StartLink(const std::string& name, int task, const std::string& form)
+    {
+        return StartFrom(name, task, [&] {
+            CompactGraphFile file = ReadCompactGraph(form);
+            if (file.Bipartite != DescriptorOf(task)->Bipartite())
+                throw RuntimeError(std::string(Tr("Errors", "The link's graph cannot be read")));
+            return file.FileText;
+        });
+    }
+
+    // The short form of the input graph as started, for a link ("" before a project starts).
+    std::string Link() const
+    {
+        const CBaseGraph* graph = tasks_.InputGraph();
+        if (const auto* shared = dynamic_cast<const CSharedGraph*>(graph))
+            return CompactGraph(*shared);
+        if (const auto* general = dynamic_cast<const CStandartGraph*>(graph))
+            return CompactGraph(*general);
+        return {};
+    }
+
+    template <typename Bytes> val StartFrom(const std::string& name, int task, const Bytes& bytes)
+    {
         try {
             if (!DescriptorOf(task))
                 throw RuntimeError(Said(kNoTask));
-            WriteScratchFile(BytesOf(graphBytes));
+            WriteScratchFile(bytes());
             tasks_.StartFromFile(name, std::uint8_t(task), kInputFile);
             std::remove(kInputFile);
         } catch (const std::bad_alloc&) {
@@ -1019,6 +1054,9 @@ EMSCRIPTEN_BINDINGS(korvane)
     class_<kv::WebProject>("Project")
         .constructor<>()
         .function("start", &kv::WebProject::Start)
+        .function("startPasted", &kv::WebProject::StartPasted)
+        .function("startLink", &kv::WebProject::StartLink)
+        .function("link", &kv::WebProject::Link)
         .function("task", &kv::WebProject::Task)
         .function("name", &kv::WebProject::Name)
         .function("run", &kv::WebProject::Run)

@@ -85,6 +85,12 @@ inline constexpr const char* kWebTexts[] = {
     // Check answer.
     KV_TR_NOOP("Web", "Check"),
     KV_TR_NOOP("Web", "one support alone"),
+    // A link that opens a graph.
+    KV_TR_NOOP("Web", "Share..."),
+    KV_TR_NOOP("Web", "Link"),
+    KV_TR_NOOP("Web", "Copy this link."),
+    KV_TR_NOOP("Web", "The link is copied."),
+    KV_TR_NOOP("Web", "The link's view cannot be shown: %1"),
 };
 
 inline constexpr const char* kWebPracticeTexts[] = {

@@ -118,6 +118,12 @@ interface GenerateOutcome extends Outcome {
 
 interface CoreProject {
   start(name: string, task: number, graph: Uint8Array): Outcome;
+  // The same from the graph text box (a graph file's numbers or an edge list), and from a link's
+  // short form of a graph.
+  startPasted(name: string, task: number, text: string): Outcome;
+  startLink(name: string, task: number, form: string): Outcome;
+  // The short form of the graph as started, for a link.
+  link(): string;
   task(): number;
   name(): string;
   run(): Outcome;

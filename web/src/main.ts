@@ -15,6 +15,7 @@
 /// <reference path="unit.ts" />
 /// <reference path="zip.ts" />
 /// <reference path="unit_save.ts" />
+/// <reference path="link.ts" />
 
 window.korvaneTimings = {};
 KorvaneCore().then(
@@ -22,6 +23,7 @@ KorvaneCore().then(
     measureFont(core);
     const page = new Page(core);
     const unit = pageUnit();
+    if (!unit) new PageLink(page);
     if (unit) {
       const run = new UnitRun(page, unit);
       page.onLanguage = () => run.showCaption();

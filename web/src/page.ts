@@ -101,7 +101,9 @@ class Page implements PageContext {
     );
     byId("new-form").addEventListener("submit", (event) => {
       event.preventDefault();
-      this.start(new TextEncoder().encode(byId<HTMLTextAreaElement>("graph-text").value));
+      // The text box takes an edge list too; a file's bytes are read as a graph file.
+      const text = byId<HTMLTextAreaElement>("graph-text").value;
+      this.startBy((name, task) => this.project.startPasted(name, task, text));
     });
     byId<HTMLInputElement>("file-input").addEventListener("change", (event) => {
       const input = event.target as HTMLInputElement;
@@ -171,9 +173,29 @@ class Page implements PageContext {
 
   // A bad graph leaves the project and every view as they were; the core's message says why.
   start(bytes: Uint8Array): boolean {
+    return this.startBy((name, task) => this.project.start(name, task, bytes));
+  }
+
+  // The graph of a link, for `task`: the task list shows it when the graph opens.
+  startLink(task: number, form: string): boolean {
+    if (!this.startBy((name) => this.project.startLink(name, task, form))) return false;
+    byId<HTMLSelectElement>("task-select").value = String(task);
+    return true;
+  }
+
+  get shownView(): string {
+    return this.view;
+  }
+
+  showView(view: string): void {
+    this.view = view;
+    this.showTabs();
+  }
+
+  private startBy(started: (name: string, task: number) => Outcome): boolean {
     const name = byId<HTMLInputElement>("name-edit").value;
     const task = Number(byId<HTMLSelectElement>("task-select").value);
-    const outcome = timed("start", () => this.project.start(name, task, bytes));
+    const outcome = timed("start", () => started(name, task));
     // The browser test waits for this count when a file is read in the background.
     document.body.dataset.starts = String(Number(document.body.dataset.starts ?? 0) + 1);
     if (!outcome.ok) {

@@ -162,6 +162,115 @@ function watched(page, label) {
   return page;
 }
 
+// ---- A link that opens a graph: Share... on one page, the link opened in a fresh profile ----
+async function sharedLinks() {
+  const pageUrl = pathToFileURL(join(pageDir, "index.html")).href;
+  const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
+  const shown = (page, selector) => page.$eval(selector, (e) => e.getClientRects().length > 0);
+  async function fresh(label, url, copy = "write") {
+    const context = await browser.createBrowserContext();
+    const page = watched(await context.newPage(), label);
+    await page.setViewport({ width: 1150, height: 1000 });
+    // The clipboard as the page finds it: one that takes the link, or one the browser refuses.
+    await page.evaluateOnNewDocument((copy) => {
+      const writeText = (link) => (copy === "write" ? ((window.copiedLink = link), Promise.resolve()) : Promise.reject(new Error("denied")));
+      Object.defineProperty(navigator, "clipboard", { value: { writeText }, configurable: true });
+    }, copy);
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready="1"]', { timeout: 30000 });
+    return { context, page };
+  }
+  const reportAfterRun = async (page) => {
+    await page.click('#tabs button[data-view="watch"]');
+    await page.click("#run-button");
+    return page.evaluate(() => window.korvanePage.report.text);
+  };
+  const triangle = join(fixtures, "triangle.txt");
+  const bipartite = join(fixtures, "bipartite_2x3.txt");
+
+  // Edge lists in the graph box open the graphs of the equivalent matrix files.
+  const first = await fresh("the sharing page", pageUrl);
+  const paste = async (task, list, message = "") => {
+    await first.page.select("#task-select", String(task));
+    await first.page.$eval("#graph-text", (e, v) => (e.value = v), list);
+    await first.page.click("#start-button");
+    expectEqual(`an edge list for task ${task}: ${message || "no message"}`, await text(first.page, "#message"), message);
+  };
+  await paste(3, "2 3\n1-3\n5-2 4\n");
+  expectEqual("an edge list: the bipartite graph of its matrix file", await reportAfterRun(first.page), runCli(["--task", "3", bipartite]).out);
+  // A bipartite graph's short form, which a general task refuses.
+  const bipartiteForm = await first.page.evaluate(() => window.korvanePage.project.link());
+  await paste(1, "3\r\n1-2 2\r\n\r\n1-3 5\r\n2-3\r\n");
+  expectEqual("an edge list: the graph of its matrix file", await reportAfterRun(first.page), runCli(["--task", "1", triangle]).out);
+  // A bad line is named, and the graph started before stays.
+  await paste(1, "3\n1-2 2\n1-4\n", "Line 3 of the edge list: vertex 4 is not between 1 and 3.");
+  expectEqual("an edge list's bad line: the graph as it was", await reportAfterRun(first.page), runCli(["--task", "1", triangle]).out);
+
+  // Share... on the Steps view copies a link that opens the same graph on the same view.
+  await first.page.click('#tabs button[data-view="steps"]');
+  await first.page.click("#next-button");
+  await first.page.click("#share-button");
+  const link = await first.page.evaluate(() => window.copiedLink);
+  expectTrue("Share... copies a link of the task, the graph and the view", /#task=1&graph=g[\w-]+&view=steps$/.test(link ?? ""));
+  expectEqual("Share... says the link is copied", await text(first.page, "#message"), "The link is copied.");
+  const steps = await first.page.evaluate(() => window.korvanePage.project.stepsText());
+  await first.context.close();
+
+  const opened = await fresh("the shared link", link);
+  expectEqual("the link: its task chosen", await opened.page.$eval("#task-select", (e) => e.value), "1");
+  expectEqual("the link: its view shown", await opened.page.$eval('#tabs button[aria-selected="true"]', (e) => e.dataset.view), "steps");
+  expectTrue("the link: the Steps view visible", await shown(opened.page, "#step-picture"));
+  expectEqual("the link: the same steps", await opened.page.evaluate(() => window.korvanePage.project.stepsText()), steps);
+  expectEqual("the link: the same report as korvane-cli's", await reportAfterRun(opened.page), runCli(["--task", "1", triangle]).out);
+  // Another link in the same page opens when the address changes.
+  await opened.page.evaluate(() => {
+    const graph = new URLSearchParams(location.hash.slice(1)).get("graph");
+    location.hash = `task=2&graph=${graph}&view=check`;
+  });
+  await opened.page.waitForFunction(() => document.querySelector('#tabs button[aria-selected="true"]').dataset.view === "check");
+  expectEqual("a changed link: its task", await opened.page.$eval("#task-select", (e) => e.value), "2");
+  expectEqual("a changed link: the report", await reportAfterRun(opened.page), runCli(["--task", "2", triangle]).out);
+  await opened.page.screenshot({ path: join(shots, "link_check.png") });
+  await opened.context.close();
+
+  // Embedded: only the picture and the view the link chose.
+  const embedded = await fresh("an embedded link", link.replace("view=steps", "view=practice") + "&embed=1");
+  for (const hidden of ["#start", "#tabs", "#share-button", "#language-switch", "#watch"])
+    expectTrue(`embedded: ${hidden} hidden`, !(await shown(embedded.page, hidden)));
+  for (const visible of ["#practice-picture", "#practice-button"]) expectTrue(`embedded: ${visible} shown`, await shown(embedded.page, visible));
+  await embedded.page.evaluate(() => (location.hash = location.hash.replace("view=practice", "view=watch")));
+  await embedded.page.waitForFunction(() => !document.getElementById("watch").hidden);
+  expectTrue("embedded, the project's view: the picture shown", await shown(embedded.page, "#picture"));
+  expectTrue("embedded, the project's view: no report", !(await shown(embedded.page, "#report")));
+  await embedded.page.screenshot({ path: join(shots, "link_embedded.png") });
+  await embedded.context.close();
+
+  // Bad links: the error line, the page as it was, nothing thrown.
+  const bad = await fresh("a bad link", pageUrl);
+  for (const [hash, message] of [
+    ["task=1&graph=gZZZ", "The link's graph cannot be read."],
+    ["task=1&graph=", "The link's graph cannot be read."],
+    [`task=1&graph=${bipartiteForm}`, "The link's graph cannot be read."],
+    [`task=3&graph=${bipartiteForm}&view=everything`, "The link's view cannot be shown: everything"],
+  ]) {
+    await bad.page.evaluate((hash) => (location.hash = hash), hash);
+    await bad.page.waitForFunction((message) => document.getElementById("message").textContent === message, { timeout: 5000 }, message);
+    expectEqual(`a bad link (${hash}): no project`, await bad.page.evaluate(() => window.korvanePage.project.task()), 0);
+  }
+  await bad.page.evaluate((form) => (location.hash = `task=3&graph=${form}`), bipartiteForm);
+  await bad.page.waitForFunction(() => window.korvanePage.project.task() === 3);
+  expectEqual("a bipartite link: its report", await reportAfterRun(bad.page), runCli(["--task", "3", bipartite]).out);
+  await bad.context.close();
+
+  // A browser that refuses the clipboard shows the link selected in a box.
+  const refused = await fresh("a refused clipboard", link, "refuse");
+  await refused.page.click("#share-button");
+  await refused.page.waitForSelector("#share-box:not([hidden])");
+  expectEqual("a refused clipboard: the link in the box", await refused.page.$eval("#share-link", (e) => e.value), link);
+  expectTrue("a refused clipboard: the link selected", await refused.page.$eval("#share-link", (e) => document.activeElement === e && e.selectionEnd - e.selectionStart === e.value.length));
+  await refused.context.close();
+}
+
 // ---- The page in a Russian browser, in its own profile (the language picked is kept there) ----
 async function inRussian() {
   const profile = await browser.createBrowserContext();
@@ -1047,6 +1156,7 @@ try {
 
   await inRussian();
   await onScreens();
+  await sharedLinks();
 
   // ---- The same folder from a static web server, on a tablet's screen ----
   const server = createServer((request, response) => {
