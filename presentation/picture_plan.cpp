@@ -62,7 +62,7 @@ public:
                 const std::int64_t L = std::int64_t(std::to_string(a).size());
                 const std::int64_t x = rnd(W / 2.0L + (W / 2.5L + 24) * std::sin(angle(a))) - L * rnd(S / 2.0L);
                 const std::int64_t y = rnd(H / 2.0L - (H / 2.5L + 24) * std::cos(angle(a))) - d;
-                numbers_[std::size_t(a)] = TextBox { x, y, x + L * TextAdvance(), y + TextHeight() };
+                numbers_[std::size_t(a)] = Inside(TextBox { x, y, x + L * TextAdvance(), y + TextHeight() });
             }
         }
 
@@ -131,14 +131,16 @@ public:
                     continue;
                 const std::string text = std::to_string(a);
                 const int L = int(text.size());
-                Add(PictureStep::Text, Far(rnd((W / 10.0L - 20) - (L * S) * 0.8L)), Far(rnd(row(a, n1) - S * 0.72L)), 0,
-                    0, text);
+                const TextBox box = Inside(Box(rnd((W / 10.0L - 20) - (L * S) * 0.8L), rnd(row(a, n1) - S * 0.72L), L));
+                Add(PictureStep::Text, Far(box.Left), Far(box.Top), 0, 0, text);
             }
             for (int b = 1; b <= n2; ++b) {
                 if (graph.Items[n1 + b] == 0)
                     continue;
-                Add(PictureStep::Text, int(rnd((W - W / 10.0L) + 20)), Far(rnd(row(b, n2) - S * 0.72L)), 0, 0,
-                    std::to_string(n1 + b));
+                const std::string text = std::to_string(n1 + b);
+                const TextBox box
+                    = Inside(Box(rnd((W - W / 10.0L) + 20), rnd(row(b, n2) - S * 0.72L), std::int64_t(text.size())));
+                Add(PictureStep::Text, Far(box.Left), Far(box.Top), 0, 0, text);
             }
         }
         if (image_.ShowVertexes == 1) {
@@ -310,6 +312,22 @@ private:
     };
     std::int64_t TextAdvance() const { return rnd(S * 0.8L); }
     std::int64_t TextHeight() const { return rnd(S * 1.55L); }
+    // The box of a number of `digits` digits whose top-left corner is (x, y).
+    TextBox Box(std::int64_t x, std::int64_t y, std::int64_t digits) const
+    {
+        return TextBox { x, y, x + digits * TextAdvance(), y + TextHeight() };
+    }
+    // A vertex number's box moved in just far enough to stay in the picture across and below its
+    // top edge; a number that is inside already, or could never be, keeps its place.
+    TextBox Inside(TextBox box) const
+    {
+        const std::int64_t width = box.Right - box.Left;
+        if (width <= 0 || width > W || box.Bottom - box.Top <= 0 || box.Bottom - box.Top > H)
+            return box;
+        const std::int64_t left = std::max<std::int64_t>(0, std::min<std::int64_t>(box.Left, W - width));
+        const std::int64_t top = std::max<std::int64_t>(0, box.Top);
+        return TextBox { left, top, left + width, top + box.Bottom - box.Top };
+    }
 
     // Where a vertex's loop is drawn: its centre and radius, and the unit vector from the vertex
     // towards that centre.

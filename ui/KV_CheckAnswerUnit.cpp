@@ -18,6 +18,8 @@
 #include "ui/user_prompts.h"
 #include "ui/window_fonts.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -402,9 +404,12 @@ void TCheckAnswerForm::DrawAnswer()
     constexpr int captionHeight = 14;
     const int pictureSide = side - captionHeight;
     CImage large = settings;
-    large.VertexRadius = std::uint8_t(std::min(2 * int(settings.VertexRadius), 255));
     large.EdgeWidth = std::uint8_t(std::min(2 * int(settings.EdgeWidth), 255));
     large.NumberFont.SetSize(std::max(settings.NumberFont.Size, 1) * 3 / 2);
+    // A number stands 24 px beyond its vertex's place on the circle and reaches back towards the
+    // vertex by about 0.83 of its size in points: the discs stop short of it, so no number is hidden.
+    const int clear = 23 - (large.NumberFont.Size * 83 + 99) / 100;
+    large.VertexRadius = std::uint8_t(std::clamp(std::min(2 * int(settings.VertexRadius), clear), 1, 255));
     QImage picture(side_, side_, QImage::Format_RGB32);
     picture.fill(ToQColor(settings.BackColor));
     QPainter painter(&picture);

@@ -42,26 +42,53 @@ int TStepLegend::Columns() const
     return int(entries_.size()) <= kRows ? 1 : 2;
 }
 
+int TStepLegend::SecondColumn() const
+{
+    const int half = width() / 2;
+    if (Columns() == 1)
+        return width();
+    const std::size_t rows = std::size_t(Rows());
+    int first = 0;
+    int second = 0;
+    for (std::size_t k = 0; k < entries_.size(); ++k)
+        (k < rows ? first : second) = std::max(
+            k < rows ? first : second, fontMetrics().horizontalAdvance(QString::fromStdString(entries_[k].Text)));
+    // Each column is its sample, a gap and its text; the first a gap more before the second.
+    const int firstNeeds = kSample + 10 + first;
+    const int secondNeeds = kSample + 5 + second;
+    if (firstNeeds + secondNeeds > width())
+        return half;
+    return std::max(firstNeeds, std::min(half, width() - secondNeeds));
+}
+
 QRect TStepLegend::TextBox(std::size_t entry) const
 {
     const int rows = Rows();
-    const int columnWidth = width() / Columns();
     const int column = int(entry) / rows;
     const int row = int(entry) % rows;
-    return QRect(column * columnWidth + kSample + 5, row * kRowHeight, columnWidth - kSample - 10, kRowHeight);
+    const int left = column == 0 ? 0 : SecondColumn();
+    const int right = column == 0 ? SecondColumn() : width();
+    // A text may reach the legend's right edge; between the columns it keeps a gap.
+    const int gap = right == width() ? 5 : 10;
+    return QRect(left + kSample + 5, row * kRowHeight, right - left - kSample - gap, kRowHeight);
+}
+
+std::vector<std::string> TStepLegend::CutTexts() const
+{
+    std::vector<std::string> cut;
+    for (std::size_t k = 0; k < entries_.size(); ++k)
+        if (fontMetrics().horizontalAdvance(QString::fromStdString(entries_[k].Text)) > TextBox(k).width())
+            cut.push_back(entries_[k].Text);
+    return cut;
 }
 
 void TStepLegend::ShowCutTexts()
 {
     // A meaning too long for its place is cut short with an ellipsis; the tooltip reads them all.
     QStringList texts;
-    bool cut = false;
-    for (std::size_t k = 0; k < entries_.size(); ++k) {
-        const QString text = QString::fromStdString(entries_[k].Text);
-        cut = cut || fontMetrics().horizontalAdvance(text) > TextBox(k).width();
-        texts << text;
-    }
-    setToolTip(cut ? texts.join(QLatin1Char('\n')) : QString());
+    for (const LegendEntry& entry : entries_)
+        texts << QString::fromStdString(entry.Text);
+    setToolTip(CutTexts().empty() ? QString() : texts.join(QLatin1Char('\n')));
 }
 
 void TStepLegend::resizeEvent(QResizeEvent* event)
@@ -75,14 +102,13 @@ void TStepLegend::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int rows = Rows();
-    const int columnWidth = width() / Columns();
     const int sample = kSample;
     const QColor back = ToQColor(settings_.BackColor);
     for (std::size_t k = 0; k < entries_.size(); ++k) {
         const LegendEntry& entry = entries_[k];
         const int column = int(k) / rows;
         const int row = int(k) % rows;
-        const QRect box(column * columnWidth, row * kRowHeight + 1, sample, kRowHeight - 2);
+        const QRect box(column == 0 ? 0 : SecondColumn(), row * kRowHeight + 1, sample, kRowHeight - 2);
         painter.fillRect(box, back);
         const PictureMarks style = MarkStyle(settings_, entry.Role);
         const QPoint centre = box.center();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace kv {
@@ -25,6 +26,8 @@ public:
     // The entries to show, and the picture's settings their samples are drawn with.
     void SetEntries(std::vector<LegendEntry> entries, const CImage& settings);
     const std::vector<LegendEntry>& Entries() const { return entries_; }
+    // The meanings too long for their place, which are written cut short with an ellipsis.
+    std::vector<std::string> CutTexts() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,8 +37,11 @@ private:
     // One column for as many entries as there are rows, two for more.
     int Columns() const;
     // The width of an entry's sample.
-    static constexpr int kSample = 30;
+    static constexpr int kSample = 26;
     int Rows() const;
+    // Where the second column starts: halfway, or as far from it as lets the meanings of both
+    // columns be written whole.
+    int SecondColumn() const;
     // Where entry `entry`'s text is written.
     QRect TextBox(std::size_t entry) const;
     // The tooltip: every entry's whole text when one of them is cut short.

@@ -111,8 +111,10 @@ int CaptionWidth(const QWidget& control)
         option.initFrom(combo);
         option.editable = combo->isEditable();
         option.frame = combo->hasFrame();
+        // The style writes the chosen item a pixel inside each side of the edit field.
         const int room
-            = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+            = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width()
+            - 2;
         for (int i = 0; i < combo->count(); ++i)
             needed = std::max(needed, InkWidth(*combo, combo->itemText(i), false) + combo->width() - room);
     }

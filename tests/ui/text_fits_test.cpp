@@ -1,6 +1,9 @@
 #include "windows_fixture.h"
 
 #include "presentation/language.h"
+#include "presentation/picture_plan.h"
+#include "presentation/qt_conversion.h"
+#include "project/project_steps.h"
 #include "ui/KV_AboutTask1.h"
 #include "ui/KV_AboutTask2.h"
 #include "ui/KV_AboutTask3.h"
@@ -15,12 +18,14 @@
 #include "ui/language_choice.h"
 #include "ui/notice_bar.h"
 #include "ui/random_graph_dialog.h"
+#include "ui/step_legend_view.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -259,8 +264,10 @@ private:
         option.initFrom(&combo);
         option.editable = combo.isEditable();
         option.frame = combo.hasFrame();
+        // The chosen item is written a pixel inside each side of the edit field, and clipped to it.
         const int room
-            = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+            = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width()
+            - 2;
         for (int i = 0; i < combo.count(); ++i) {
             int needed = TextWidth(combo, combo.itemText(i));
             if (!combo.itemIcon(i).isNull())
@@ -327,6 +334,47 @@ protected:
             window->hide();
     }
 
+    // The legend's meanings at every step of the method, each written whole.
+    void LookAtEveryStep()
+    {
+        for (int step = 0;; ++step) {
+            for (const std::string& text : StepsForm->LegendBox->CutTexts())
+                overflows.push_back("StepsForm / LegendBox (" + std::to_string(StepsForm->LegendBox->width())
+                    + " px) at step " + std::to_string(step + 1) + ": \"" + text + "\" is cut short, "
+                    + std::to_string(
+                        StepsForm->LegendBox->fontMetrics().horizontalAdvance(QString::fromStdString(text)))
+                    + " px");
+            if (!StepsForm->NextButton->isEnabled() || step > 200)
+                break;
+            QTest::mouseClick(StepsForm->NextButton, Qt::LeftButton);
+        }
+    }
+
+    // Every vertex number of the Check-answer picture is wholly inside the picture, measured in the
+    // number font the picture writes it in.
+    void LookAtTheCheckPicture()
+    {
+        CImage settings;
+        CopyPictureSettings(OpenProject()->Options.Image, settings);
+        const int side = CheckAnswerForm->PictureSide();
+        const std::vector<PictureStep> plan = PlanPicture(settings, StepsSubject(*OpenProject()), side, side);
+        QImage bitmap(side, side, QImage::Format_RGB32);
+        const QFontMetrics metrics(ToQFont(settings.NumberFont), &bitmap);
+        bool numbers = false;
+        for (const PictureStep& step : plan) {
+            if (step.What != PictureStep::Text) {
+                numbers = step.What == PictureStep::NumberLayer;
+                continue;
+            }
+            const QString text = QString::fromStdString(step.Label);
+            const QRect ink = metrics.tightBoundingRect(text).translated(step.X1, step.Y1 + metrics.ascent());
+            if (numbers && !QRect(0, 0, side, side).contains(ink))
+                overflows.push_back("CheckAnswerForm / AnswerImage: vertex number " + step.Label + " at "
+                    + std::to_string(ink.left()) + ".." + std::to_string(ink.right()) + " leaves the picture of "
+                    + std::to_string(side) + " px");
+        }
+    }
+
     void Start(int task, const char* fixture)
     {
         OpenProject()->NewProject("Untitled", std::uint8_t(task), Fixture(fixture));
@@ -364,18 +412,20 @@ TEST_P(TextFits, TheGraphEditorForBothKindsOfGraph)
 
 TEST_P(TextFits, TheTeachingWindowsOfEachTask)
 {
-    const std::pair<int, const char*> projects[]
-        = { { 1, "prim_seven.txt" }, { 2, "path3.txt" }, { 3, "bipartite_4x4_two_paths.txt" }, { 4, "path3.txt" } };
+    const std::pair<int, const char*> projects[] = { { 1, "prim_seven.txt" }, { 2, "path3.txt" },
+        { 3, "bipartite_4x4_two_paths.txt" }, { 3, "bipartite_10x7.txt" }, { 4, "path3.txt" } };
     for (const auto& [task, fixture] : projects) {
         Start(task, fixture);
         ShowSteps();
         ASSERT_NE(StepsForm, nullptr);
         Look(StepsForm);
+        LookAtEveryStep();
         QTest::mouseClick(StepsForm->PracticeRadio, Qt::LeftButton);
         Look(StepsForm);
         DestroySteps();
         ShowCheckAnswer();
         Look(CheckAnswerForm);
+        LookAtTheCheckPicture();
         CheckAnswerForm->close();
         delete CheckAnswerForm;
         CheckAnswerForm = nullptr;
