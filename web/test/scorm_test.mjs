@@ -491,6 +491,44 @@ try {
     expectEqual("no runtime: no error", errors, []);
     await page.close();
   }
+
+  // ---- The class report, as a teacher opens it: korvane-cli's page of two students' walks,
+  // rendered with its chart, in both languages ----
+  if (options.cli) {
+    const documents = join(scratch, "class");
+    mkdirSync(documents);
+    // The path 1-2, 2-3, 3-4 weighing 5, 4, 1: one walk in Prim's order, one in Kruskal's.
+    const graph = join(scratch, "path4.txt");
+    writeFileSync(graph, "4\n0 5 0 0\n5 0 4 0\n0 4 0 1\n0 0 1 0\n");
+    for (const [name, moves] of [["ann", "1-2\n2-3\n3-4\n"], ["bob", "3-4\n1-2\n3-4\n2-3\n3-4\n"]]) {
+      writeFileSync(join(scratch, `${name}.moves`), moves);
+      let document = "";
+      try {
+        document = execFileSync(options.cli, ["--task", "1", graph, "--name", name, "--practice", join(scratch, `${name}.moves`), "--json"], { encoding: "utf8" });
+      } catch (error) {
+        document = error.stdout; // a walk with wrong moves exits with its own status
+      }
+      writeFileSync(join(documents, `${name}.json`), document);
+    }
+    for (const language of ["en", "ru"]) {
+      const report = join(scratch, `class_${language}.html`);
+      execFileSync(options.cli, ["--summarize", documents, "--html", report, "--lang", language]);
+      const page = await browser.newPage();
+      const requests = [];
+      page.on("request", (request) => requests.push(request.url()));
+      await page.goto(`file://${report}`);
+      const shown = await page.evaluate(() => ({
+        bars: document.querySelectorAll("svg.chart rect").length,
+        text: document.body.innerText,
+        scripts: document.scripts.length,
+      }));
+      expectTrue(`the class report in ${language}: its chart of misconceptions is drawn`, shown.bars > 0);
+      expectTrue(`the class report in ${language}: it names Kruskal's order`, /kruskal-order/.test(shown.text));
+      expectEqual(`the class report in ${language}: no script and nothing fetched`, [shown.scripts, requests.filter((u) => !u.startsWith("file://")).length], [0, 0]);
+      await page.screenshot({ path: join(shots, `class_report_${language}.png`), fullPage: true });
+      await page.close();
+    }
+  }
 } finally {
   await browser.close();
   server.close();
