@@ -14,12 +14,14 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,6 +59,21 @@ std::vector<std::pair<QString, QString>> FilterPairs(const QString& filter)
     return pairs;
 }
 
+// The detail view's size, type and date columns as wide as what they hold, in any language (Qt's
+// own widths cut "19,9 KiB", a Russian type name and a date), the name column taking the rest.
+void FitDetailColumns(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    if (!details)
+        return;
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    dialog.resize(std::max(dialog.width(), 760), std::max(dialog.height(), 440));
+}
+
 std::optional<QString> RunFileDialog(QFileDialog& dialog)
 {
     // A resizable dialog of Qt's own, the same on every desktop, that never offers "read-only".
@@ -65,6 +82,7 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog)
     // The filter list shows each description as written, without the pattern Qt would add.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setSizeGripEnabled(true);
+    FitDetailColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front();
