@@ -476,26 +476,6 @@ void TGraphEditorForm::ShowTotals()
     }
 }
 
-void ShowGraphEditor()
-{
-    if (!GraphEditorForm)
-        GraphEditorForm = new TGraphEditorForm;
-    GraphEditorForm->SetProject(MainForm->OpenProject());
-    if (!GraphEditorForm->isVisible()) {
-        GraphEditorForm->StartFromProject();
-        CentreOnScreen(*GraphEditorForm);
-        GraphEditorForm->show();
-    }
-    GraphEditorForm->raise();
-    GraphEditorForm->activateWindow();
-}
-
-void DestroyGraphEditor()
-{
-    delete GraphEditorForm;
-    GraphEditorForm = nullptr;
-}
-
 void TGraphEditorForm::SetProject(CProject* project)
 {
     project_ = project;

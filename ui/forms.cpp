@@ -12,6 +12,7 @@
 #include "ui/KV_NewUnit.h"
 #include "ui/KV_OptionsUnit.h"
 #include "ui/KV_StepsUnit.h"
+#include "ui/window_fonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,6 +24,27 @@ static void InitialiseResources()
 }
 
 namespace kv {
+
+// The graph editor is made when it is first asked for, and shows the main window's project.
+void ShowGraphEditor()
+{
+    if (!GraphEditorForm)
+        GraphEditorForm = new TGraphEditorForm;
+    GraphEditorForm->SetProject(MainForm->OpenProject());
+    if (!GraphEditorForm->isVisible()) {
+        GraphEditorForm->StartFromProject();
+        CentreOnScreen(*GraphEditorForm);
+        GraphEditorForm->show();
+    }
+    GraphEditorForm->raise();
+    GraphEditorForm->activateWindow();
+}
+
+void DestroyGraphEditor()
+{
+    delete GraphEditorForm;
+    GraphEditorForm = nullptr;
+}
 
 void HandProjectToForms(CProject* project)
 {
