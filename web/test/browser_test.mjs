@@ -162,6 +162,13 @@ function watched(page, label) {
   return page;
 }
 
+// What the checks kept in the other files of this folder are given (web/test/kit.mjs opens a page
+// with it).
+const kit = {
+  browser, pageDir, cli, driver, fixtures, corpus, shots, scratch, figures,
+  runCli, scratchFile, expectEqual, expectTrue, watched, shownVerdict, drawingOf, expectSameDrawing,
+};
+
 // ---- A link that opens a graph: Share... on one page, the link opened in a fresh profile ----
 async function sharedLinks() {
   const pageUrl = pathToFileURL(join(pageDir, "index.html")).href;
@@ -1157,6 +1164,7 @@ try {
   await inRussian();
   await onScreens();
   await sharedLinks();
+  // The checks kept in files of their own, one line each.
 
   // ---- The same folder from a static web server, on a tablet's screen ----
   const server = createServer((request, response) => {
