@@ -9,10 +9,10 @@
 #include "tutor/practice_move.h"
 #include "tutor/task_tutor.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QString>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <charconv>
 #include <ctime>
@@ -24,51 +24,67 @@ namespace kv {
 
 namespace {
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+using JsonValue = rapidjson::Value;
 
 [[noreturn]] void Unreadable(std::string_view reason)
 {
     throw RuntimeError(Format(Tr("SavedSession", "Not a saved practice session: %1"), { reason }));
 }
 
-// A whole number from 0 up, within the int range.
-int Count(const QJsonObject& object, const char* key)
+// The member `key` of `object`, or none.
+const JsonValue* Member(const JsonValue& object, const char* key)
 {
-    const QJsonValue value = object.value(key);
-    const double number = value.toDouble(-1);
-    if (!value.isDouble() || number < 0 || number > std::numeric_limits<int>::max()
-        || number != static_cast<int>(number))
+    const auto found = object.FindMember(key);
+    return found == object.MemberEnd() ? nullptr : &found->value;
+}
+
+bool IsNull(const JsonValue* value)
+{
+    return !value || value->IsNull();
+}
+
+// A whole number from 0 up, within the int range.
+int Count(const JsonValue* value, const char* key)
+{
+    const double number = value && value->IsNumber() ? value->GetDouble() : -1;
+    if (number < 0 || number > std::numeric_limits<int>::max() || number != static_cast<int>(number))
         Unreadable(Format(Tr("SavedSession", "\"%1\" is not a whole number from 0"), { key }));
     return static_cast<int>(number);
 }
 
-bool Flag(const QJsonObject& object, const char* key)
+int Count(const JsonValue& object, const char* key)
 {
-    const QJsonValue value = object.value(key);
-    if (!value.isBool())
+    return Count(Member(object, key), key);
+}
+
+bool Flag(const JsonValue& object, const char* key)
+{
+    const JsonValue* value = Member(object, key);
+    if (!value || !value->IsBool())
         Unreadable(Format(Tr("SavedSession", "\"%1\" is not true or false"), { key }));
-    return value.toBool();
+    return value->GetBool();
+}
+
+std::string TextOf(const JsonValue& value)
+{
+    return std::string(value.GetString(), value.GetStringLength());
 }
 
 // A text field; a missing one (or null, where `optional`) is empty.
-std::string String(const QJsonObject& object, const char* key, bool optional)
+std::string String(const JsonValue& object, const char* key, bool optional)
 {
-    const QJsonValue value = object.value(key);
-    if (optional && (value.isUndefined() || value.isNull()))
+    const JsonValue* value = Member(object, key);
+    if (optional && IsNull(value))
         return {};
-    if (!value.isString())
+    if (!value || !value->IsString())
         Unreadable(Format(Tr("SavedSession", "\"%1\" is not text"), { key }));
-    return value.toString().toStdString();
+    return TextOf(*value);
 }
 
-MoveRecord ReadMoveRecord(const QJsonValue& value)
+MoveRecord ReadMoveRecord(const JsonValue& object)
 {
-    if (!value.isObject())
+    if (!object.IsObject())
         Unreadable(Tr("SavedSession", "a move is not an object"));
-    const QJsonObject object = value.toObject();
     MoveRecord record;
     record.Line = Count(object, "line");
     record.Move = String(object, "move", false);
@@ -79,12 +95,37 @@ MoveRecord ReadMoveRecord(const QJsonValue& value)
         Unreadable(Format(Tr("SavedSession", "a move's \"kind\" is no kind of verdict: %1"), { kind.substr(0, 40) }));
     record.Kind = *known;
     record.Text = String(object, "text", false);
-    const QJsonValue taken = object.value("taken");
-    if (taken.isString())
-        record.Taken = taken.toString().toStdString();
-    else if (!taken.isNull())
+    const JsonValue* taken = Member(object, "taken");
+    if (taken && taken->IsString())
+        record.Taken = TextOf(*taken);
+    else if (!taken || !taken->IsNull())
         Unreadable(Tr("SavedSession", "a move's \"taken\" is neither text nor null"));
     return record;
+}
+
+[[noreturn]] void NotDrawn()
+{
+    Unreadable(Tr("SavedSession", "\"exercise\" is not what New exercise... drew the graph from"));
+}
+
+using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+
+void Key(JsonWriter& writer, const char* key)
+{
+    writer.Key(key);
+}
+
+void Text(JsonWriter& writer, const std::string& text)
+{
+    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+}
+
+void TextOrNull(JsonWriter& writer, bool present, const std::string& text)
+{
+    if (present)
+        Text(writer, text);
+    else
+        writer.Null();
 }
 
 } // namespace
@@ -135,56 +176,111 @@ SavedSession MakeSavedSession(
 
 std::string SavedSessionJson(const SavedSession& session)
 {
-    QJsonArray moves;
-    for (const MoveRecord& record : session.Moves)
-        moves.append(
-            QJsonObject { { "line", record.Line }, { "move", Text(record.Move) }, { "correct", record.Correct },
-                { "kind", Text(std::string(VerdictKindText(record.Kind))) }, { "text", Text(record.Text) },
-                { "taken", record.Taken ? QJsonValue(Text(*record.Taken)) : QJsonValue(QJsonValue::Null) } });
-    QJsonObject document;
-    document["schema"] = kDocumentSchema;
-    document["task"] = session.Task;
-    document["mode"] = session.Mode == PracticeMode::Supports ? "supports" : "steps";
-    document["score"] = Text(session.ScoreLine);
-    document["right_first_time"] = session.Score.RightFirstTime;
-    document["total_steps"] = session.Score.Total;
-    document["shown"] = session.Score.Shown;
-    document["finished"] = session.Finished;
-    document["fraction"] = PracticeFraction(session.Score);
-    document["next"] = session.Finished ? QJsonValue(QJsonValue::Null) : QJsonValue(Text(session.Next));
-    document["moves"] = moves;
-    document["pattern"] = session.PatternCode.empty()
-        ? QJsonValue(QJsonValue::Null)
-        : QJsonValue(QJsonObject { { "code", Text(session.PatternCode) }, { "text", Text(session.PatternText) } });
-    document["graph"] = Text(session.Graph);
-    document["graph_hash"] = Text(session.Hash);
+    rapidjson::StringBuffer buffer;
+    JsonWriter writer(buffer);
+    writer.StartObject();
+    Key(writer, "schema");
+    writer.String(kDocumentSchema);
+    Key(writer, "task");
+    writer.Int(session.Task);
+    Key(writer, "mode");
+    writer.String(session.Mode == PracticeMode::Supports ? "supports" : "steps");
+    Key(writer, "score");
+    Text(writer, session.ScoreLine);
+    Key(writer, "right_first_time");
+    writer.Int(session.Score.RightFirstTime);
+    Key(writer, "total_steps");
+    writer.Int(session.Score.Total);
+    Key(writer, "shown");
+    writer.Int(session.Score.Shown);
+    Key(writer, "finished");
+    writer.Bool(session.Finished);
+    Key(writer, "fraction");
+    writer.Double(PracticeFraction(session.Score));
+    Key(writer, "next");
+    TextOrNull(writer, !session.Finished, session.Next);
+    Key(writer, "moves");
+    writer.StartArray();
+    for (const MoveRecord& record : session.Moves) {
+        writer.StartObject();
+        Key(writer, "line");
+        writer.Int(record.Line);
+        Key(writer, "move");
+        Text(writer, record.Move);
+        Key(writer, "correct");
+        writer.Bool(record.Correct);
+        Key(writer, "kind");
+        Text(writer, std::string(VerdictKindText(record.Kind)));
+        Key(writer, "text");
+        Text(writer, record.Text);
+        Key(writer, "taken");
+        TextOrNull(writer, record.Taken.has_value(), record.Taken.value_or(std::string()));
+        writer.EndObject();
+    }
+    writer.EndArray();
+    Key(writer, "pattern");
+    if (session.PatternCode.empty()) {
+        writer.Null();
+    } else {
+        writer.StartObject();
+        Key(writer, "code");
+        Text(writer, session.PatternCode);
+        Key(writer, "text");
+        Text(writer, session.PatternText);
+        writer.EndObject();
+    }
+    Key(writer, "graph");
+    Text(writer, session.Graph);
+    Key(writer, "graph_hash");
+    Text(writer, session.Hash);
     // A seed is any 64-bit value, more than a JSON number keeps exactly.
-    document["seed"] = session.Seed ? QJsonValue(QString::number(*session.Seed)) : QJsonValue(QJsonValue::Null);
+    Key(writer, "seed");
+    TextOrNull(writer, session.Seed.has_value(), session.Seed ? std::to_string(*session.Seed) : std::string());
     if (session.Exercise) {
         const ExerciseOptions& options = session.Exercise->Options;
-        QJsonArray properties;
+        Key(writer, "exercise");
+        writer.StartObject();
+        Key(writer, "vertices");
+        writer.Int(options.Vertices);
+        Key(writer, "first_part");
+        writer.Int(options.FirstPart);
+        Key(writer, "second_part");
+        writer.Int(options.SecondPart);
+        Key(writer, "density");
+        writer.Double(options.Density);
+        Key(writer, "weights");
+        writer.StartArray();
+        writer.Int(options.MinWeight);
+        writer.Int(options.MaxWeight);
+        writer.EndArray();
+        Key(writer, "properties");
+        writer.StartArray();
         for (const std::string& code : session.Exercise->Properties)
-            properties.append(Text(code));
-        document["exercise"] = QJsonObject { { "vertices", options.Vertices }, { "first_part", options.FirstPart },
-            { "second_part", options.SecondPart }, { "density", options.Density },
-            { "weights", QJsonArray { options.MinWeight, options.MaxWeight } }, { "properties", properties } };
+            Text(writer, code);
+        writer.EndArray();
+        writer.EndObject();
     }
-    document["date"] = Text(session.Date);
-    document["student"] = Text(session.Student);
-    return QJsonDocument(document).toJson(QJsonDocument::Compact).toStdString() + "\n";
+    Key(writer, "date");
+    Text(writer, session.Date);
+    Key(writer, "student");
+    Text(writer, session.Student);
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
 
 SavedSession ReadSavedSession(const std::string& bytes)
 {
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
-    if (error.error != QJsonParseError::NoError)
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag>(
+        bytes.data(), bytes.size());
+    if (document.HasParseError())
         Unreadable(Format(Tr("SavedSession", "not JSON: %1 at offset %2"),
-            { error.errorString().toStdString(), std::to_string(error.offset) }));
-    if (!document.isObject())
+            { rapidjson::GetParseError_En(document.GetParseError()), std::to_string(document.GetErrorOffset()) }));
+    if (!document.IsObject())
         Unreadable(Tr("SavedSession", "not a JSON object"));
-    const QJsonObject object = document.object();
-    if (!object.value("moves").isArray())
+    const JsonValue& object = document;
+    const JsonValue* moves = Member(object, "moves");
+    if (!moves || !moves->IsArray())
         Unreadable(Tr("SavedSession", "it has no \"moves\""));
 
     SavedSession session;
@@ -197,21 +293,21 @@ SavedSession ReadSavedSession(const std::string& bytes)
     session.Mode = mode == "supports" ? PracticeMode::Supports : PracticeMode::Steps;
     session.Score.RightFirstTime = Count(object, "right_first_time");
     session.Score.Total = Count(object, "total_steps");
-    if (object.contains("shown"))
+    if (Member(object, "shown"))
         session.Score.Shown = Count(object, "shown");
     if (session.Score.RightFirstTime > session.Score.Total)
         Unreadable(Tr("SavedSession", "more steps right first time than steps"));
     session.Finished = Flag(object, "finished");
     session.Next = String(object, "next", true);
     session.ScoreLine = String(object, "score", false);
-    for (const QJsonValue& move : object.value("moves").toArray())
+    for (const JsonValue& move : moves->GetArray())
         session.Moves.push_back(ReadMoveRecord(move));
 
-    const QJsonValue pattern = object.value("pattern");
-    if (pattern.isObject()) {
-        session.PatternCode = String(pattern.toObject(), "code", false);
-        session.PatternText = String(pattern.toObject(), "text", false);
-    } else if (!pattern.isUndefined() && !pattern.isNull()) {
+    const JsonValue* pattern = Member(object, "pattern");
+    if (pattern && pattern->IsObject()) {
+        session.PatternCode = String(*pattern, "code", false);
+        session.PatternText = String(*pattern, "text", false);
+    } else if (!IsNull(pattern)) {
         Unreadable(Tr("SavedSession", "\"pattern\" is neither an object nor null"));
     }
     session.Graph = String(object, "graph", true);
@@ -224,31 +320,32 @@ SavedSession ReadSavedSession(const std::string& bytes)
             Unreadable(Tr("SavedSession", "\"seed\" is not a whole number"));
         session.Seed = value;
     }
-    const QJsonValue exercise = object.value("exercise");
-    if (exercise.isObject()) {
-        const QJsonObject fields = exercise.toObject();
+    const JsonValue* exercise = Member(object, "exercise");
+    if (exercise && exercise->IsObject()) {
+        const JsonValue& fields = *exercise;
         SessionExercise drawn;
         drawn.Options.Vertices = Count(fields, "vertices");
         drawn.Options.FirstPart = Count(fields, "first_part");
         drawn.Options.SecondPart = Count(fields, "second_part");
-        if (!fields.value("density").isDouble())
-            Unreadable(Tr("SavedSession", "\"exercise\" is not what New exercise... drew the graph from"));
-        drawn.Options.Density = fields.value("density").toDouble();
-        const QJsonArray weights = fields.value("weights").toArray();
-        if (weights.size() != 2 || !fields.value("properties").isArray())
-            Unreadable(Tr("SavedSession", "\"exercise\" is not what New exercise... drew the graph from"));
-        const QJsonObject bounds { { "min", weights[0] }, { "max", weights[1] } };
-        drawn.Options.MinWeight = Count(bounds, "min");
-        drawn.Options.MaxWeight = Count(bounds, "max");
-        for (const QJsonValue& code : fields.value("properties").toArray()) {
-            if (!code.isString())
-                Unreadable(Tr("SavedSession", "\"exercise\" is not what New exercise... drew the graph from"));
-            drawn.Properties.push_back(code.toString().toStdString());
+        const JsonValue* density = Member(fields, "density");
+        if (!density || !density->IsNumber())
+            NotDrawn();
+        drawn.Options.Density = density->GetDouble();
+        const JsonValue* weights = Member(fields, "weights");
+        const JsonValue* properties = Member(fields, "properties");
+        if (!weights || !weights->IsArray() || weights->Size() != 2 || !properties || !properties->IsArray())
+            NotDrawn();
+        drawn.Options.MinWeight = Count(&(*weights)[0], "min");
+        drawn.Options.MaxWeight = Count(&(*weights)[1], "max");
+        for (const JsonValue& code : properties->GetArray()) {
+            if (!code.IsString())
+                NotDrawn();
+            drawn.Properties.push_back(TextOf(code));
         }
         drawn.Options.Seed = session.Seed.value_or(0);
         session.Exercise = std::move(drawn);
-    } else if (!exercise.isUndefined() && !exercise.isNull()) {
-        Unreadable(Tr("SavedSession", "\"exercise\" is not what New exercise... drew the graph from"));
+    } else if (!IsNull(exercise)) {
+        NotDrawn();
     }
     session.Date = String(object, "date", true);
     session.Student = String(object, "student", true);

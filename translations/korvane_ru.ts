@@ -3322,6 +3322,10 @@ Save them?</source>
         <source>The session&apos;s moves do not give its score: the file has been changed</source>
         <translation>Ходы сеанса не дают записанного в нём счёта: файл был изменён</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ScormPackage</name>

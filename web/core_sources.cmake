@@ -9,6 +9,8 @@ list(APPEND KORVANE_WEB_CORE_SOURCES
      "${root}/project/project_views.cpp"
      "${root}/project/project_steps.cpp"
      "${root}/project/task_descriptor.cpp"
+     "${root}/project/saved_session.cpp"
+     "${root}/project/course_record.cpp"
      "${root}/presentation/initial_settings.cpp"
      "${root}/presentation/picture_documents.cpp"
      "${root}/presentation/picture_hits.cpp"
