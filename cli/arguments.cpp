@@ -403,10 +403,13 @@ const OptionEntry kOptions[] = {
         } },
     // Read apart (ParseSummarizeArguments), since it takes none of the other options.
     { { "--summarize", "FILE...|DIR", nullptr, CliPart::Summarize }, nullptr },
-    { { "--by", "task|pattern", nullptr, CliPart::Summarize }, nullptr },
+    { { "--by", "task|pattern|mastery", nullptr, CliPart::Summarize }, nullptr },
     { { "--verify", nullptr, nullptr, CliPart::Summarize }, nullptr },
     { { "--bom", nullptr, nullptr, CliPart::Summarize }, nullptr },
     { { "--html", "FILE|-", nullptr, CliPart::Summarize }, nullptr },
+    // Read apart (RunNextExercise), before the other options.
+    { { "--next-exercise", "SESSION...|DIR", nullptr, CliPart::Summarize }, nullptr },
+    { { "--today", "YYYY-MM-DD", nullptr, CliPart::Summarize }, nullptr },
 };
 
 constexpr std::size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
@@ -724,7 +727,7 @@ has "kind": "cannot-read", and the line where reading stopped "kind": "not-read"
 )");
     text += OptionLines(CliPart::Exercise);
     text += "\n";
-    text += Tr("CliHelp", R"(korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]
+    text += Tr("CliHelp", R"(korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern|mastery] [--verify] [--bom]
                         summarise saved practice sessions and --check/--practice --json documents
                         (a folder: the files in it) as CSV, one row per student, task, exercise and
                         kind: student,task,exercise,kind,attempts,right_first_time,steps,shown,
@@ -732,7 +735,10 @@ has "kind": "cannot-read", and the line where reading stopped "kind": "not-read"
                         means and the misconceptions). Unreadable files are named on standard
                         error; exit 1 only when none could be read. A document given twice counts
                         once. --by task: the mean per task and kind; --by pattern: the students
-                        per misconception, in any attempt. --verify plays each session's moves
+                        per misconception, in any attempt; --by mastery: each student's standing in
+                        each task (walks, properties met, last pattern, mastered, reviews, next
+                        review; the --json document has it as "mastery"). A course record (saved
+                        sessions one a line) is read as its sessions. --verify plays each session's moves
                         again and checks each answer again, on the graph the document keeps, and
                         adds a column "verified": yes or the first reason not (graph, exercise,
                         moves, score, finished, pattern; no-graph, no-exercise, no-answer for
@@ -743,6 +749,14 @@ has "kind": "cannot-read", and the line where reading stopped "kind": "not-read"
                         the same summary as one HTML page for the teacher (no script, nothing
                         fetched): the means, a chart of the misconceptions, the commonest faults
                         and wrong moves, and a line per student
+)");
+    text += Tr("CliHelp", R"(korvane-cli --next-exercise SESSION...|DIR [--today YYYY-MM-DD] [--json]
+                        the exercise the course gives a student next, from their saved sessions and
+                        course records (a folder: the files in it; several merged by date): its
+                        task, the --generate command line that draws it, whether it is a worked
+                        example or a review, and why it was chosen; --today sets the day (default:
+                        today in UTC); --json for one JSON document. A file that cannot be read is
+                        named on standard error and nothing is chosen (exit 1)
 )");
     text += "\n";
     text += Tr(

@@ -2,6 +2,7 @@
 // folder of graph files can be checked from a script.
 #include "cli/arguments.h"
 #include "cli/companion.h"
+#include "cli/next_exercise.h"
 #include "cli/question_bank.h"
 #include "cli/scorm_package.h"
 #include "cli/summarize.h"
@@ -203,6 +204,12 @@ int main(int argc, char** argv)
     kv::RemoveTemporariesOnTermination();
     const std::vector<std::string> args(argv + 1, argv + argc);
     kv::InstallLanguage(kv::CommandLineLanguage(args));
+    // The course's choice reads saved sessions only: no project, no picture, no Qt application.
+    if (kv::IsNextExerciseCommand(args)) {
+        const kv::NextExerciseOutput output = kv::RunNextExercise(args, kv::CurrentDay());
+        std::fputs(output.Err.c_str(), stderr);
+        return WriteAll(stdout, output.Out) ? output.Status : kRunTimeError;
+    }
     kv::Arguments parsed;
     try {
         parsed = kv::ParseArguments(args, kv::InitialProjectName());

@@ -1,11 +1,13 @@
 #include "cli/summarize.h"
 
+#include "cli/session_files.h"
 #include "cli/summary_figures.h"
 
 #include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "platform/utf8.h"
+#include "project/course_record.h"
 #include "project/saved_session.h"
 #include "tutor/answer_check.h"
 #include "tutor/exercise_properties.h"
@@ -477,6 +479,16 @@ Document ReadPractice(DocumentReader& fields)
     document.Moves = std::move(fields.Moves);
     document.MovesCut = fields.MovesCut;
     attempt.WrongMoves = std::move(fields.WrongMoves);
+    // The walk as the course reads a saved session, from the same fields.
+    SavedSession session;
+    session.Task = attempt.Task;
+    session.Score = score;
+    session.Finished = attempt.Finished;
+    session.PatternCode = attempt.Pattern;
+    session.Graph = document.Graph;
+    session.Exercise = document.Drawn;
+    session.Date = attempt.Date;
+    attempt.Walk = CourseWalkOf(session);
     return document;
 }
 
@@ -632,12 +644,11 @@ struct Read {
     QByteArray Digest;
 };
 
-Read ReadAttempt(const std::string& path, bool verify)
+Read ReadDocument(std::string_view bytes, const std::string& path, bool verify)
 {
     Read read;
     Document document;
     {
-        const std::string bytes = ReadWholeFile(path);
         read.Digest = QCryptographicHash::hash(
             QByteArrayView(bytes.data(), qsizetype(bytes.size())), QCryptographicHash::Sha256);
         DocumentReader fields = ReadFields(bytes, verify);
@@ -655,40 +666,46 @@ Read ReadAttempt(const std::string& path, bool verify)
     return read;
 }
 
-// The files named, a folder standing for the files in it (by name, without its sub-folders and
-// hidden files). A link in a folder that leads nowhere, or round in a loop, cannot be read.
-std::vector<std::string> FilesNamed(const std::vector<std::string>& names, std::vector<Unreadable>& unreadable)
+// The documents of a file: one, or a course record's, one a line (a record is known by its first
+// line being a document by itself). A line of a record that is not one names the file's fault.
+std::vector<Read> ReadAttempts(const std::string& path, bool verify)
 {
-    std::vector<std::string> files;
-    for (const std::string& name : names) {
-        std::error_code error;
-        if (!std::filesystem::is_directory(name, error)) {
-            files.push_back(name);
-            continue;
+    const std::string bytes = ReadWholeFile(path);
+    try {
+        return { ReadDocument(bytes, path, verify) };
+    } catch (const RuntimeError&) {
+        const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+        const std::size_t end = first == std::string::npos ? std::string::npos : bytes.find('\n', first);
+        bool record = end != std::string::npos && bytes.find_first_not_of(" \t\r\n", end) != std::string::npos;
+        if (record) {
+            try {
+                ReadFields(std::string_view(bytes).substr(first, end - first), false);
+            } catch (const RuntimeError&) {
+                record = false;
+            }
         }
-        std::vector<std::string> inside;
-        std::vector<Unreadable> broken;
-        for (std::filesystem::directory_iterator it(name, error), end; !error && it != end; it.increment(error)) {
-            // Hidden files (.DS_Store, .gitkeep) are a folder's housekeeping, not a student's work.
-            if (it->path().filename().string().rfind('.', 0) == 0)
-                continue;
-            std::error_code status;
-            const std::filesystem::file_status target = std::filesystem::status(it->path(), status);
-            if (status)
-                broken.push_back(
-                    { it->path().string(), WithFullStop(MessageForErrno(status.value(), it->path().string())) });
-            else if (std::filesystem::is_regular_file(target))
-                inside.push_back(it->path().string());
-        }
-        if (error)
-            unreadable.push_back({ name, MessageForErrno(error.value(), name) });
-        std::sort(inside.begin(), inside.end());
-        std::sort(
-            broken.begin(), broken.end(), [](const Unreadable& a, const Unreadable& b) { return a.File < b.File; });
-        files.insert(files.end(), inside.begin(), inside.end());
-        unreadable.insert(unreadable.end(), broken.begin(), broken.end());
+        if (!record)
+            throw;
     }
-    return files;
+    std::vector<Read> reads;
+    int line = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos)
+            end = bytes.size();
+        ++line;
+        // Each line with its line break, so that it is the same document as a file of its own.
+        const std::string text = bytes.substr(at, end - at) + "\n";
+        at = end + 1;
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+            continue;
+        try {
+            reads.push_back(ReadDocument(text, path, verify));
+        } catch (const RuntimeError& error) {
+            throw RuntimeError(Format(Tr("SavedSession", "Line %1: %2"), { std::to_string(line), error.what() }));
+        }
+    }
+    return reads;
 }
 
 // The better of two attempts: the higher fraction, then the later date, then the later file.
@@ -806,6 +823,13 @@ ClassSummary Figures(const std::vector<Attempt>& attempts, std::vector<Unreadabl
             add(kind, count);
     });
     summary.Students = Students(summary.Rows);
+    // Mastery is judged over every walk, not only each exercise's best, in the order read.
+    std::map<std::string, std::vector<CourseWalk>> walks;
+    for (const Attempt& attempt : attempts)
+        if (attempt.Walk)
+            walks[attempt.Student].push_back(*attempt.Walk);
+    for (StudentLine& line : summary.Students)
+        line.Mastery = CourseProgress(walks[line.Student]);
     summary.Verify = verify;
     return summary;
 }
@@ -882,6 +906,25 @@ std::string MeansCsv(const std::vector<Mean>& means)
     return csv;
 }
 
+std::string Codes(const std::vector<std::string>& codes)
+{
+    std::string text;
+    for (const std::string& code : codes)
+        text += (text.empty() ? "" : " ") + code;
+    return text;
+}
+
+std::string MasteryCsv(const std::vector<StudentLine>& students)
+{
+    std::string csv = "student,task,walks,met,last_pattern,mastered,reviews,next_review\r\n";
+    for (const StudentLine& line : students)
+        for (const TaskProgress& p : line.Mastery)
+            csv += CsvLine({ line.Student, std::to_string(p.Task), std::to_string(p.Walks), Codes(p.Met),
+                p.LastPattern ? std::string(MisconceptionCode(*p.LastPattern)) : std::string(),
+                p.Mastered ? "true" : "false", std::to_string(p.Reviews), p.NextReview });
+    return csv;
+}
+
 std::string PatternsCsv(const std::vector<PatternCount>& patterns)
 {
     std::string csv = "task,pattern,students,attempts\r\n";
@@ -932,6 +975,21 @@ std::string Json(const ClassSummary& summary)
             { "finished", line.Finished }, { "right_first_time", line.Flawless } };
         if (summary.Verify)
             object["verified"] = line.Verified;
+        QJsonObject mastery;
+        for (const TaskProgress& p : line.Mastery) {
+            QJsonArray met;
+            for (const std::string& code : p.Met)
+                met.append(QString::fromStdString(code));
+            mastery[QString::number(p.Task)] = QJsonObject { { "walks", p.Walks }, { "met", met },
+                { "last_pattern",
+                    p.LastPattern ? QJsonValue(QString::fromUtf8(MisconceptionCode(*p.LastPattern).data(),
+                                        qsizetype(MisconceptionCode(*p.LastPattern).size())))
+                                  : QJsonValue(QJsonValue::Null) },
+                { "mastered", p.Mastered }, { "reviews", p.Reviews },
+                { "next_review",
+                    p.NextReview.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(JsonText(p.NextReview)) } };
+        }
+        object["mastery"] = mastery;
         students.append(object);
     }
     QJsonObject document;
@@ -1014,9 +1072,9 @@ Arguments ParseSummarizeArguments(const std::vector<std::string>& args)
         } else if (word == "--by") {
             once(by, word);
             parsed.SummarizeBy = argument(k);
-            if (parsed.SummarizeBy != "task" && parsed.SummarizeBy != "pattern")
-                throw UsageError(Format(
-                    Tr("Summarize", "--by takes task or pattern, not '%1'"), { QuotedInput(parsed.SummarizeBy) }));
+            if (parsed.SummarizeBy != "task" && parsed.SummarizeBy != "pattern" && parsed.SummarizeBy != "mastery")
+                throw UsageError(Format(Tr("Summarize", "--by takes task, pattern or mastery, not '%1'"),
+                    { QuotedInput(parsed.SummarizeBy) }));
         } else if (word == "--lang") {
             // The notices' language, chosen before the arguments were read; here it is only checked.
             once(language, word);
@@ -1049,7 +1107,7 @@ Arguments ParseSummarizeArguments(const std::vector<std::string>& args)
 std::string_view SummarizeUsageHint()
 {
     return Tr("Summarize",
-        "usage: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern] [--verify] [--bom]; "
+        "usage: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern|mastery] [--verify] [--bom]; "
         "see "
         "korvane-cli --help");
 }
@@ -1069,15 +1127,16 @@ void Summarize(const Arguments& args, CompanionOutput& output)
         if (::stat(file.c_str(), &status) == 0 && !filesRead.insert({ status.st_dev, status.st_ino }).second)
             continue;
         try {
-            Read read = ReadAttempt(file, args.SummarizeVerify);
-            const auto [first, fresh] = documents.emplace(std::pair(read.Digest, read.Row.Student), file);
-            if (!fresh) {
-                copies += Format(Tr("Summarize", "%1: the same document as %2; counted once."),
-                              { Visible(file), Visible(first->second) })
-                    + "\n";
-                continue;
+            for (Read& read : ReadAttempts(file, args.SummarizeVerify)) {
+                const auto [first, fresh] = documents.emplace(std::pair(read.Digest, read.Row.Student), file);
+                if (!fresh) {
+                    copies += Format(Tr("Summarize", "%1: the same document as %2; counted once."),
+                                  { Visible(file), Visible(first->second) })
+                        + "\n";
+                    continue;
+                }
+                attempts.push_back(std::move(read.Row));
             }
-            attempts.push_back(std::move(read.Row));
         } catch (const std::bad_alloc&) {
             throw;
         } catch (const std::exception& error) {
@@ -1120,6 +1179,8 @@ void Summarize(const Arguments& args, CompanionOutput& output)
         output.Out += MeansCsv(summary.Means);
     else if (args.SummarizeBy == "pattern")
         output.Out += PatternsCsv(summary.Patterns);
+    else if (args.SummarizeBy == "mastery")
+        output.Out += MasteryCsv(summary.Students);
     else
         output.Out += Csv(summary.Rows, args.SummarizeVerify);
 }

@@ -12,7 +12,7 @@ namespace kv {
 // Whether the command line is one of --summarize (before a lone "--", without --help or --version).
 bool IsSummarizeCommand(const std::vector<std::string>& args);
 
-// Reads the command line of --summarize FILE...|DIR [--json] [--by task|pattern] [--verify]
+// Reads the command line of --summarize FILE...|DIR [--json] [--by task|pattern|mastery] [--verify]
 // [--bom]; throws UsageError for anything else on it.
 Arguments ParseSummarizeArguments(const std::vector<std::string>& args);
 

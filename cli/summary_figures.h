@@ -1,6 +1,9 @@
 #pragma once
 
+#include "tutor/course.h"
+
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,8 @@ struct Attempt {
     // moves, counted by their kind ("heavier": 2).
     std::vector<std::string> Faults;
     std::map<std::string, int> WrongMoves;
+    // A practice session: the walk it was, as the course reads it.
+    std::optional<CourseWalk> Walk;
 };
 
 // A row: the best attempt of one student at one exercise, and how many there were.
@@ -81,6 +86,8 @@ struct StudentLine {
     int Finished = 0;
     int Flawless = 0;
     int Verified = 0;
+    // Where the student stands in each task (1..4), from their practice walks in date order.
+    std::vector<TaskProgress> Mastery;
 };
 
 // Every figure of a summary, computed once from the documents read and written as CSV, JSON or

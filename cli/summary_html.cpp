@@ -219,7 +219,7 @@ th, td { padding: 0.3em 0.8em; border-bottom: 1px solid #e3e7eb; text-align: lef
 th { background: #f3f5f7; font-weight: 600; }
 #means td:first-child, #patterns td:first-child, #faults td:first-child, #moves td:first-child { white-space: nowrap; }
 td.n { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
-td.ok { color: #1a7f37; } td.warn { color: #b35900; }
+td.ok { color: #1a7f37; } td.warn { color: #b35900; } td.idle { color: #666; }
 code { font-family: "DejaVu Sans Mono", monospace; font-size: 0.9em; color: #555; }
 svg.bar { vertical-align: middle; margin-left: 0.5em; }
 svg .track { fill: #e8ecef; } svg .fill { fill: #3b7dd8; }
@@ -313,6 +313,40 @@ std::string SummaryHtml(const ClassSummary& summary)
         html += "</tr>";
     }
     html += "</tbody></table>\n";
+
+    // Mastery, judged over every practice walk in date order, for a class that practised.
+    const bool practised = std::any_of(summary.Students.begin(), summary.Students.end(), [](const StudentLine& line) {
+        return std::any_of(line.Mastery.begin(), line.Mastery.end(), [](const TaskProgress& p) { return p.Walks > 0; });
+    });
+    if (practised) {
+        html += "<h2>" + Tx(KV_TR_NOOP("SummaryHtml", "Mastery per task")) + "</h2>\n<p class=\"lead\">"
+            + Tx(KV_TR_NOOP("SummaryHtml",
+                "A task is mastered after two practice walks in a row right first time at every step, on "
+                "exercises that between them have every property of the task; a mastered task comes back for "
+                "review after 1, 3, then 7 days."))
+            + "</p>\n<table id=\"mastery\"><thead><tr><th>" + Tx(KV_TR_NOOP("SummaryHtml", "Student")) + "</th>";
+        for (int task = 1; task <= 4; ++task)
+            html += "<th>" + TaskName(task) + "</th>";
+        html += "</tr></thead><tbody>";
+        for (const StudentLine& line : summary.Students) {
+            html += "<tr>" + Cell(Escaped(line.Student));
+            for (const TaskProgress& p : line.Mastery) {
+                std::string cell;
+                if (p.Mastered)
+                    cell = Escaped(Format(Tr("SummaryHtml", "mastered; review on %1"), { p.NextReview }));
+                else if (p.Walks > 0)
+                    cell = Escaped(TrN("SummaryHtml", "practising: %n walk|practising: %n walks", nullptr, p.Walks));
+                else
+                    cell = Tx(KV_TR_NOOP("SummaryHtml", "not started"));
+                if (p.LastPattern)
+                    cell += "<br><code>" + Escaped(MisconceptionCode(*p.LastPattern)) + "</code>";
+                html += std::string("<td class=\"") + (p.Mastered ? "ok" : p.Walks > 0 ? "warn" : "idle") + "\">"
+                    + cell + "</td>";
+            }
+            html += "</tr>";
+        }
+        html += "</tbody></table>\n";
+    }
 
     html += "<details><summary>" + Tx(KV_TR_NOOP("SummaryHtml", "Every exercise")) + "</summary>\n<table id=\"rows\">";
     std::vector<std::string> rowHeads = { Tx(KV_TR_NOOP("SummaryHtml", "Student")),

@@ -2,6 +2,7 @@
 // Qt, and hands every other command, its arguments unchanged, to the Qt program beside it
 // (korvane-cli in libexec/korvane/, found from this program's folder).
 // Loading Qt's libraries alone takes longer than a small graph's whole command.
+#include "cli/next_exercise.h"
 #include "cli/quick/quick_command.h"
 
 #include "platform/catalogue.h"
@@ -67,6 +68,14 @@ bool SpeaksRussian(const std::vector<std::string>& args)
     return kv::LocaleIsRussian().value_or(false);
 }
 
+bool HasLanguageOption(const std::vector<std::string>& args)
+{
+    for (std::size_t k = 0; k + 1 < args.size() && args[k] != "--"; ++k)
+        if (args[k] == "--lang" && (args[k + 1] == "en" || args[k + 1] == "ru"))
+            return true;
+    return false;
+}
+
 int HandOver(char** argv)
 {
     const std::string program = QtProgram();
@@ -84,6 +93,14 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     static const kv::TableCatalogue russian(kv::kCatalogueEntries, kv::kCatalogueEntryCount);
+    // The course's choice draws nothing; it is answered here unless only Qt can tell the locale's language.
+    if (kv::IsNextExerciseCommand(args) && (HasLanguageOption(args) || kv::LocaleIsRussian())) {
+        if (SpeaksRussian(args))
+            kv::UseCatalogue(&russian);
+        const kv::NextExerciseOutput output = kv::RunNextExercise(args, kv::CurrentDay());
+        std::fputs(output.Err.c_str(), stderr);
+        return WriteAll(stdout, output.Out, {}) ? output.Status : kRunTimeError;
+    }
     const std::optional<kv::QuickCommand> command = kv::ReadQuickCommand(args, kv::InitialProjectName());
     if (command ? command->Russian : SpeaksRussian(args))
         kv::UseCatalogue(&russian);
