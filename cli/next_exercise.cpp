@@ -75,8 +75,9 @@ NextExerciseCommand ReadCommand(const std::vector<std::string>& args)
             once(today, word);
             command.Today = argument(k);
             if (command.Today.size() != 10 || !DayNumber(command.Today))
-                throw NextExerciseUsage(Format(Tr("Course", "--today takes a day as YYYY-MM-DD, such as 2025-03-04, not '%1'"),
-                    { QuotedInput(command.Today) }));
+                throw NextExerciseUsage(
+                    Format(Tr("Course", "--today takes a day as YYYY-MM-DD, such as 2025-03-04, not '%1'"),
+                        { QuotedInput(command.Today) }));
         } else if (word == "--lang") {
             // The language was chosen before the arguments were read; here it is only checked.
             once(language, word);
@@ -104,7 +105,8 @@ std::string_view UsageHint()
 // Every walk of the files, each file's sessions in its own order; the files merged by date, ties
 // in the order given. A session given twice (the same file twice, or the same document in a record
 // and on its own) is one walk.
-std::vector<SavedSession> ReadSessions(const std::vector<std::string>& files, std::vector<summary::Unreadable>& unreadable)
+std::vector<SavedSession> ReadSessions(
+    const std::vector<std::string>& files, std::vector<summary::Unreadable>& unreadable)
 {
     std::vector<SavedSession> sessions;
     std::set<std::pair<dev_t, ino_t>> filesRead;
@@ -245,8 +247,8 @@ NextExerciseOutput RunNextExercise(const std::vector<std::string>& args, const s
         const std::vector<SavedSession> sessions = ReadSessions(files, unreadable);
         if (!unreadable.empty()) {
             for (const summary::Unreadable& u : unreadable)
-                output.Err += QuotedInput(u.File, std::string::npos) + ": " + QuotedInput(u.Reason, std::string::npos)
-                    + "\n";
+                output.Err
+                    += QuotedInput(u.File, std::string::npos) + ": " + QuotedInput(u.Reason, std::string::npos) + "\n";
             output.Err += std::string(Tr("Course", "No exercise chosen: the choice rests on every session.")) + "\n";
             output.Status = kRunTimeError;
             return output;

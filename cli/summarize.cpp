@@ -982,8 +982,8 @@ std::string Json(const ClassSummary& summary)
                 met.append(QString::fromStdString(code));
             mastery[QString::number(p.Task)] = QJsonObject { { "walks", p.Walks }, { "met", met },
                 { "last_pattern",
-                    p.LastPattern ? QJsonValue(QString::fromUtf8(MisconceptionCode(*p.LastPattern).data(),
-                                        qsizetype(MisconceptionCode(*p.LastPattern).size())))
+                    p.LastPattern ? QJsonValue(QString::fromUtf8(
+                        MisconceptionCode(*p.LastPattern).data(), qsizetype(MisconceptionCode(*p.LastPattern).size())))
                                   : QJsonValue(QJsonValue::Null) },
                 { "mastered", p.Mastered }, { "reviews", p.Reviews },
                 { "next_review",
@@ -1107,7 +1107,8 @@ Arguments ParseSummarizeArguments(const std::vector<std::string>& args)
 std::string_view SummarizeUsageHint()
 {
     return Tr("Summarize",
-        "usage: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern|mastery] [--verify] [--bom]; "
+        "usage: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern|mastery] [--verify] "
+        "[--bom]; "
         "see "
         "korvane-cli --help");
 }

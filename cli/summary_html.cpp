@@ -340,8 +340,11 @@ std::string SummaryHtml(const ClassSummary& summary)
                     cell = Tx(KV_TR_NOOP("SummaryHtml", "not started"));
                 if (p.LastPattern)
                     cell += "<br><code>" + Escaped(MisconceptionCode(*p.LastPattern)) + "</code>";
-                html += std::string("<td class=\"") + (p.Mastered ? "ok" : p.Walks > 0 ? "warn" : "idle") + "\">"
-                    + cell + "</td>";
+                html += std::string("<td class=\"")
+                    + (p.Mastered         ? "ok"
+                            : p.Walks > 0 ? "warn"
+                                          : "idle")
+                    + "\">" + cell + "</td>";
             }
             html += "</tr>";
         }

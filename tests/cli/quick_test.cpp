@@ -69,6 +69,14 @@ TEST(CliQuick, EveryCommandGivesTheQtProgramsBytesAndOnlyThoseThatDrawNothingDoW
     // A triangle with a tail, answered as if degree 2 or more made a joint.
     const std::string tailed = folder.Write("tailed.txt", "4\n0 1 1 0\n1 0 1 0\n1 1 0 1\n0 0 1 0\n");
     const std::string degrees = folder.Write("degrees.txt", "1 2 3\n");
+    // Two walks of Task 1 right at every step, on a triangle of ties.
+    const std::string session
+        = "{\"schema\":\"korvane/1\",\"task\":1,\"mode\":\"steps\",\"score\":\"2 of 2 steps right "
+          "first time\",\"right_first_time\":2,\"total_steps\":2,\"shown\":0,\"finished\":true,"
+          "\"fraction\":1,\"next\":null,\"moves\":[],\"pattern\":null,\"graph\":\"3\\n0 1 1\\n1 0 "
+          "1\\n1 1 0\\n\",\"graph_hash\":\"\",\"seed\":null,\"date\":\"2026-12-01T10:0";
+    const std::string course = folder.Write(
+        "anna.course", session + "0:00Z\",\"student\":\"Anna\"}\n" + session + "5:00Z\",\"student\":\"Anna\"}\n");
     struct Case {
         const char* label;
         std::vector<std::string> args;
@@ -102,6 +110,17 @@ TEST(CliQuick, EveryCommandGivesTheQtProgramsBytesAndOnlyThoseThatDrawNothingDoW
             true },
         { "a wrong answer on a cut list", { "--task", "2", capped, "--check", right }, english, true },
         { "a check not run", { "--no-run", "--task", "2", capped, "--check", right }, english, true },
+        { "the next exercise", { "--next-exercise", course, "--today", "2026-12-02" }, english, true },
+        { "the next exercise as JSON", { "--next-exercise", course, "--today", "2026-12-02", "--json" }, english,
+            true },
+        { "the next exercise in Russian", { "--next-exercise", course, "--today", "2026-12-02", "--lang", "ru" },
+            english, true },
+        { "the next exercise in Russian from LANG", { "--next-exercise", course, "--today", "2026-12-02" },
+            { { "LANG", "ru_RU.UTF-8" } }, true },
+        { "the next exercise for a file not there", { "--next-exercise", folder.File("none.course") }, english, true },
+        { "the next exercise for a bad day", { "--next-exercise", course, "--today", "2026-13-01" }, english, true },
+        { "the next exercise in a locale of another shape", { "--next-exercise", course, "--today", "2026-12-02" },
+            { { "LANGUAGE", "Russian" } }, false },
         // What it does not read itself, the Qt program does.
         { "a check with the status line", { "--task", "2", Fixture("path3.txt"), "--check", right, "--status" },
             english, false },
