@@ -974,40 +974,6 @@ has &quot;kind&quot;: &quot;cannot-read&quot;, and the line where reading stoppe
 </translation>
     </message>
     <message>
-        <source>korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]
-                        summarise saved practice sessions and --check/--practice --json documents
-                        (a folder: the files in it) as CSV, one row per student, task, exercise and
-                        kind: student,task,exercise,kind,attempts,right_first_time,steps,shown,
-                        finished,fraction,pattern,date; --json for one JSON document (with the
-                        means and the misconceptions). Unreadable files are named on standard
-                        error; exit 1 only when none could be read. A document given twice counts
-                        once. --by task: the mean per task and kind; --by pattern: the students
-                        per misconception, in any attempt. --verify plays each session&apos;s moves
-                        again and checks each answer again, on the graph the document keeps, and
-                        adds a column &quot;verified&quot;: yes or the first reason not (graph, exercise,
-                        moves, score, finished, pattern; no-graph, no-exercise, no-answer for
-                        documents that keep too little). No file proves its student, date or
-                        seed. --bom begins the CSV with the UTF-8 mark spreadsheets need.
-</source>
-        <translation>korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern] [--verify] [--bom]
-                        свести сохранённые сеансы практики и документы --check/--practice --json
-                        (папка — файлы в ней) в CSV, по строке на студента, задачу, упражнение и
-                        вид: student,task,exercise,kind,attempts,right_first_time,steps,shown,
-                        finished,fraction,pattern,date; --json — один документ JSON (со средними
-                        и типичными ошибками). Непрочитанные файлы называются в стандартном потоке
-                        ошибок; код 1 — только если не удалось прочитать ни одного. Документ,
-                        данный дважды, считается один раз. --by task — среднее по задаче и виду;
-                        --by pattern — число студентов с каждой типичной ошибкой в любой попытке.
-                        --verify заново проигрывает ходы каждого сеанса и заново проверяет каждый
-                        ответ на графе, который хранит документ, и добавляет столбец
-                        &quot;verified&quot;: yes или первая причина расхождения (graph, exercise, moves,
-                        score, finished, pattern; no-graph, no-exercise, no-answer — для
-                        документов, хранящих слишком мало). Ни один файл не доказывает своего
-                        студента, дату или зерно. --bom начинает CSV с метки UTF-8, нужной
-                        электронным таблицам.
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 success (--check: the answer is correct; --practice: the walk is finished and every
 move was right); 1 run-time error, its message on standard error; 2 usage error; 3 (--check) the
 answer is wrong or cannot be read, (--practice) a move was wrong or could not be read, or the walk
@@ -1098,6 +1064,66 @@ share/korvane/web)</source>
                         ошибки и неверные ходы и строка на каждого студента
 </translation>
     </message>
+    <message>
+        <source>korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern|mastery] [--verify] [--bom]
+                        summarise saved practice sessions and --check/--practice --json documents
+                        (a folder: the files in it) as CSV, one row per student, task, exercise and
+                        kind: student,task,exercise,kind,attempts,right_first_time,steps,shown,
+                        finished,fraction,pattern,date; --json for one JSON document (with the
+                        means and the misconceptions). Unreadable files are named on standard
+                        error; exit 1 only when none could be read. A document given twice counts
+                        once. --by task: the mean per task and kind; --by pattern: the students
+                        per misconception, in any attempt; --by mastery: each student&apos;s standing in
+                        each task (walks, properties met, last pattern, mastered, reviews, next
+                        review; the --json document has it as &quot;mastery&quot;). A course record (saved
+                        sessions one a line) is read as its sessions. --verify plays each session&apos;s moves
+                        again and checks each answer again, on the graph the document keeps, and
+                        adds a column &quot;verified&quot;: yes or the first reason not (graph, exercise,
+                        moves, score, finished, pattern; no-graph, no-exercise, no-answer for
+                        documents that keep too little). No file proves its student, date or
+                        seed. --bom begins the CSV with the UTF-8 mark spreadsheets need.
+</source>
+        <translation>korvane-cli --summarize FILE...|DIR [--json] [--by task|pattern|mastery] [--verify] [--bom]
+                        свести сохранённые сеансы практики и документы --check/--practice --json
+                        (папка — файлы в ней) в CSV, по строке на студента, задачу, упражнение и
+                        вид: student,task,exercise,kind,attempts,right_first_time,steps,shown,
+                        finished,fraction,pattern,date; --json — один документ JSON (со средними
+                        и типичными ошибками). Непрочитанные файлы называются в стандартном потоке
+                        ошибок; код 1 — только если не удалось прочитать ни одного. Документ,
+                        данный дважды, считается один раз. --by task — среднее по задаче и виду;
+                        --by pattern — число студентов с каждой типичной ошибкой в любой попытке;
+                        --by mastery — положение каждого студента в каждой задаче (прохождения,
+                        встреченные свойства, последняя типичная ошибка, освоена ли, повторения,
+                        следующее повторение; в документе --json это &quot;mastery&quot;). Журнал курса
+                        (сохранённые сеансы по одному в строке) читается как его сеансы.
+                        --verify заново проигрывает ходы каждого сеанса и заново проверяет каждый
+                        ответ на графе, который хранит документ, и добавляет столбец
+                        &quot;verified&quot;: yes или первая причина расхождения (graph, exercise, moves,
+                        score, finished, pattern; no-graph, no-exercise, no-answer — для
+                        документов, хранящих слишком мало). Ни один файл не доказывает своего
+                        студента, дату или зерно. --bom начинает CSV с метки UTF-8, нужной
+                        электронным таблицам.
+</translation>
+    </message>
+    <message>
+        <source>korvane-cli --next-exercise SESSION...|DIR [--today YYYY-MM-DD] [--json]
+                        the exercise the course gives a student next, from their saved sessions and
+                        course records (a folder: the files in it; several merged by date): its
+                        task, the --generate command line that draws it, whether it is a worked
+                        example or a review, and why it was chosen; --today sets the day (default:
+                        today in UTC); --json for one JSON document. A file that cannot be read is
+                        named on standard error and nothing is chosen (exit 1)
+</source>
+        <translation>korvane-cli --next-exercise SESSION...|DIR [--today YYYY-MM-DD] [--json]
+                        упражнение, которое курс даёт студенту следующим, по его сохранённым
+                        сеансам и журналам курса (папка — файлы в ней; несколько сводятся по
+                        дате): его задача, командная строка --generate, которая его рисует,
+                        разобранный ли это пример или повторение, и почему оно выбрано; --today
+                        задаёт день (по умолчанию сегодня по UTC); --json — один документ JSON.
+                        Файл, который не удалось прочитать, называется в стандартном потоке
+                        ошибок, и ничего не выбирается (код 1)
+</translation>
+    </message>
 </context>
 <context>
     <name>Course</name>
@@ -1176,6 +1202,50 @@ share/korvane/web)</source>
     <message>
         <source>This graph has minimal supports without its busiest vertex</source>
         <translation>В этом графе есть минимальные опоры без вершины наибольшей степени</translation>
+    </message>
+    <message>
+        <source>--today takes a day as YYYY-MM-DD, such as 2025-03-04, not &apos;%1&apos;</source>
+        <translation>--today принимает день в виде ГГГГ-ММ-ДД, например 2025-03-04, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --next-exercise, which reads a student&apos;s saved sessions</source>
+        <translation>%1 не сочетается с --next-exercise, который читает сохранённые сеансы студента</translation>
+    </message>
+    <message>
+        <source>--next-exercise needs the student&apos;s saved sessions or course record</source>
+        <translation>--next-exercise нужны сохранённые сеансы студента или его журнал курса</translation>
+    </message>
+    <message>
+        <source>usage: korvane-cli --next-exercise SESSION...|DIR [--today YYYY-MM-DD] [--json]; see korvane-cli --help</source>
+        <translation>вызов: korvane-cli --next-exercise SESSION...|DIR [--today YYYY-MM-DD] [--json]; подробнее: korvane-cli --help</translation>
+    </message>
+    <message>
+        <source>Next exercise: Task %1</source>
+        <translation>Следующее упражнение: задача %1</translation>
+    </message>
+    <message>
+        <source>Worked example: yes</source>
+        <translation>Разобранный пример: да</translation>
+    </message>
+    <message>
+        <source>Worked example: no</source>
+        <translation>Разобранный пример: нет</translation>
+    </message>
+    <message>
+        <source>Review: yes</source>
+        <translation>Повторение: да</translation>
+    </message>
+    <message>
+        <source>Review: no</source>
+        <translation>Повторение: нет</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Почему: %1</translation>
+    </message>
+    <message>
+        <source>No exercise chosen: the choice rests on every session.</source>
+        <translation>Упражнение не выбрано: выбор опирается на все сеансы.</translation>
     </message>
 </context>
 <context>
@@ -3993,10 +4063,6 @@ Save the session?</source>
         </translation>
     </message>
     <message>
-        <source>--by takes task or pattern, not &apos;%1&apos;</source>
-        <translation>--by принимает task или pattern, а не &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>%1 goes with the CSV table, not with --json</source>
         <translation>%1 относится к таблице CSV, а не к --json</translation>
     </message>
@@ -4009,8 +4075,12 @@ Save the session?</source>
         <translation>--html не сочетается с %1</translation>
     </message>
     <message>
-        <source>usage: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern] [--verify] [--bom]; see korvane-cli --help</source>
-        <translation>вызов: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern] [--verify] [--bom]; подробнее: korvane-cli --help</translation>
+        <source>--by takes task, pattern or mastery, not &apos;%1&apos;</source>
+        <translation>--by принимает task, pattern или mastery, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>usage: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern|mastery] [--verify] [--bom]; see korvane-cli --help</source>
+        <translation>вызов: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern|mastery] [--verify] [--bom]; подробнее: korvane-cli --help</translation>
     </message>
 </context>
 <context>
@@ -4201,6 +4271,30 @@ Save the session?</source>
     <message>
         <source>Files not read</source>
         <translation>Непрочитанные файлы</translation>
+    </message>
+    <message>
+        <source>Mastery per task</source>
+        <translation>Освоение по задачам</translation>
+    </message>
+    <message>
+        <source>A task is mastered after two practice walks in a row right first time at every step, on exercises that between them have every property of the task; a mastered task comes back for review after 1, 3, then 7 days.</source>
+        <translation>Задача освоена после двух прохождений практики подряд, верных с первого раза на каждом шаге, на упражнениях, в которых вместе есть все свойства задачи; освоенная задача возвращается на повторение через 1, 3, затем 7 дней.</translation>
+    </message>
+    <message>
+        <source>mastered; review on %1</source>
+        <translation>освоена; повторение %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>practising: %n walk|practising: %n walks</source>
+        <translation>
+            <numerusform>в практике: %n прохождение</numerusform>
+            <numerusform>в практике: %n прохождения</numerusform>
+            <numerusform>в практике: %n прохождений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>не начата</translation>
     </message>
 </context>
 <context>
