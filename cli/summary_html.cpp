@@ -339,7 +339,7 @@ std::string SummaryHtml(const ClassSummary& summary)
                 else
                     cell = Tx(KV_TR_NOOP("SummaryHtml", "not started"));
                 if (p.LastPattern)
-                    cell += "<br><code>" + Escaped(MisconceptionCode(*p.LastPattern)) + "</code>";
+                    cell += "<br/><code>" + Escaped(MisconceptionCode(*p.LastPattern)) + "</code>";
                 html += std::string("<td class=\"")
                     + (p.Mastered         ? "ok"
                             : p.Walks > 0 ? "warn"

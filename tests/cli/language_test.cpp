@@ -59,7 +59,8 @@ TEST(CliLanguage, UsageErrorsSpeakRussianWhereverLangStands)
     EXPECT_EQ(summary.ExitStatus, 2);
     EXPECT_EQ(summary.Err,
         "korvane-cli: для --summarize нужны файлы или папка, которые надо свести.\n"
-        "вызов: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern] [--verify] [--bom]; "
+        "вызов: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern|mastery] [--verify] "
+        "[--bom]; "
         "подробнее: "
         "korvane-cli --help\n");
     // A code it does not know leaves the locale's language, English here.

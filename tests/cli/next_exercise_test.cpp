@@ -1,6 +1,7 @@
 // --next-exercise: the course's choice for a student's saved sessions, as the core makes it.
 #include "cli/next_exercise.h"
 #include "cli_process.h"
+#include "course_sessions.h"
 
 #include "project/course_record.h"
 #include "tutor/exercise_properties.h"
@@ -11,37 +12,6 @@
 
 namespace kv::test {
 namespace {
-
-std::vector<std::string> AllProperties(int task)
-{
-    std::vector<std::string> codes;
-    for (const ExerciseProperty& p : TaskExerciseProperties(task))
-        codes.emplace_back(p.Code);
-    return codes;
-}
-
-// A walk of an exercise drawn with every property of the task: right at every step, or one
-// wrong move that followed `pattern`.
-SavedSession Walked(int task, std::uint64_t seed, bool flawless, const std::string& pattern, const std::string& date)
-{
-    ExerciseOptions options;
-    options.Seed = seed;
-    SavedSession session;
-    session.Task = task;
-    session.Mode = task == 2 ? PracticeMode::Supports : PracticeMode::Steps;
-    session.Score = { flawless ? 3 : 2, 3, 0, 3 };
-    session.ScoreLine = std::to_string(session.Score.RightFirstTime) + " of 3 steps right first time";
-    session.Finished = true;
-    session.Moves = { { 1, "none", flawless, flawless ? VerdictKind::Right : VerdictKind::Heavier, "", std::nullopt } };
-    session.PatternCode = pattern;
-    session.PatternText = pattern.empty() ? "" : "Your moves follow a belief.";
-    session.Graph = GenerateExercising(task, options, AllProperties(task)).Text;
-    session.Seed = seed;
-    session.Exercise = SessionExercise { options, AllProperties(task) };
-    session.Date = date;
-    session.Student = "Anna";
-    return session;
-}
 
 // Task 1 mastered on the 1st, then Task 2 begun with a slip.
 std::vector<SavedSession> Progressed()

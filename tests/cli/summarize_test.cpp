@@ -562,7 +562,7 @@ TEST(CliSummarize, AUsageErrorHintsAtTheSummarysOwnOptions)
         std::vector<std::string> args;
         std::string problem;
     } cases[] = {
-        { { "--summarize", "a.json", "--by", "student" }, "--by takes task or pattern, not 'student'" },
+        { { "--summarize", "a.json", "--by", "student" }, "--by takes task, pattern or mastery, not 'student'" },
         { { "--summarize", "a.json", "--by" }, "option --by needs an argument" },
         { { "--summarize", "a.json", "--json", "--bom" }, "--bom goes with the CSV table, not with --json" },
         { { "--summarize", "a.json", "--json", "--by", "task" }, "--by goes with the CSV table, not with --json" },
@@ -573,7 +573,7 @@ TEST(CliSummarize, AUsageErrorHintsAtTheSummarysOwnOptions)
         EXPECT_EQ(result.ExitStatus, 2);
         EXPECT_EQ(result.Err,
             "korvane-cli: " + Sentence(c.problem)
-                + "\nusage: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern] "
+                + "\nusage: korvane-cli --summarize FILE...|DIR [--json | --html FILE|-] [--by task|pattern|mastery] "
                   "[--verify] "
                   "[--bom]; see korvane-cli --help\n");
     }
