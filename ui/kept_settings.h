@@ -16,6 +16,8 @@ struct KeptSetting {
 extern const KeptSetting kEdgeWeightsSetting;
 // The student's name a saved practice session names, asked once.
 extern const KeptSetting kStudentSetting;
+// The student's course record (Task > Learn...): their walks' sessions, one a line.
+extern const KeptSetting kCourseRecordSetting;
 
 // The setting's value as kept, or its initial value.
 QVariant KeptValue(const KeptSetting& setting);
