@@ -162,18 +162,24 @@ void TLearnForm::ShowProgress()
     // The table is as large as what it holds, so nothing in it scrolls or is cut.
     ProgressTable->resizeColumnsToContents();
     ProgressTable->resizeRowsToContents();
-    int width = 2 * ProgressTable->frameWidth();
+    int tableWidth = 2 * ProgressTable->frameWidth();
     for (int column = 0; column < ProgressTable->columnCount(); ++column)
-        width += ProgressTable->columnWidth(column);
-    int height = 2 * ProgressTable->frameWidth() + ProgressTable->horizontalHeader()->height();
+        tableWidth += ProgressTable->columnWidth(column);
+    int tableHeight = 2 * ProgressTable->frameWidth() + ProgressTable->horizontalHeader()->height();
     for (int row = 0; row < ProgressTable->rowCount(); ++row)
-        height += ProgressTable->rowHeight(row);
-    ProgressTable->setFixedSize(width, height);
+        tableHeight += ProgressTable->rowHeight(row);
+    ProgressTable->setFixedSize(tableWidth, tableHeight);
 
     const NextExercise next = course_.Next();
     NextLabel->setText(Text(NextExerciseLine(next)));
     ReasonLabel->setText(Text(next.Reason));
     SaveProgressButton->setEnabled(!course_.Sessions().empty());
+    // A longer reason wraps onto more lines: the window grows to hold them rather than pressing
+    // the lines into the table above.
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    if (height() < needed)
+        resize(width(), needed);
 }
 
 bool TLearnForm::OnGivenWalk() const

@@ -121,6 +121,11 @@ TEST_F(LearnWindow, AWalkThroughTheStepsWindowIsRecordedAndTheNextExerciseFollow
     ASSERT_NO_FATAL_FAILURE(Walk());
     EXPECT_EQ(OpenProject()->TaskNumber, 1);
     EXPECT_EQ(Cell(1, 1), QStringLiteral("1"));
+    // Its reason runs over several lines: the window grows to hold them, over nothing of the table.
+    ASSERT_GT(LearnForm->ReasonLabel->text().size(), 150);
+    EXPECT_GT(LearnForm->NextLabel->y(), LearnForm->ProgressTable->geometry().bottom());
+    EXPECT_GE(
+        LearnForm->ReasonLabel->height(), LearnForm->ReasonLabel->heightForWidth(LearnForm->ReasonLabel->width()));
     ASSERT_NO_FATAL_FAILURE(Walk(&kruskal));
 
     const std::vector<SavedSession>& sessions = LearnForm->Course().Sessions();

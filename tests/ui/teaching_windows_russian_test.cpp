@@ -9,6 +9,7 @@
 #include "ui/KV_ExerciseUnit.h"
 #include "ui/KV_LearnUnit.h"
 #include "ui/KV_StepsUnit.h"
+#include "ui/kept_settings.h"
 #include "ui/step_legend_view.h"
 #include "ui/step_picture_view.h"
 
@@ -401,6 +402,7 @@ TEST_F(TeachingWindowsInRussian, NewExerciseNamesItsProjectInRussian)
 // The Learn window's table, next exercise and commands in Russian, from the course's own words.
 TEST_F(TeachingWindowsInRussian, LearnSpeaksRussianAndItsTextsFit)
 {
+    Keep(kCourseRecordSetting, QString());
     ShowLearn();
     ASSERT_NE(LearnForm, nullptr);
     EXPECT_EQ(LearnForm->windowTitle(), QStringLiteral("Обучение"));
