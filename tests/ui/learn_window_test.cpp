@@ -2,6 +2,7 @@
 
 #include "platform/text_file.h"
 #include "project/course_record.h"
+#include "tutor/exercise_properties.h"
 #include "tutor/kinds.h"
 #include "tutor/misconceptions.h"
 #include "tutor/practice_move.h"
@@ -106,6 +107,8 @@ TEST_F(LearnWindow, TheMenuItemOpensTheWindowWithTheStudentAndTheFirstExercise)
     for (int task = 1; task <= 4; ++task) {
         EXPECT_EQ(Cell(task, 0), QStringLiteral("Task %1").arg(task));
         EXPECT_EQ(Cell(task, 1), QStringLiteral("0"));
+        EXPECT_EQ(Cell(task, 2), QStringLiteral("0 of %1").arg(TaskExerciseProperties(task).size()));
+        EXPECT_EQ(Cell(task, 3), QStringLiteral("—"));
         EXPECT_EQ(Cell(task, 4), QStringLiteral("no"));
     }
     EXPECT_EQ(LearnForm->NextLabel->text(), QStringLiteral("Next: Task 1, a worked example"));
