@@ -18,6 +18,8 @@ extern const KeptSetting kEdgeWeightsSetting;
 extern const KeptSetting kStudentSetting;
 // The student's course record (Task > Learn...): their walks' sessions, one a line.
 extern const KeptSetting kCourseRecordSetting;
+// A kept record that could not be read, set aside before a new one replaces it.
+extern const KeptSetting kUnreadCourseRecordSetting;
 
 // The setting's value as kept, or its initial value.
 QVariant KeptValue(const KeptSetting& setting);

@@ -38,7 +38,9 @@ LearnCourse::LearnCourse()
     try {
         sessions_ = ReadCourseRecord(std::string(kept.constData(), std::size_t(kept.size())));
     } catch (const std::exception&) {
+        // Kept aside, so that the next walk recorded does not lose it.
         sessions_.clear();
+        Keep(kUnreadCourseRecordSetting, KeptValue(kCourseRecordSetting));
     }
 }
 

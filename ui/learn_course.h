@@ -22,8 +22,8 @@ QDateTime LearnNow();
 // progress and the next exercise computed from it, and the walk given and not yet recorded.
 class LearnCourse {
 public:
-    // Reads the record kept in the settings; a kept record that cannot be read is left where it
-    // is and the course starts from none, until a walk or an opened record replaces it.
+    // Reads the record kept in the settings; a kept record that cannot be read is set aside (as
+    // kUnreadCourseRecordSetting) and the course starts from none.
     LearnCourse();
 
     const std::vector<SavedSession>& Sessions() const { return sessions_; }

@@ -208,6 +208,18 @@ TEST_F(LearnWindow, AMasteredTaskComesBackForReviewAfterOneThreeAndSevenDays)
     EXPECT_EQ(LearnForm->NextLabel->text(), QStringLiteral("Next: Task 1"));
 }
 
+TEST_F(LearnWindow, AKeptRecordThatCannotBeReadIsSetAsideAndTheCourseStartsAfresh)
+{
+    const QString torn = QStringLiteral("{\"schema\": \"korvane/1\", \"task\": 1");
+    Keep(kCourseRecordSetting, torn);
+    OpenLearn();
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("0"));
+    EXPECT_EQ(LearnForm->NextLabel->text(), QStringLiteral("Next: Task 1, a worked example"));
+    ASSERT_NO_FATAL_FAILURE(Walk());
+    EXPECT_EQ(KeptValue(kUnreadCourseRecordSetting).toString(), torn);
+    EXPECT_EQ(KeptValue(kCourseRecordSetting).toString().toStdString(), LearnForm->Course().RecordText());
+}
+
 TEST_F(LearnWindow, AWalkLeftUnfinishedIsRecordedWhenTheStepsWindowCloses)
 {
     OpenLearn();
