@@ -1247,6 +1247,70 @@ share/korvane/web)</source>
         <source>No exercise chosen: the choice rests on every session.</source>
         <translation>Упражнение не выбрано: выбор опирается на все сеансы.</translation>
     </message>
+    <message>
+        <source>Task</source>
+        <translation>Задача</translation>
+    </message>
+    <message>
+        <source>Walks</source>
+        <translation>Прохождений</translation>
+    </message>
+    <message>
+        <source>Properties met</source>
+        <translation>Свойств встречено</translation>
+    </message>
+    <message>
+        <source>Last misconception</source>
+        <translation>Последнее заблуждение</translation>
+    </message>
+    <message>
+        <source>Mastered</source>
+        <translation>Освоена</translation>
+    </message>
+    <message>
+        <source>Next review</source>
+        <translation>Повторение</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Задача %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Start the exercise</source>
+        <translation>Начать упражнение</translation>
+    </message>
+    <message>
+        <source>Save progress...</source>
+        <translation>Сохранить успехи...</translation>
+    </message>
+    <message>
+        <source>Open progress...</source>
+        <translation>Открыть успехи...</translation>
+    </message>
+    <message>
+        <source>Next: review of Task %1</source>
+        <translation>Далее: повторение задачи %1</translation>
+    </message>
+    <message>
+        <source>Next: Task %1, a worked example</source>
+        <translation>Далее: задача %1, разобранный пример</translation>
+    </message>
+    <message>
+        <source>Next: Task %1</source>
+        <translation>Далее: задача %1</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -2086,6 +2150,51 @@ Save them?</source>
     </message>
 </context>
 <context>
+    <name>LearnForm</name>
+    <message>
+        <source>Course progress (*.jsonl *.json)</source>
+        <translation>Успехи в курсе (*.jsonl *.json)</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>Обучение</translation>
+    </message>
+    <message>
+        <source>Student:</source>
+        <translation>Студент:</translation>
+    </message>
+    <message>
+        <source>Your name, as your teacher knows you</source>
+        <translation>Ваше имя, под которым вас знает преподаватель</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No walk is recorded yet: there is no progress to save.</source>
+        <translation>Ни одного прохождения ещё не записано: сохранять нечего.</translation>
+    </message>
+    <message>
+        <source>Save progress</source>
+        <translation>Сохранить успехи</translation>
+    </message>
+    <message>
+        <source>Open progress</source>
+        <translation>Открыть успехи</translation>
+    </message>
+    <message>
+        <source>The file holds no walk of a course: nothing was changed</source>
+        <translation>В файле нет ни одного прохождения курса: ничего не изменено</translation>
+    </message>
+    <message>
+        <source>The progress kept here will be replaced by the file&apos;s.
+Replace it?</source>
+        <translation>Успехи, сохранённые здесь, будут заменены успехами из файла.
+Заменить?</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Korvane Project (*.kvp)</source>
@@ -2273,6 +2382,10 @@ Save them?</source>
     <message>
         <source>&amp;About...</source>
         <translation>О &amp;программе...</translation>
+    </message>
+    <message>
+        <source>&amp;Learn...</source>
+        <translation>&amp;Обучение...</translation>
     </message>
 </context>
 <context>

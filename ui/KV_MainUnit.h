@@ -99,6 +99,8 @@ public:
     void EditGraphItemClick();
     void StepsItemClick();
     void CheckAnswerItemClick();
+    // Task > Learn...: the course of exercises the program chooses for the student.
+    void LearnItemClick();
     // Settings > Edge weights: writes each edge's weight on the main picture, or not; the choice is
     // kept for the next start.
     void EdgeWeightsItemClick();

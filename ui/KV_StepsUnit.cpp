@@ -347,6 +347,12 @@ void TStepsForm::WhyRadioClick(std::size_t option)
     worked_.Answer(option);
 }
 
+void TStepsForm::KeepPractice()
+{
+    if (PracticeInput* input = practice_.Input())
+        input->MarkSaved();
+}
+
 void TStepsForm::StartWorkedExample(std::size_t count)
 {
     worked_.Start(count);

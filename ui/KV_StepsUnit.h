@@ -230,6 +230,13 @@ public:
     bool SessionUnsaved() const { return Input() && Input()->Unsaved(); }
     // The saved session shown read-only; none while the project's steps are shown.
     const std::optional<SavedSession>& OpenedSession() const { return opened_; }
+    // The practice's moves are kept elsewhere (the course record): closing does not offer to save them.
+    void KeepPractice();
+
+signals:
+    // A practice of the project's steps came to its end with the student's move (not a saved
+    // session's, not a prediction's).
+    void PracticeFinished();
 
 protected:
     void showEvent(QShowEvent* event) override;

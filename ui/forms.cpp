@@ -8,6 +8,7 @@
 #include "ui/KV_CheckAnswerUnit.h"
 #include "ui/KV_ExerciseUnit.h"
 #include "ui/KV_GraphEditorUnit.h"
+#include "ui/KV_LearnUnit.h"
 #include "ui/KV_MainUnit.h"
 #include "ui/KV_NewUnit.h"
 #include "ui/KV_OptionsUnit.h"
@@ -84,6 +85,7 @@ void DestroyForms()
     if (MainForm)
         MainForm->FormClose();
     // The windows made on first use.
+    DestroyLearn();
     DestroySteps();
     DestroyGraphEditor();
     delete CheckAnswerForm;

@@ -6,6 +6,8 @@ namespace kv {
 
 const KeptSetting kEdgeWeightsSetting { "Picture/EdgeWeights", false };
 const KeptSetting kStudentSetting { "Practice/Student", QString() };
+const KeptSetting kCourseRecordSetting { "Course/Record", QString() };
+const KeptSetting kUnreadCourseRecordSetting { "Course/UnreadRecord", QString() };
 
 QVariant KeptValue(const KeptSetting& setting)
 {

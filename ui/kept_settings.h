@@ -16,6 +16,10 @@ struct KeptSetting {
 extern const KeptSetting kEdgeWeightsSetting;
 // The student's name a saved practice session names, asked once.
 extern const KeptSetting kStudentSetting;
+// The student's course record (Task > Learn...): their walks' sessions, one a line.
+extern const KeptSetting kCourseRecordSetting;
+// A kept record that could not be read, set aside before a new one replaces it.
+extern const KeptSetting kUnreadCourseRecordSetting;
 
 // The setting's value as kept, or its initial value.
 QVariant KeptValue(const KeptSetting& setting);

@@ -64,6 +64,7 @@ const MenuCommand kMenuCommands[] = {
     { TaskMenu, "StepsItem", QT_TRANSLATE_NOOP("MainMenu", "&Steps..."), "F8", &TMainForm::StepsItemClick },
     { TaskMenu, "CheckAnswerItem", QT_TRANSLATE_NOOP("MainMenu", "&Check answer..."), "Ctrl+K",
         &TMainForm::CheckAnswerItemClick },
+    { TaskMenu, "LearnItem", QT_TRANSLATE_NOOP("MainMenu", "&Learn..."), "F9", &TMainForm::LearnItemClick },
     { SettingsMenu, "OptionsItem", QT_TRANSLATE_NOOP("MainMenu", "&Options..."), "", &TMainForm::OptionButtonClick },
     { SettingsMenu, "EdgeWeightsItem", QT_TRANSLATE_NOOP("MainMenu", "Edge &weights"), "",
         &TMainForm::EdgeWeightsItemClick, true },

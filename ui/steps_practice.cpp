@@ -162,8 +162,11 @@ void StepsPractice::Forward(const std::function<void(PracticeInput&)>& event)
 {
     if (!input_ || !form_.Practising() || form_.OpenedSession())
         return;
+    const bool finished = input_->Session().Finished();
     event(*input_);
     Show();
+    if (!finished && input_ && input_->Session().Finished() && !form_.Predicting())
+        emit form_.PracticeFinished();
 }
 
 void StepsPractice::Press(PracticeAction action)

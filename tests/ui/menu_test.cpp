@@ -58,7 +58,7 @@ TEST_F(Menu, EachMenuListsItsCommandsWithTheirShortcuts)
             "&File|Save &image...|", "&File|New e&xercise...|", "&File|&Edit graph...|Ctrl+E",
             "&File|&Print report...|Ctrl+P", "&File|&Quit|Ctrl+Q", "&Edit|Copy &picture|", "&Edit|Copy &report|",
             "&Task|&Run|F5", "&Task|View &input|F6", "&Task|View &output|F7", "&Task|&Steps...|F8",
-            "&Task|&Check answer...|Ctrl+K", "&Settings|&Options...|", "&Settings|Edge &weights|",
+            "&Task|&Check answer...|Ctrl+K", "&Task|&Learn...|F9", "&Settings|&Options...|", "&Settings|Edge &weights|",
             "&Settings|&Language...|Ctrl+L", "&Help|About Task &1...|", "&Help|About Task &2...|",
             "&Help|About Task &3...|", "&Help|About Task &4...|", "&Help|&About...|" }));
     // Items whose command would refuse stay enabled and refuse as the button does.

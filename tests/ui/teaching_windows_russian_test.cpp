@@ -7,7 +7,9 @@
 #include "tutor/practice_session.h"
 #include "ui/KV_CheckAnswerUnit.h"
 #include "ui/KV_ExerciseUnit.h"
+#include "ui/KV_LearnUnit.h"
 #include "ui/KV_StepsUnit.h"
+#include "ui/kept_settings.h"
 #include "ui/step_legend_view.h"
 #include "ui/step_picture_view.h"
 
@@ -24,6 +26,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <vector>
@@ -396,6 +399,23 @@ TEST_F(TeachingWindowsInRussian, NewExerciseNamesItsProjectInRussian)
     EXPECT_EQ(OpenProject()->TaskNumber, 4);
 }
 
+// The Learn window's table, next exercise and commands in Russian, from the course's own words.
+TEST_F(TeachingWindowsInRussian, LearnSpeaksRussianAndItsTextsFit)
+{
+    Keep(kCourseRecordSetting, QString());
+    ShowLearn();
+    ASSERT_NE(LearnForm, nullptr);
+    EXPECT_EQ(LearnForm->windowTitle(), QStringLiteral("Обучение"));
+    EXPECT_EQ(LearnForm->ProgressTable->horizontalHeaderItem(5)->text(), QStringLiteral("Повторение"));
+    EXPECT_EQ(LearnForm->ProgressTable->item(0, 0)->text(), QStringLiteral("Задача 1"));
+    EXPECT_EQ(LearnForm->ProgressTable->item(0, 4)->text(), QStringLiteral("нет"));
+    EXPECT_EQ(LearnForm->NextLabel->text(), QStringLiteral("Далее: задача 1, разобранный пример"));
+    EXPECT_TRUE(LearnForm->ReasonLabel->text().startsWith(QStringLiteral("Сначала разобранный пример задачи 1")));
+    EXPECT_EQ(LearnForm->StartButton->text(), QStringLiteral("Начать упражнение"));
+    EXPECT_EQ(Unfitting(LearnForm), QStringList());
+    DestroyLearn();
+}
+
 using TeachingWindowsInEnglish = WindowsTest;
 
 // In English the windows' texts fit as well.
@@ -416,6 +436,9 @@ TEST_F(TeachingWindowsInEnglish, TheirTextsFit)
         ExerciseForm->TaskComboBox->setCurrentIndex(task - 1);
         EXPECT_EQ(Unfitting(ExerciseForm), QStringList()) << "task " << task;
     }
+    ShowLearn();
+    EXPECT_EQ(Unfitting(LearnForm), QStringList());
+    DestroyLearn();
 }
 
 } // namespace
