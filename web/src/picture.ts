@@ -56,9 +56,10 @@ function fillLegend(list: HTMLElement, entries: LegendEntry[], back: string): vo
       if (entry.dashed || entry.dotted) line.setAttribute("stroke-dasharray", entry.dotted ? "3 6" : "12 6");
       sample.appendChild(line);
     } else {
-      sample.appendChild(
-        element("circle", { cx: 15, cy: 7, r: 5, fill: entry.ring ? "none" : entry.color, stroke: entry.color, "stroke-width": 2 })
-      );
+      const circle = element("circle", { cx: 15, cy: 7, r: 5, fill: entry.ring ? "none" : entry.color, stroke: entry.color, "stroke-width": 2 });
+      // A dotted mark's rings are dotted as in the picture.
+      if (entry.ring && entry.dotted) circle.setAttribute("stroke-dasharray", "2 4");
+      sample.appendChild(circle);
     }
     item.appendChild(sample);
     item.appendChild(document.createTextNode(" " + entry.text));
