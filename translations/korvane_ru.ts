@@ -4830,6 +4830,30 @@ Do you want to replace it?</source>
         <source>The link&apos;s view cannot be shown: %1</source>
         <translation>Вид из ссылки не удаётся показать: %1</translation>
     </message>
+    <message>
+        <source>Views</source>
+        <translation>Разделы</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>Arrow keys move from a vertex to its neighbours, Shift with an arrow chooses one of its edges, Enter picks.</source>
+        <translation>Стрелки переходят от вершины к её соседям, Shift со стрелкой выбирает одно из её рёбер, Enter отмечает выбранное.</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Ребро %1</translation>
+    </message>
+    <message>
+        <source>Vertex %1, neighbours %2</source>
+        <translation>Вершина %1, соседи %2</translation>
+    </message>
+    <message>
+        <source>Vertex %1, no neighbours</source>
+        <translation>Вершина %1, соседей нет</translation>
+    </message>
 </context>
 <context>
     <name>WebPractice</name>

@@ -27,6 +27,7 @@ function drawPicture(svg: SVGSVGElement, picture: Picture): void {
   svg.setAttribute("height", String(picture.height));
   svg.setAttribute("viewBox", `0 0 ${picture.width} ${picture.height}`);
   svg.innerHTML = open > 0 && close >= open ? text.slice(open, close) : "";
+  describePicture(svg, picture);
 }
 
 // The point of the page at (clientX, clientY) in the picture's own pixels, or null when the
