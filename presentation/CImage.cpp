@@ -1,6 +1,7 @@
 #include "presentation/CImage.h"
 
 #include "platform/text_file.h"
+#include "presentation/picture_description.h"
 #include "presentation/picture_paint.h"
 #include "presentation/view_source.h"
 #include "presentation/window_ports.h"
@@ -85,8 +86,11 @@ void CImage::Draw()
         PenWidth = surface.PenWidth;
         SurfaceFont = std::move(surface.Font);
     }
-    if (window)
+    if (window) {
         window->ShowPicture(Bitmap);
+        const ShownView view = owner ? owner->ViewNow().value_or(ShownView {}) : ShownView {};
+        window->DescribePicture(PictureName(view), PictureDescription(view));
+    }
 }
 
 void CImage::SaveToFile(const std::string& FileName) const

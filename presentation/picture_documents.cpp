@@ -220,6 +220,7 @@ public:
                 penWidth_ = step.Width;
             markColour_ = look_.Plain(step.Color);
             markStroke_ = step.Hollow;
+            markDots_ = step.Dotted;
             Open(Layer::MarkedVertices);
             break;
         case PictureStep::MarkTextLayer:
@@ -359,6 +360,9 @@ private:
             xml_.Attribute("fill", markStroke_ ? std::string("none") : Hex(markColour_));
             xml_.Attribute("stroke", Hex(markColour_));
             xml_.Attribute("stroke-width", Number(LineWidth(penWidth_)));
+            if (markDots_)
+                xml_.Attribute(
+                    "stroke-dasharray", Number(LineWidth(penWidth_)) + ' ' + Number(2 * LineWidth(penWidth_)));
             break;
         case Layer::None:
             break;
@@ -552,6 +556,10 @@ std::string PictureTikz(const std::vector<PictureStep>& steps, const DocumentLoo
                 = "korvane vertex, draw=" + rgb(step.Color) + ", fill=" + (step.Hollow ? "none" : rgb(step.Color));
             if (step.Width > 0)
                 vertexStyle += ", line width=" + cm(LineWidth(step.Width));
+            if (step.Dotted) {
+                const int w = LineWidth(step.Width > 0 ? step.Width : look.PenWidth);
+                vertexStyle += ", dash pattern=on " + cm(w) + " off " + cm(2 * w);
+            }
             break;
         case PictureStep::MarkTextLayer:
             numberStyle = "korvane number, text=" + rgb(step.Color);

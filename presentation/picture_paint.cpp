@@ -66,7 +66,7 @@ void PaintPicture(QImage& bitmap, const CImage& image, const std::vector<Picture
         case PictureStep::MarkDiscLayer:
             if (step.Width > 0)
                 surface.PenWidth = step.Width;
-            usePen(ToQColor(step.Color));
+            usePen(ToQColor(step.Color), step.Dotted ? Qt::DotLine : Qt::SolidLine);
             if (step.Hollow)
                 painter.setBrush(Qt::NoBrush);
             break;

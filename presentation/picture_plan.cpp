@@ -196,6 +196,8 @@ public:
                 Add(PictureStep::MarkDiscLayer, 0, 0, 0, 0, {}, marks.VertexColor);
                 Steps.back().Width = std::max(marks.RingWidth, 0);
                 Steps.back().Hollow = marks.Ring;
+                // A dotted mark's rings are dotted like its lines; a disc is always whole.
+                Steps.back().Dotted = marks.Ring && marks.Dotted;
             }
             layer = true;
             const Centre c = centres_[std::size_t(v)];

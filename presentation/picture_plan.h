@@ -46,7 +46,8 @@ struct PictureStep {
     // A mark edge layer draws dashed lines; a mark disc layer draws rings, its discs unfilled.
     bool Dashed = false;
     bool Hollow = false;
-    // A mark edge layer draws dotted lines (of the two, dotted wins).
+    // A mark edge layer draws dotted lines (of the two, dotted wins); a mark disc layer of rings,
+    // dotted rings.
     bool Dotted = false;
 
     bool operator==(const PictureStep&) const = default;
@@ -62,7 +63,8 @@ struct PictureMarks {
     std::vector<int> Vertexes;
     TColor EdgeColor = clLime;
     TColor VertexColor = clLime;
-    // The edge marks' line width (0: the picture's) and whether they are dashed or dotted.
+    // The edge marks' line width (0: the picture's) and whether they are dashed or dotted (dotted
+    // marks draw dotted rings too).
     int EdgeWidth = 0;
     bool Dashed = false;
     bool Dotted = false;

@@ -24,6 +24,12 @@ public:
     // then Draw paints nothing and shows nothing.
     virtual bool WantsPictures() const { return true; }
     virtual void ShowPicture(const QImage& picture) = 0;
+    // What the picture just shown draws, for a screen reader: its name and its description in words.
+    virtual void DescribePicture(const std::string& name, const std::string& description)
+    {
+        (void)name;
+        (void)description;
+    }
     virtual void SetReportLines(const ReportLines& lines) = 0;
     virtual void SetStatusCaption(const std::string& caption) = 0;
     virtual void SetReportStyle(const FontRecord& font, TColor backColor) = 0;

@@ -2630,6 +2630,121 @@ Replace it?</source>
     </message>
 </context>
 <context>
+    <name>PictureDescription</name>
+    <message>
+        <source>%1 (loop, weight %2)</source>
+        <translation>%1 (петля, вес %2)</translation>
+    </message>
+    <message>
+        <source>%1 (loop)</source>
+        <translation>%1 (петля)</translation>
+    </message>
+    <message>
+        <source>%1 (weight %2)</source>
+        <translation>%1 (вес %2)</translation>
+    </message>
+    <message>
+        <source>Vertex %1: no neighbours.</source>
+        <translation>Вершина %1: соседей нет.</translation>
+    </message>
+    <message>
+        <source>Vertex %1: %2.</source>
+        <translation>Вершина %1: %2.</translation>
+    </message>
+    <message>
+        <source>Input graph</source>
+        <translation>Исходный граф</translation>
+    </message>
+    <message>
+        <source>Spanning tree</source>
+        <translation>Остов</translation>
+    </message>
+    <message>
+        <source>Largest matching</source>
+        <translation>Наибольшее паросочетание</translation>
+    </message>
+    <message>
+        <source>Minimal support</source>
+        <translation>Минимальная опора</translation>
+    </message>
+    <message>
+        <source>Articulation points</source>
+        <translation>Точки сочленения</translation>
+    </message>
+    <message>
+        <source>Empty picture</source>
+        <translation>Пустой рисунок</translation>
+    </message>
+    <message>
+        <source>A graph of %1 and %2.</source>
+        <translation>Граф из %1 и %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vertex|%n vertices</source>
+        <translation>
+            <numerusform>%n вершины</numerusform>
+            <numerusform>%n вершин</numerusform>
+            <numerusform>%n вершин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge|%n edges</source>
+        <translation>
+            <numerusform>%n ребра</numerusform>
+            <numerusform>%n рёбер</numerusform>
+            <numerusform>%n рёбер</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>с %1 по %2</translation>
+    </message>
+    <message>
+        <source>A bipartite graph of %1 and %2: the first part is %3, the second %4.</source>
+        <translation>Двудольный граф из %1 и %2: первая доля — %3, вторая — %4.</translation>
+    </message>
+    <message>
+        <source>None of the %1 is drawn.</source>
+        <translation>Ни одна из %1 не нарисована.</translation>
+    </message>
+    <message>
+        <source>Of %1, the picture draws %2.</source>
+        <translation>Из %1 на рисунке: %2.</translation>
+    </message>
+    <message>
+        <source>%1 at vertex %2</source>
+        <translation>%1 у вершины %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>your answer</source>
+        <translation>ваш ответ</translation>
+    </message>
+    <message>
+        <source>faults</source>
+        <translation>ошибки</translation>
+    </message>
+    <message>
+        <source>the fault chosen</source>
+        <translation>выбранная ошибка</translation>
+    </message>
+    <message>
+        <source>The step&apos;s picture</source>
+        <translation>Рисунок шага</translation>
+    </message>
+    <message>
+        <source>Your answer over the input graph</source>
+        <translation>Ваш ответ на исходном графе</translation>
+    </message>
+</context>
+<context>
     <name>PictureExport</name>
     <message>
         <source>The picture could not be encoded as PNG</source>
@@ -4925,6 +5040,30 @@ Do you want to replace it?</source>
     <message>
         <source>The link&apos;s view cannot be shown: %1</source>
         <translation>Вид из ссылки не удаётся показать: %1</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Разделы</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>Arrow keys move from a vertex to its neighbours, Shift with an arrow chooses one of its edges, Enter picks.</source>
+        <translation>Стрелки переходят от вершины к её соседям, Shift со стрелкой выбирает одно из её рёбер, Enter отмечает выбранное.</translation>
+    </message>
+    <message>
+        <source>Edge %1</source>
+        <translation>Ребро %1</translation>
+    </message>
+    <message>
+        <source>Vertex %1, neighbours %2</source>
+        <translation>Вершина %1, соседи %2</translation>
+    </message>
+    <message>
+        <source>Vertex %1, no neighbours</source>
+        <translation>Вершина %1, соседей нет</translation>
     </message>
 </context>
 <context>

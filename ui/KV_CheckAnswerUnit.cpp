@@ -2,6 +2,7 @@
 
 #include "model/CStandartGraph.h"
 #include "platform/catalogue.h"
+#include "presentation/picture_description.h"
 #include "presentation/picture_paint.h"
 #include "presentation/qt_conversion.h"
 #include "project/CProject.h"
@@ -382,6 +383,22 @@ std::vector<TCheckAnswerForm::PictureTile> TCheckAnswerForm::PictureTiles() cons
     return tiles;
 }
 
+void TCheckAnswerForm::DescribeAnswer(const ShownView& subject, const std::vector<PictureTile>& tiles)
+{
+    std::string text = PictureDescription(subject);
+    if (tiles.size() == 1) {
+        const std::string marked = MarksDescription(AnswerMarksDescribed(tiles.front().Layers));
+        if (!marked.empty())
+            text += " " + marked;
+    } else {
+        // Tiles of single supports: each tile's caption says what it draws.
+        for (const PictureTile& tile : tiles)
+            text += " " + tile.Caption + ".";
+    }
+    AnswerImage->setAccessibleName(QString::fromStdString(AnswerPictureName()));
+    AnswerImage->setAccessibleDescription(QString::fromStdString(text));
+}
+
 void TCheckAnswerForm::DrawAnswer()
 {
     if (!project_) {
@@ -393,6 +410,7 @@ void TCheckAnswerForm::DrawAnswer()
     settings.ShowWeights = Weighted(project_->TaskNumber) && WeightsCheck->isChecked();
     const ShownView subject = StepsSubject(*project_);
     const std::vector<PictureTile> tiles = PictureTiles();
+    DescribeAnswer(subject, tiles);
     if (tiles.size() <= 1) {
         AnswerImage->setPixmap(QPixmap::fromImage(LayeredPicture(
             settings, subject, side_, side_, tiles.empty() ? std::vector<PictureMarks> {} : tiles.front().Layers)));

@@ -87,6 +87,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The picture's name and description for a screen reader.
+    void DescribeAnswer(const ShownView& subject, const std::vector<PictureTile>& tiles);
     // Listens to the open project, unless it already does.
     void Follow();
     // Widens the controls whose texts need it, and the dialog with them, once they are made.

@@ -371,6 +371,7 @@ void TGraphEditorForm::RedrawPicture()
     settings.ShowWeights = weighted && WeightsCheck->isChecked();
     preview_.Draw(settings, task, model_->General(), model_->Shared(), side_, side_);
     GraphPicture->SetPicture(preview_.Bitmap, preview_.Centres, preview_.HitRadius);
+    GraphPicture->setAccessibleDescription(QString::fromStdString(preview_.Description));
 }
 
 void TGraphEditorForm::SetStatus(const QString& text)

@@ -439,6 +439,12 @@ void TMainForm::ShowPicture(const QImage& picture)
     GraphImage->setPixmap(QPixmap::fromImage(picture));
 }
 
+void TMainForm::DescribePicture(const std::string& name, const std::string& description)
+{
+    GraphImage->setAccessibleName(QString::fromStdString(name));
+    GraphImage->setAccessibleDescription(QString::fromStdString(description));
+}
+
 void TMainForm::SetReportLines(const ReportLines& lines)
 {
     // The view shares the report's buffer and lays out only the lines it shows.

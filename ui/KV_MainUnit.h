@@ -120,6 +120,7 @@ public:
 
     // The main window's side of the views.
     void ShowPicture(const QImage& picture) override;
+    void DescribePicture(const std::string& name, const std::string& description) override;
     void SetReportLines(const ReportLines& lines) override;
     void SetStatusCaption(const std::string& caption) override;
     void SetReportStyle(const FontRecord& font, TColor backColor) override;

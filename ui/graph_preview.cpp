@@ -1,5 +1,6 @@
 #include "ui/graph_preview.h"
 
+#include "presentation/picture_description.h"
 #include "presentation/picture_paint.h"
 #include "presentation/picture_plan.h"
 #include "presentation/window_ports.h"
@@ -31,6 +32,7 @@ void GraphPreview::Draw(const CImage& settings, std::uint8_t task, const CStanda
         if (step.What == PictureStep::Disc)
             Centres.emplace_back((step.X1 + step.X2) / 2, (step.Y1 + step.Y2) / 2);
     HitRadius = std::max(int(settings.VertexRadius), 6) + 2;
+    Description = PictureDescription(ViewShown(&project_));
 
     if (Bitmap.width() != width || Bitmap.height() != height || Bitmap.format() != QImage::Format_RGB32)
         Bitmap = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);

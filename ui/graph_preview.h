@@ -7,6 +7,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace kv {
@@ -21,6 +22,8 @@ public:
     std::vector<QPoint> Centres;
     // How far from a centre a click still hits the vertex.
     int HitRadius = 0;
+    // What the picture draws, in words, for a screen reader.
+    std::string Description;
 
     // Redraws Bitmap at width x height for `general` (tasks 1, 2, 4) or `shared` (task 3).
     void Draw(const CImage& settings, std::uint8_t task, const CStandartGraph& general, const CSharedGraph& shared,

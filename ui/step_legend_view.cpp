@@ -122,7 +122,8 @@ void TStepLegend::paintEvent(QPaintEvent*)
         } else {
             const int r = 4 + std::min(style.Grow, 2);
             const QColor colour = ToQColor(style.VertexColor);
-            painter.setPen(QPen(colour, std::max(style.RingWidth, 1)));
+            const Qt::PenStyle dash = style.Ring && style.Dotted ? Qt::DotLine : Qt::SolidLine;
+            painter.setPen(QPen(colour, std::max(style.RingWidth, 1), dash));
             painter.setBrush(style.Ring ? QBrush(Qt::NoBrush) : QBrush(colour));
             painter.drawEllipse(centre, r, r);
         }

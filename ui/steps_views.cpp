@@ -1,5 +1,6 @@
 #include "ui/steps_views.h"
 
+#include "presentation/picture_description.h"
 #include "presentation/step_picture.h"
 #include "tutor/step_legend.h"
 #include "ui/KV_StepsUnit.h"
@@ -57,7 +58,8 @@ void StepsViews::Picture(const StepMarks& marks)
     const int side = form_.PictureSide();
     form_.StepImage->SetPicture(DrawStepPicture(form_.settings_, form_.subject_, marks, side, side));
     form_.LegendBox->SetEntries(StepLegend(form_.Steps().task, marks), form_.settings_);
-    form_.StepImage->setAccessibleDescription(form_.LegendBox->accessibleDescription());
+    form_.StepImage->setAccessibleName(QString::fromStdString(StepPictureName()));
+    form_.StepImage->setAccessibleDescription(QString::fromStdString(StepPictureDescription(form_.subject_, marks)));
 }
 
 void StepsViews::State(const StepTable& table)

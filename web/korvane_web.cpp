@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "presentation/options_record.h"
+#include "presentation/picture_description.h"
 #include "presentation/picture_documents.h"
 #include "presentation/picture_hits.h"
 #include "presentation/picture_plan.h"
@@ -36,6 +37,7 @@
 #include "tutor/step_text.h"
 #include "tutor/task_tutor.h"
 #include "tutor/tasks/supports/supports_check.h"
+#include "web/a11y_binding.h"
 #include "web/page_texts.h"
 #include "web/table_catalogue.h"
 
@@ -436,6 +438,8 @@ public:
     {
         const std::vector<PictureStep> plan = PlanPicture(settings_.Image, &tasks_, kSide, kSide);
         val picture = PlanObject(plan, settings_.Image, surfacePen_);
+        const ShownView view = ViewShown(&tasks_);
+        DescribePictureObject(picture, settings_.Image, view, PictureName(view), PictureDescription(view));
         surfacePen_ = PenAfter(plan, surfacePen_, settings_.Image.EdgeWidth);
         return picture;
     }
@@ -443,7 +447,10 @@ public:
     // The input view's picture, whichever view the project shows.
     val InputPicture() const
     {
-        return PlanObject(PlanPicture(settings_.Image, StepsSubject(tasks_), kSide, kSide), settings_.Image);
+        const ShownView view = StepsSubject(tasks_);
+        val picture = PlanObject(PlanPicture(settings_.Image, view, kSide, kSide), settings_.Image);
+        DescribePictureObject(picture, settings_.Image, view, PictureName(view), PictureDescription(view));
+        return picture;
     }
 
     // The steps of the method on the input as started: {task, capped, outline, texts}.
@@ -722,8 +729,13 @@ private:
         layers.push_back(std::move(all));
         if (picked)
             layers.push_back(PictureMarks { picked->Edges, picked->Vertices, kChosenColour, kChosenColour });
-        result.set("picture",
-            PlanObject(PlanPicture(settings_.Image, StepsSubject(tasks_), kSide, kSide, layers), settings_.Image));
+        const ShownView view = StepsSubject(tasks_);
+        val picture = PlanObject(PlanPicture(settings_.Image, view, kSide, kSide, layers), settings_.Image);
+        std::string description = PictureDescription(view);
+        if (const std::string marked = MarksDescription(AnswerMarksDescribed(layers)); !marked.empty())
+            description += " " + marked;
+        DescribePictureObject(picture, settings_.Image, view, AnswerPictureName(), description);
+        result.set("picture", picture);
         return result;
     }
 
@@ -828,8 +840,11 @@ private:
 
     val StepPicture(const StepMarks& marks) const
     {
-        return PlanObject(PlanStepPicture(settings_.Image, PagePlain, StepsSubject(tasks_), marks, kSide, kSide),
+        const ShownView view = StepsSubject(tasks_);
+        val picture = PlanObject(PlanStepPicture(settings_.Image, PagePlain, view, marks, kSide, kSide),
             FadedPictureSettings(settings_.Image, PagePlain));
+        DescribePictureObject(picture, settings_.Image, view, StepPictureName(), StepPictureDescription(view, marks));
+        return picture;
     }
 
     ProjectTasks tasks_;
@@ -1047,6 +1062,12 @@ val Tasks()
 }
 
 } // namespace kv
+
+// The settings the page starts with, for the colours the page's contrast check reads.
+kv::PictureSettings kv::PageInitialPictureSettings()
+{
+    return InitialSettings().Image;
+}
 
 EMSCRIPTEN_BINDINGS(korvane)
 {

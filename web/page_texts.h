@@ -91,6 +91,15 @@ inline constexpr const char* kWebTexts[] = {
     KV_TR_NOOP("Web", "Copy this link."),
     KV_TR_NOOP("Web", "The link is copied."),
     KV_TR_NOOP("Web", "The link's view cannot be shown: %1"),
+    // The names screen readers give the view tabs and the answer box.
+    KV_TR_NOOP("Web", "Views"),
+    KV_TR_NOOP("Web", "Answer"),
+    // The pictures by keyboard.
+    KV_TR_NOOP("Web",
+        "Arrow keys move from a vertex to its neighbours, Shift with an arrow chooses one of its edges, Enter picks."),
+    KV_TR_NOOP("Web", "Edge %1"),
+    KV_TR_NOOP("Web", "Vertex %1, neighbours %2"),
+    KV_TR_NOOP("Web", "Vertex %1, no neighbours"),
 };
 
 inline constexpr const char* kWebPracticeTexts[] = {

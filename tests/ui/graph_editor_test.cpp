@@ -214,6 +214,10 @@ TEST_F(GraphEditor, ThePictureGrowsSquareWithTheWindowAndTabReachesEveryControl)
         (QStringList { "KindComboBox", "SizeSpinEdit", "GraphTable", "WeightSpinEdit", "RandomButton", "OpenButton",
             "SaveAsButton", "WeightsCheck", "TaskComboBox", "UseButton" }));
     EXPECT_FALSE(editor->GraphPicture->accessibleName().isEmpty());
+    // The drawing in words follows the edits, as a screen reader reads it.
+    const QString described = editor->GraphPicture->accessibleDescription();
+    EXPECT_TRUE(described.contains(QStringLiteral("Vertex 2: 4")) && described.contains(QStringLiteral("Vertex 4: 2")))
+        << described.toStdString();
 }
 
 TEST_F(GraphEditor, BipartiteClicksJoinOnlyTheTwoParts)

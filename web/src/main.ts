@@ -16,11 +16,13 @@
 /// <reference path="zip.ts" />
 /// <reference path="unit_save.ts" />
 /// <reference path="link.ts" />
+/// <reference path="a11y.ts" />
 
 window.korvaneTimings = {};
 KorvaneCore().then(
   (core) => {
     measureFont(core);
+    startPictureAccess(core);
     const page = new Page(core);
     const unit = pageUnit();
     if (!unit) new PageLink(page);

@@ -88,6 +88,8 @@ class Page implements PageContext {
   say(text: string | (() => string), error = false): void {
     this.message = typeof text === "string" ? () => text : text;
     byId("message").className = error ? "error" : "";
+    // Errors interrupt; other messages wait for the screen reader's turn.
+    byId("message").setAttribute("role", error ? "alert" : "status");
     this.showMessage();
   }
 

@@ -27,6 +27,7 @@ function drawPicture(svg: SVGSVGElement, picture: Picture): void {
   svg.setAttribute("height", String(picture.height));
   svg.setAttribute("viewBox", `0 0 ${picture.width} ${picture.height}`);
   svg.innerHTML = open > 0 && close >= open ? text.slice(open, close) : "";
+  describePicture(svg, picture);
 }
 
 // The point of the page at (clientX, clientY) in the picture's own pixels, or null when the
@@ -56,9 +57,10 @@ function fillLegend(list: HTMLElement, entries: LegendEntry[], back: string): vo
       if (entry.dashed || entry.dotted) line.setAttribute("stroke-dasharray", entry.dotted ? "3 6" : "12 6");
       sample.appendChild(line);
     } else {
-      sample.appendChild(
-        element("circle", { cx: 15, cy: 7, r: 5, fill: entry.ring ? "none" : entry.color, stroke: entry.color, "stroke-width": 2 })
-      );
+      const circle = element("circle", { cx: 15, cy: 7, r: 5, fill: entry.ring ? "none" : entry.color, stroke: entry.color, "stroke-width": 2 });
+      // A dotted mark's rings are dotted as in the picture.
+      if (entry.ring && entry.dotted) circle.setAttribute("stroke-dasharray", "2 4");
+      sample.appendChild(circle);
     }
     item.appendChild(sample);
     item.appendChild(document.createTextNode(" " + entry.text));
