@@ -4715,6 +4715,14 @@ Do you want to replace it?</source>
         <source>The link&apos;s view cannot be shown: %1</source>
         <translation>Вид из ссылки не удаётся показать: %1</translation>
     </message>
+    <message>
+        <source>Save step picture (SVG)</source>
+        <translation>Сохранить рисунок шага (SVG)</translation>
+    </message>
+    <message>
+        <source>Save step picture (PNG)</source>
+        <translation>Сохранить рисунок шага (PNG)</translation>
+    </message>
 </context>
 <context>
     <name>WebPractice</name>

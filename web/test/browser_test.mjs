@@ -13,6 +13,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
+import { checkTeach } from "./teach_checks.mjs";
 
 const options = {};
 for (let k = 2; k < process.argv.length; k += 2) options[process.argv[k].replace(/^--/, "")] = process.argv[k + 1];
@@ -897,7 +898,7 @@ try {
         const played = spawnSync(driver, args, { input: script.join("\n") + "\n", encoding: "utf8", env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
         expectEqual(`${label}: the driver ran`, played.stderr, "");
         const desktop = played.stdout.trim().split("\n").map((l) => {
-          const { picked, ...rest } = JSON.parse(l);
+          const { picked, position, why, ...rest } = JSON.parse(l);
           return rest;
         });
         for (let k = 0; k < shown.length; ++k)
@@ -1165,6 +1166,7 @@ try {
   await onScreens();
   await sharedLinks();
   // The checks kept in files of their own, one line each.
+  await checkTeach(kit);
 
   // ---- The same folder from a static web server, on a tablet's screen ----
   const server = createServer((request, response) => {
