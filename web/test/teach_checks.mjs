@@ -112,6 +112,11 @@ export async function checkTeach(kit) {
       if (session.worked) desktop.shift();
       for (let k = 0; k < shown.length; ++k)
         expectEqual(`${label}: after ${k ? session.events[k - 1] : "the start"}`, JSON.stringify(shown[k]), JSON.stringify(desktop[k]));
+      // The sessions do what they are here for: a prediction, wrong or right, shows its step; a
+      // worked example past its worked steps asks Why? after a right move.
+      if (session.predict) expectTrue(`${label}: the first prediction shows its step`, shown[1].position !== shown[0].position);
+      if (session.worked >= 2) expectTrue(`${label}: a Why? is asked`, shown.some((s) => s.why && !s.why.answered) && shown.some((s) => s.why?.answered));
+      if (session.worked === 1) expectTrue(`${label}: every step worked`, /5/.test(shown[0].position) && shown[0].why === null);
       // Predictions and worked steps are no move file to replay.
       expectTrue(`${label}: Save moves... is greyed`, await page.$eval("#moves-download", (e) => e.disabled));
       if (session.worked === 2 && session.task === 1) {
@@ -213,6 +218,7 @@ export async function checkTeach(kit) {
     const tiles = await page.$$eval("#check-tiles figure", (figures) =>
       figures.map((f) => ({ caption: f.querySelector("figcaption").textContent, svg: new XMLSerializer().serializeToString(f.querySelector("svg")) }))
     );
+    expectEqual(`${language} ${width}: the answer's support and the two missing, a tile each`, tiles.length, 3);
     expectEqual(`${language} ${width}: the tiles' captions are the window's`, JSON.stringify(tiles.map((t) => t.caption)), JSON.stringify(desktop[2].tiles.map((t) => t.caption)));
     for (let k = 0; k < Math.min(tiles.length, desktop[2].tiles.length); ++k)
       expectSameDrawing(`${language} ${width}: tile ${k + 1}'s picture is the window's`, tiles[k].svg, desktop[2].tiles[k].svg);
