@@ -122,6 +122,12 @@ export async function checkTeach(kit) {
       if (session.worked === 2 && session.task === 1) {
         await page.$eval("#why-group", (e) => e.scrollIntoView());
         await page.screenshot({ path: join(shots, `teach_why_${language}_1366.png`) });
+        // The other language words the same session, its worked steps and Why? answers done again.
+        const other = language === "en" ? "ru" : "en";
+        await page.click(`#language-switch button[data-language="${other}"]`);
+        const again = drive([...args.slice(0, 2), "--lang", other], script).map(({ picked, ...rest }) => rest);
+        expectEqual(`${label}: in ${other} after the language changed`, JSON.stringify(await shownPractice(page)), JSON.stringify(again[again.length - 1]));
+        await page.click(`#language-switch button[data-language="${language}"]`);
       }
     }
     // The mode's own words are the windows', in this language.
@@ -149,6 +155,25 @@ export async function checkTeach(kit) {
     await page.screenshot({ path: join(shots, `teach_why_${language}_390.png`) });
     await page.closeContext();
   }
+
+  // ---- The Steps view's and the Practice view's tools on a phone and a laptop: no sideways
+  // scrolling, the new controls big enough to tap ----
+  for (const [width, height] of [[390, 844], [1366, 768]])
+    for (const language of ["en", "ru"]) {
+      const page = await openPage(kit, `the teaching tools ${width} ${language}`, { width, height, language, touch: width < 1000 });
+      await startGraph(page, 1, square);
+      for (const view of ["steps", "practice"]) {
+        await page.click(`#tabs button[data-view="${view}"]`);
+        const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+        expectTrue(`${width} ${language}, ${view}: no sideways scrolling (${wide} px)`, wide <= width);
+        const small = await page.$$eval("#step-svg-download, #step-png-download, #ask-first-check, #worked-check", (controls) =>
+          controls.filter((c) => c.getClientRects().length > 0).map((c) => c.getBoundingClientRect()).filter((r) => r.width < 24 || r.height < 24).length
+        );
+        expectEqual(`${width} ${language}, ${view}: the teaching tools at least 24 x 24`, small, 0);
+        await page.screenshot({ path: join(shots, `teach_${view}_tools_${language}_${width}.png`), fullPage: true });
+      }
+      await page.closeContext();
+    }
 
   // ---- A step's picture saved: the SVG as korvane-cli --step K --image draws it, and a PNG ----
   {
