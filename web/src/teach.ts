@@ -54,27 +54,24 @@ function savePicture(name: string, picture: Picture, format: "svg" | "png"): voi
   image.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(picture.svg);
 }
 
-// The Why? box under the move box: the question and its three reasons, each a radio button named
-// by its whole text; greyed once answered, until the next right move asks again.
+// The Why? box under the move box: the question and its three reasons, each a button of its
+// whole text that chooses it (so the arrow keys and Tab only look through them); greyed once
+// answered, until the next right move asks again.
 function showWhy(why: WhyQuestion | null, choose: (option: number) => void): void {
   const group = byId("why-group");
   group.hidden = !why;
   if (!why) return;
   byId("why-prompt").textContent = why.prompt;
-  const box = byId("why-options");
   const fragment = document.createDocumentFragment();
   why.options.forEach((text, k) => {
-    const label = document.createElement("label");
-    const radio = document.createElement("input");
-    radio.type = "radio";
-    radio.name = "why";
-    radio.value = String(k);
-    radio.disabled = why.answered;
-    radio.addEventListener("change", () => choose(k));
-    label.append(radio, ` ${k + 1}. ${text}`);
-    fragment.appendChild(label);
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = `${k + 1}. ${text}`;
+    button.disabled = why.answered;
+    button.addEventListener("click", () => choose(k));
+    fragment.appendChild(button);
   });
-  box.replaceChildren(fragment);
+  byId("why-options").replaceChildren(fragment);
 }
 
 // The small pictures of a checked answer, two to a row, each its caption over it; none hides them

@@ -23,7 +23,7 @@ export async function checkTeach(kit) {
   const shownPractice = (page) =>
     page.evaluate(() => {
       const whyShown = !document.getElementById("why-group").hidden;
-      const radios = [...document.querySelectorAll("#why-options input")];
+      const reasons = [...document.querySelectorAll("#why-options button")];
       return {
         buttons: [...document.querySelectorAll("#move-buttons button")].map((b) => ({ action: Number(b.dataset.action), label: b.textContent, enabled: !b.disabled })),
         prompt: document.getElementById("prompt").textContent,
@@ -34,8 +34,8 @@ export async function checkTeach(kit) {
         why: whyShown
           ? {
               prompt: document.getElementById("why-prompt").textContent,
-              options: radios.map((r) => r.parentElement.textContent.replace(/^ \d\. /, "")),
-              answered: radios.every((r) => r.disabled),
+              options: reasons.map((r) => r.textContent.replace(/^\d\. /, "")),
+              answered: reasons.every((r) => r.disabled),
             }
           : null,
         choices: [...document.querySelectorAll("#edge-choices button")].map((b) => b.textContent),
@@ -99,8 +99,8 @@ export async function checkTeach(kit) {
           const buttons = await page.$$("#move-buttons button");
           await buttons[Number(rest[0])].click();
         } else if (kind === "why") {
-          const radios = await page.$$("#why-options input");
-          await radios[Number(rest[0])].click();
+          const reasons = await page.$$("#why-options button");
+          await reasons[Number(rest[0])].click();
         } else await page.click(`#${kind}-button`);
         shown.push(await shownPractice(page));
         await hidesNextMove(page, `${label}, after ${event}`);
@@ -146,11 +146,19 @@ export async function checkTeach(kit) {
     const page = await openPage(kit, `teaching on a phone ${language}`, { width: 390, height: 844, language, touch: true });
     await startsInARow(page, 4, readFileSync(join(fixtures, "path3.txt"), "utf8"), 3);
     await (await page.$$("#move-buttons button"))[1].click();
-    const radios = await page.$$eval("#why-options input", (inputs) => inputs.map((i) => i.getBoundingClientRect()).map((r) => [r.width, r.height]));
-    expectTrue(`phone ${language}: a Why? stands with three reasons`, radios.length === 3);
-    expectTrue(`phone ${language}: each reason at least 24 x 24 (${JSON.stringify(radios)})`, radios.every(([w, h]) => w >= 24 && h >= 24));
+    const reasons = await page.$$eval("#why-options button", (buttons) => buttons.map((i) => i.getBoundingClientRect()).map((r) => [r.width, r.height]));
+    expectTrue(`phone ${language}: a Why? stands with three reasons`, reasons.length === 3);
+    expectTrue(`phone ${language}: each reason at least 24 x 24 (${JSON.stringify(reasons)})`, reasons.every(([w, h]) => w >= 24 && h >= 24));
     const wide = await page.evaluate(() => document.documentElement.scrollWidth);
     expectTrue(`phone ${language}: no sideways scrolling (${wide} px)`, wide <= 390);
+    // The keys look through the reasons without choosing one; Enter chooses the one in focus.
+    const answered = () => page.evaluate(() => window.korvanePage.project.practiceState().why.answered);
+    await page.focus("#why-options button");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Tab");
+    expectEqual(`phone ${language}: Tab and the arrows choose no reason`, await answered(), false);
+    await page.keyboard.press("Enter");
+    expectEqual(`phone ${language}: Enter chooses the reason in focus`, await answered(), true);
     await page.$eval("#why-group", (e) => e.scrollIntoView());
     await page.screenshot({ path: join(shots, `teach_why_${language}_390.png`) });
     await page.closeContext();
