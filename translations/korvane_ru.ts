@@ -5065,6 +5065,14 @@ Do you want to replace it?</source>
         <source>Vertex %1, no neighbours</source>
         <translation>Вершина %1, соседей нет</translation>
     </message>
+    <message>
+        <source>Save step picture (SVG)</source>
+        <translation>Сохранить рисунок шага (SVG)</translation>
+    </message>
+    <message>
+        <source>Save step picture (PNG)</source>
+        <translation>Сохранить рисунок шага (PNG)</translation>
+    </message>
 </context>
 <context>
     <name>WebPractice</name>

@@ -2,6 +2,7 @@
 
 #include "model/CStandartGraph.h"
 #include "platform/catalogue.h"
+#include "presentation/answer_tiles.h"
 #include "presentation/picture_description.h"
 #include "presentation/picture_paint.h"
 #include "presentation/qt_conversion.h"
@@ -41,14 +42,6 @@ TCheckAnswerForm* CheckAnswerForm = nullptr;
 
 namespace {
 
-QString SetText(const std::vector<int>& vertices)
-{
-    std::string text = "{";
-    for (std::size_t k = 0; k < vertices.size(); ++k)
-        text += (k > 0 ? ", " : "") + std::to_string(vertices[k]);
-    return QString::fromStdString(text + "}");
-}
-
 // The picture with several layers of marks, each drawn over the ones before it, the edge weights
 // over them all.
 QImage LayeredPicture(
@@ -58,11 +51,6 @@ QImage LayeredPicture(
     PictureSurface surface;
     PaintPicture(bitmap, image, PlanPicture(image, view, width, height, layers), surface);
     return bitmap;
-}
-
-PictureMarks FaultMarks(const AnswerFault& fault, TColor colour)
-{
-    return PictureMarks { fault.Edges, fault.Vertices, colour, colour };
 }
 
 // Puts the answer box's cursor on a line and column counted from 1, as the verdict counts them.
@@ -343,44 +331,12 @@ std::vector<PictureMarks> TCheckAnswerForm::PictureLayers() const
 
 std::vector<TCheckAnswerForm::PictureTile> TCheckAnswerForm::PictureTiles() const
 {
-    std::vector<PictureTile> tiles;
-    if (!checked_ || !project_ || !project_->InputGraph())
-        return tiles;
+    if (!checked_ || !project_)
+        return {};
     const int row = FaultList->currentRow();
     const AnswerFault* chosen
         = row >= 0 && std::size_t(row) < verdict_.Faults.size() ? &verdict_.Faults[std::size_t(row)] : nullptr;
-    // A Task 2 list has many supports; the picture shows the one the chosen fault is about.
-    const AnswerShape shape
-        = ReadAnswerShape(project_->TaskNumber, *project_->InputGraph(), checkedText_, chosen ? chosen->Line : 0);
-    const PictureMarks answer { shape.Edges, shape.Vertices, AnswerColor, AnswerColor };
-    // Supports a fault names stand beside the answer's own, never drawn over it.
-    if (chosen && !chosen->Sets.empty()) {
-        const int line = chosen->Line != 0 ? chosen->Line : 0;
-        const QString yours = line != 0
-            ? QCoreApplication::translate("CheckAnswerForm", "Yours, line %1: %2")
-                  .arg(line)
-                  .arg(SetText(shape.Vertices))
-            : QCoreApplication::translate("CheckAnswerForm", "Yours: %1").arg(SetText(shape.Vertices));
-        tiles.push_back({ yours.toStdString(), { answer } });
-        const QString name = chosen->Kind == VerdictKind::Missing
-            ? QCoreApplication::translate("CheckAnswerForm", "Missing: %1")
-            : QCoreApplication::translate("CheckAnswerForm", "Listed twice: %1");
-        for (const std::vector<int>& set : chosen->Sets)
-            tiles.push_back(
-                { name.arg(SetText(set)).toStdString(), { PictureMarks { {}, set, ChosenColor, ChosenColor } } });
-        return tiles;
-    }
-    std::vector<PictureMarks> layers { answer };
-    PictureMarks faults { {}, {}, FaultColor, FaultColor };
-    for (const AnswerFault& fault : verdict_.Faults) {
-        faults.Edges.insert(faults.Edges.end(), fault.Edges.begin(), fault.Edges.end());
-        faults.Vertexes.insert(faults.Vertexes.end(), fault.Vertices.begin(), fault.Vertices.end());
-    }
-    layers.push_back(std::move(faults));
-    if (chosen)
-        layers.push_back(FaultMarks(*chosen, ChosenColor));
-    tiles.push_back({ {}, std::move(layers) });
-    return tiles;
+    return CheckedAnswerTiles(project_->TaskNumber, project_->InputGraph(), checkedText_, verdict_, chosen);
 }
 
 void TCheckAnswerForm::DescribeAnswer(const ShownView& subject, const std::vector<PictureTile>& tiles)
@@ -419,15 +375,10 @@ void TCheckAnswerForm::DrawAnswer()
     // Two to four tiles of half the side, two to a row, each its caption over a picture drawn at
     // twice its size, with larger discs and numbers, and halved, so that the numbers still fit.
     const int side = side_ / 2;
-    constexpr int captionHeight = 14;
+    constexpr int captionHeight = kAnswerTileCaptionHeight;
     const int pictureSide = side - captionHeight;
     CImage large = settings;
-    large.EdgeWidth = std::uint8_t(std::min(2 * int(settings.EdgeWidth), 255));
-    large.NumberFont.SetSize(std::max(settings.NumberFont.Size, 1) * 3 / 2);
-    // A number stands 24 px beyond its vertex's place on the circle and reaches back towards the
-    // vertex by about 0.83 of its size in points: the discs stop short of it, so no number is hidden.
-    const int clear = 23 - (large.NumberFont.Size * 83 + 99) / 100;
-    large.VertexRadius = std::uint8_t(std::clamp(std::min(2 * int(settings.VertexRadius), clear), 1, 255));
+    static_cast<PictureSettings&>(large) = AnswerTileSettings(settings);
     QImage picture(side_, side_, QImage::Format_RGB32);
     picture.fill(ToQColor(settings.BackColor));
     QPainter painter(&picture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/answer_tiles.h"
 #include "presentation/picture_plan.h"
 #include "project/CProject.h"
 #include "tutor/answer_verdict.h"
@@ -68,10 +69,7 @@ public:
     // The verdict of the last Check (an empty one before any Check on this project).
     const AnswerVerdict& Verdict() const { return verdict_; }
     // One part of the picture: a caption and its marks, layer over layer.
-    struct PictureTile {
-        std::string Caption;
-        std::vector<PictureMarks> Layers;
-    };
+    using PictureTile = AnswerTile;
     // What the picture shows: one tile with the checked answer, the faults and the chosen fault
     // (none before a Check); for a chosen Task 2 fault that names supports, the answer's support
     // and each such support apart, a tile each.

@@ -1,10 +1,10 @@
 #include "ui/steps_worked_example.h"
 
 #include "tutor/practice_input.h"
+#include "tutor/worked_example.h"
 #include "ui/KV_StepsUnit.h"
 #include "ui/steps_practice.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -28,20 +28,7 @@ void StepsWorkedExample::Start(std::size_t count)
     PracticeInput* input = practice.Input();
     if (!input)
         return;
-    input->WorkExample(count);
-    // The steps the list shows, which are more than the moves worked where the method reports
-    // steps between them (the start, a search ended, ...).
-    const std::size_t worked = input->Session().ShownSteps();
-    const QString line = input->Session().Finished()
-        ? QCoreApplication::translate("StepsForm", "A worked example: every step is shown with its reason in the list.")
-        : worked == 1 ? QCoreApplication::translate("StepsForm",
-              "A worked example: the first step is shown with its reason in the list; make the rest, and "
-              "say why after each right move.")
-                      : QCoreApplication::translate("StepsForm",
-                          "A worked example: the first %n steps are shown with their reasons in the list; make the "
-                          "rest, and say why after each right move.",
-                          nullptr, int(worked));
-    input->Say(line.toStdString());
+    StartWorkedExample(*input, count);
     practice.Show();
 }
 

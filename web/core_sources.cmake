@@ -5,6 +5,7 @@
 file(GLOB KORVANE_WEB_CORE_SOURCES CONFIGURE_DEPENDS "${root}/platform/*.cpp" "${root}/model/*.cpp"
      "${root}/tutor/*.cpp" "${root}/tutor/tasks/*/*.cpp")
 list(APPEND KORVANE_WEB_CORE_SOURCES
+     "${root}/presentation/answer_tiles.cpp"
      "${root}/project/project_tasks.cpp"
      "${root}/project/project_views.cpp"
      "${root}/project/project_steps.cpp"

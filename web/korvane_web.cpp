@@ -8,6 +8,7 @@
 #include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
+#include "presentation/answer_tiles.h"
 #include "presentation/options_record.h"
 #include "presentation/picture_description.h"
 #include "presentation/picture_documents.h"
@@ -37,6 +38,7 @@
 #include "tutor/step_text.h"
 #include "tutor/task_tutor.h"
 #include "tutor/tasks/supports/supports_check.h"
+#include "tutor/worked_example.h"
 #include "web/a11y_binding.h"
 #include "web/page_texts.h"
 #include "web/table_catalogue.h"
@@ -73,10 +75,6 @@ static_assert(std::string_view(kCapped) == CSecondTask::CappedNotice);
 // The core's messages the binding gives, in the page's language (the page says kNotLoaded too).
 static_assert(std::string_view(KV_TR_NOOP("Web", "Out of memory")) == kOutOfMemoryMessage);
 static_assert(std::string_view(KV_TR_NOOP("Web", "The project has not been loaded yet!")) == kNotLoaded);
-// The answer window's colours: the answer as read, every fault, the fault chosen.
-constexpr TColor kAnswerColour = clLime;
-constexpr TColor kFaultColour = clFuchsia;
-constexpr TColor kChosenColour = clAqua;
 
 // The display settings of a project in the page: the three parts the settings table describes.
 struct PageSettings {
@@ -507,6 +505,33 @@ public:
         return Guarded([&] { return StartedPractice(supports); });
     }
 
+    // Starts practising as PracticeStart does, with Ask me first (`predicting`: each step said
+    // before it is shown, as the Steps window's Watch asks it) or as a worked example of exercise
+    // `exercise` in a row (from 1; 0 for none), its first steps taken with their reasons, fewer
+    // from one exercise to the next.
+    val PracticeBegin(bool supports, bool predicting, int exercise)
+    {
+        return Guarded([&] {
+            val started = StartedPractice(supports, predicting);
+            if (!practice_ || predicting || exercise <= 0)
+                return started;
+            StartWorkedExample(*practice_, FadedWorkedSteps(exercise, std::size_t(practice_->Session().Score().Total)));
+            return started;
+        });
+    }
+
+    // Chooses reason `option` (from 0) of the standing Why? question: {line} says whether it was
+    // the method's; not ok when no question stands or it was answered.
+    val PracticeWhy(int option)
+    {
+        if (!practice_ || option < 0 || !practice_->AnswerWhy(std::size_t(option)))
+            return Result(false);
+        val result = Result(true);
+        result.set("line", practice_->Line());
+        result.set("right", practice_->WhyRight());
+        return result;
+    }
+
     // Plays `text` (its first line) as a line of a move file, in the command line's move syntax.
     // {line} is the command line's verdict line for it, none for a blank or comment; {move} the
     // move as a move file keeps it.
@@ -573,8 +598,15 @@ public:
             return Result(false, Said(kNotLoaded));
         if (!practice_->CanShow())
             return Result(false);
+        const std::size_t before = practice_->Moves().size();
         practice_->Show();
         val result = Result(true);
+        // Predictions keep no records: the step shown is said under the picture.
+        if (practice_->Moves().size() == before) {
+            result.set("kind", std::string(VerdictKindText(VerdictKind::Shown)));
+            result.set("text", practice_->Standing() ? practice_->Standing()->Text : practice_->Line());
+            return result;
+        }
         const MoveRecord& record = practice_->Moves().back();
         result.set("kind", std::string(VerdictKindText(record.Kind)));
         result.set("text", record.Text);
@@ -668,6 +700,20 @@ public:
             TableObject(!last            ? StepTable {}
                     : session.Finished() ? last->state
                                          : WithoutNextMove(*last).state));
+        result.set("predicting", input.Predicting());
+        result.set("worked", input.Worked());
+        if (const std::optional<WhyQuestion>& why = input.Why()) {
+            val question = val::object();
+            question.set("prompt", why->Prompt);
+            val options = val::array();
+            for (const std::string& option : why->Options)
+                options.call<void>("push", option);
+            question.set("options", options);
+            question.set("answered", input.WhyAnswered());
+            question.set("right", input.WhyRight());
+            result.set("why", question);
+        } else
+            result.set("why", val::null());
         const StepMarks marks = input.Marks();
         result.set("picture", StepPicture(marks));
         result.set("legend", LegendObject(session.Task(), marks, settings_.Image));
@@ -718,33 +764,50 @@ private:
         const AnswerFault* picked = chosen >= 0 && std::size_t(chosen) < verdict.Faults.size()
             ? &verdict.Faults[std::size_t(chosen)]
             : nullptr;
-        std::vector<PictureMarks> layers;
-        const AnswerShape shape = ReadAnswerShape(tasks_.TaskNumber, *graph, answer, picked ? picked->Line : 0);
-        layers.push_back(PictureMarks { shape.Edges, shape.Vertices, kAnswerColour, kAnswerColour });
-        PictureMarks all { {}, {}, kFaultColour, kFaultColour };
-        for (const AnswerFault& fault : verdict.Faults) {
-            all.Edges.insert(all.Edges.end(), fault.Edges.begin(), fault.Edges.end());
-            all.Vertexes.insert(all.Vertexes.end(), fault.Vertices.begin(), fault.Vertices.end());
+        std::vector<AnswerTile> tiles = CheckedAnswerTiles(tasks_.TaskNumber, graph, answer, verdict, picked);
+        const ShownView subject = StepsSubject(tasks_);
+        const std::vector<PictureMarks> layers = tiles.size() == 1 ? tiles.front().Layers : std::vector<PictureMarks> {};
+        val picture = PlanObject(PlanPicture(settings_.Image, subject, kSide, kSide, layers), settings_.Image);
+        std::string description = PictureDescription(subject);
+        if (tiles.size() == 1) {
+            if (const std::string marked = MarksDescription(AnswerMarksDescribed(layers)); !marked.empty())
+                description += " " + marked;
+        } else {
+            // Tiles of single supports: each tile's caption says what it draws.
+            for (const AnswerTile& tile : tiles)
+                description += " " + tile.Caption + ".";
         }
-        layers.push_back(std::move(all));
-        if (picked)
-            layers.push_back(PictureMarks { picked->Edges, picked->Vertices, kChosenColour, kChosenColour });
-        const ShownView view = StepsSubject(tasks_);
-        val picture = PlanObject(PlanPicture(settings_.Image, view, kSide, kSide, layers), settings_.Image);
-        std::string description = PictureDescription(view);
-        if (const std::string marked = MarksDescription(AnswerMarksDescribed(layers)); !marked.empty())
-            description += " " + marked;
-        DescribePictureObject(picture, settings_.Image, view, AnswerPictureName(), description);
+        DescribePictureObject(picture, settings_.Image, subject, AnswerPictureName(), description);
         result.set("picture", picture);
+        // A fault that names supports: the answer's support and each support named, a small
+        // picture each, drawn as the check window draws its tiles (at twice their side, halved).
+        val small = val::array();
+        if (tiles.size() > 1) {
+            const PictureSettings large = AnswerTileSettings(settings_.Image);
+            const int side = 2 * (kSide / 2 - kAnswerTileCaptionHeight);
+            for (const AnswerTile& tile : tiles) {
+                val t = val::object();
+                t.set("caption", tile.Caption);
+                val picture = val::object();
+                picture.set("width", side);
+                picture.set("height", side);
+                picture.set("back", Css(large.BackColor));
+                picture.set("svg",
+                    PictureSvg(PlanPicture(large, subject, side, side, tile.Layers), PageLook(large, 1), side, side));
+                t.set("picture", picture);
+                small.call<void>("push", t);
+            }
+        }
+        result.set("tiles", small);
         return result;
     }
 
-    val StartedPractice(bool supports)
+    val StartedPractice(bool supports, bool predicting = false)
     {
         const CBaseGraph* graph = tasks_.InputGraph();
         if (!graph)
             return Result(false, Said(kNotLoaded));
-        practice_.emplace(RecordedSteps(), *graph, supports ? PracticeMode::Supports : PracticeMode::Steps);
+        practice_.emplace(RecordedSteps(), *graph, supports ? PracticeMode::Supports : PracticeMode::Steps, predicting);
         lines_ = 0;
         return Result(true);
     }
@@ -1012,7 +1075,13 @@ val PageText(const std::string& context, const std::string& source)
                 return true;
         return false;
     };
-    if (!(context == "Web" ? listed(kWebTexts) : context == "WebPractice" && listed(kWebPracticeTexts)))
+    const auto window = [&] {
+        for (const auto& [owner, text] : kWindowTeachingTexts)
+            if (context == owner && source == text)
+                return true;
+        return false;
+    };
+    if (!(context == "Web" ? listed(kWebTexts) : context == "WebPractice" ? listed(kWebPracticeTexts) : window()))
         return val::null();
     return val(Translate(context, source));
 }
@@ -1098,6 +1167,8 @@ EMSCRIPTEN_BINDINGS(korvane)
         .function("check", &kv::WebProject::Check)
         .function("setWeights", &kv::WebProject::SetWeights)
         .function("practiceStart", &kv::WebProject::PracticeStart)
+        .function("practiceBegin", &kv::WebProject::PracticeBegin)
+        .function("practiceWhy", &kv::WebProject::PracticeWhy)
         .function("practiceType", &kv::WebProject::PracticeType)
         .function("practicePress", &kv::WebProject::PracticePress)
         .function("practiceClick", &kv::WebProject::PracticeClick)

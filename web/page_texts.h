@@ -76,6 +76,8 @@ inline constexpr const char* kWebTexts[] = {
     KV_TR_NOOP("Web", "fastest"),
     KV_TR_NOOP("Web", "Step %1 of %2"),
     KV_TR_NOOP("Web", "Save steps..."),
+    KV_TR_NOOP("Web", "Save step picture (SVG)"),
+    KV_TR_NOOP("Web", "Save step picture (PNG)"),
     KV_TR_NOOP("Web", "Legend"),
     // A unit of a course.
     KV_TR_NOOP("Web", "Next exercise"),
@@ -114,6 +116,22 @@ inline constexpr const char* kWebPracticeTexts[] = {
     KV_TR_NOOP("WebPractice", "Play"),
     KV_TR_NOOP("WebPractice", "Legend"),
     KV_TR_NOOP("WebPractice", "The project has not been loaded yet!"),
+};
+
+// The Steps window's and the Exercise window's own words, which the page's Ask me first, worked
+// example and Why? say as the windows do: each in its window's context, as context and text.
+inline constexpr const char* kWindowTeachingTexts[][2] = {
+    { "StepsForm", KV_TR_NOOP("StepsForm", "Ask me first") },
+    { "StepsForm",
+        KV_TR_NOOP("StepsForm",
+            "Say what each step will be before it is shown; the score counts the "
+            "predictions") },
+    { "StepsForm", KV_TR_NOOP("StepsForm", "Why?") },
+    { "ExerciseForm", KV_TR_NOOP("ExerciseForm", "Worked example") },
+    { "ExerciseForm",
+        KV_TR_NOOP("ExerciseForm",
+            "Practice with the first steps worked for you: all of them for the first "
+            "exercise, then half, then none") },
 };
 
 } // namespace kv

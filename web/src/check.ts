@@ -44,11 +44,13 @@ class CheckView {
     const project = this.page.project;
     byId("answer-hint").textContent = project.answerHint();
     if (project.task() === 0) {
+      showAnswerTiles([]);
       svgById("check-picture").replaceChildren();
       return;
     }
     const answer = this.checkedAnswer;
     if (answer === null) {
+      showAnswerTiles([]);
       drawPicture(svgById("check-picture"), project.inputPicture());
       return;
     }
@@ -67,5 +69,6 @@ class CheckView {
       this.chosenFault
     );
     drawPicture(svgById("check-picture"), verdict.picture);
+    showAnswerTiles(verdict.tiles);
   }
 }

@@ -7,6 +7,7 @@
 /// <reference path="lists.ts" />
 /// <reference path="picture.ts" />
 /// <reference path="report.ts" />
+/// <reference path="teach.ts" />
 /// <reference path="steps.ts" />
 /// <reference path="practice.ts" />
 /// <reference path="check.ts" />

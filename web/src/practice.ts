@@ -9,6 +9,7 @@ type PracticeAction =
   | { press: number }
   | { click: [number, number] }
   | { choose: [number, number] }
+  | { why: number }
   | "show"
   | "undo"
   | "restart";
@@ -31,10 +32,21 @@ class PracticeView {
   // The practice session on this input: whole supports or steps, and what was done in it.
   private supports: boolean | null = null;
   private log: PracticeAction[] = [];
+  // Ask me first, and the worked example's exercise in a row (0 for none), of the session.
+  private predicting = false;
+  private exercise = 0;
+  // Worked examples on inputs one after another: all steps worked, then half, then none.
+  private workedInARow = 0;
+  private freshInput = true;
 
   constructor(page: PageContext) {
     this.page = page;
     byId("practice-button").addEventListener("click", () => this.start());
+    // Ask me first and a worked example are two ways of practising: one at a time.
+    for (const [id, other] of [["ask-first-check", "worked-check"], ["worked-check", "ask-first-check"]] as const)
+      byId(id).addEventListener("change", () => {
+        if (byId<HTMLInputElement>(id).checked) byId<HTMLInputElement>(other).checked = false;
+      });
     byId("move-form").addEventListener("submit", (event) => {
       event.preventDefault();
       const edit = byId<HTMLInputElement>("move-edit");
@@ -53,6 +65,7 @@ class PracticeView {
   reset(): void {
     this.supports = null;
     this.log = [];
+    this.freshInput = true;
     byId("verdicts").replaceChildren();
     byId("supports-label").hidden = this.page.project.task() !== 2;
   }
@@ -60,13 +73,22 @@ class PracticeView {
   start(): void {
     const project = this.page.project;
     const supports = byId<HTMLInputElement>("supports-check").checked && project.task() === 2;
-    const outcome = project.practiceStart(supports);
+    const predicting = byId<HTMLInputElement>("ask-first-check").checked;
+    const worked = byId<HTMLInputElement>("worked-check").checked;
+    // A student who keeps going gets fewer steps worked on each new input; a pause starts again at all.
+    if (!worked) this.workedInARow = 0;
+    else if (this.freshInput || this.workedInARow === 0) ++this.workedInARow;
+    const exercise = worked ? this.workedInARow : 0;
+    const outcome = project.practiceBegin(supports, predicting, exercise);
     if (!outcome.ok) {
       this.page.say(outcome.message, true);
       return;
     }
     this.page.say("");
     this.supports = supports;
+    this.predicting = predicting;
+    this.exercise = exercise;
+    this.freshInput = false;
     this.log = [];
     this.movesPlayed = [];
     this.started();
@@ -85,7 +107,7 @@ class PracticeView {
 
   // The session started again in the language in use, and everything done in it done again.
   replay(): void {
-    if (this.supports === null || !this.page.project.practiceStart(this.supports).ok) return;
+    if (this.supports === null || !this.page.project.practiceBegin(this.supports, this.predicting, this.exercise).ok) return;
     this.started();
     for (const action of this.log) this.perform(action);
   }
@@ -127,6 +149,9 @@ class PracticeView {
       const shown = project.practiceShow();
       if (shown.ok) this.addVerdict(shown.text ?? "", true);
       return shown;
+    } else if ("why" in action) {
+      const chosen = project.practiceWhy(action.why);
+      return chosen.ok ? { ok: true, message: "" } : null;
     } else if ("type" in action) outcome = timed("move", () => project.practiceType(action.type));
     else if ("press" in action) outcome = timed("move", () => project.practicePress(action.press));
     else if ("click" in action) outcome = timed("move", () => project.practiceClick(...action.click));
@@ -166,7 +191,9 @@ class PracticeView {
     byId<HTMLButtonElement>("move-button").disabled = !open;
     byId<HTMLButtonElement>("show-button").disabled = !state?.canShow;
     for (const id of ["undo-button", "restart-button"]) byId<HTMLButtonElement>(id).disabled = !state?.canGoBack;
-    byId<HTMLButtonElement>("moves-download").disabled = !state;
+    // Predictions are not a practice to replay, and a worked example's first steps are no moves of
+    // the student's: a move file has neither.
+    byId<HTMLButtonElement>("moves-download").disabled = !state || state.predicting || state.worked;
     const buttons = byId("move-buttons");
     buttons.replaceChildren();
     if (!state) {
@@ -176,6 +203,7 @@ class PracticeView {
       byId("prompt").textContent =
         this.page.project.task() === 0 ? caption(this.page.core, "WebPractice", "The project has not been loaded yet!") : "";
       svgById("practice-picture").replaceChildren();
+      showWhy(null, () => undefined);
       for (const id of ["practice-outline", "practice-state", "practice-steps"]) byId(id).replaceChildren();
       return;
     }
@@ -192,6 +220,7 @@ class PracticeView {
       button.addEventListener("click", () => this.act({ press: action }));
       buttons.appendChild(button);
     }
+    showWhy(state.why, (option) => this.act({ why: option }));
     fillTable(byId<HTMLTableElement>("practice-state"), state.state);
     markCurrent(byId("practice-outline"), state.line - 1);
     // The walk so far: the steps taken, the last one marked.

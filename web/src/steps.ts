@@ -5,6 +5,8 @@ class StepsView {
   private steps: StepsSummary | null = null;
   private step = 0;
   private playing: number | undefined;
+  // The picture of the step shown, which Save step picture writes.
+  private picture: Picture | null = null;
 
   constructor(page: PageContext) {
     this.page = page;
@@ -19,6 +21,10 @@ class StepsView {
         this.togglePlay();
       }
     });
+    for (const format of ["svg", "png"] as const)
+      byId(`step-${format}-download`).addEventListener("click", () => {
+        if (this.picture) savePicture(`step-${this.step + 1}`, this.picture, format);
+      });
     byId("step-list").addEventListener("click", (event) => {
       const item = (event.target as HTMLElement).closest("li");
       if (item) this.goStep(Array.prototype.indexOf.call(item.parentElement!.children, item));
@@ -30,6 +36,7 @@ class StepsView {
     this.stop();
     this.steps = null;
     this.step = 0;
+    this.picture = null;
   }
 
   // The steps are worded again in the language now in use when next shown.
@@ -65,6 +72,7 @@ class StepsView {
     fillTable(byId<HTMLTableElement>("state-table"), step.state);
     markCurrent(byId("outline"), step.line - 1);
     markCurrent(byId("step-list"), this.step);
+    this.picture = step.picture;
     drawPicture(svgById("step-picture"), step.picture);
     fillLegend(byId("step-legend"), step.legend, step.picture.back);
     if (this.playing !== undefined && this.step === this.steps.texts.length - 1) this.stop();

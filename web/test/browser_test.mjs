@@ -14,6 +14,7 @@ import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 import { checkA11y } from "./a11y_checks.mjs";
+import { checkTeach } from "./teach_checks.mjs";
 
 const options = {};
 for (let k = 2; k < process.argv.length; k += 2) options[process.argv[k].replace(/^--/, "")] = process.argv[k + 1];
@@ -898,7 +899,7 @@ try {
         const played = spawnSync(driver, args, { input: script.join("\n") + "\n", encoding: "utf8", env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
         expectEqual(`${label}: the driver ran`, played.stderr, "");
         const desktop = played.stdout.trim().split("\n").map((l) => {
-          const { picked, ...rest } = JSON.parse(l);
+          const { picked, position, why, ...rest } = JSON.parse(l);
           return rest;
         });
         for (let k = 0; k < shown.length; ++k)
@@ -1167,6 +1168,7 @@ try {
   await sharedLinks();
   // The checks kept in files of their own, one line each.
   await checkA11y(kit);
+  await checkTeach(kit);
 
   // ---- The same folder from a static web server, on a tablet's screen ----
   const server = createServer((request, response) => {
