@@ -23,6 +23,13 @@ interface PracticeObserver {
 
 class PracticeView {
   observer: PracticeObserver | null = null;
+  // Told once when a walk comes to its end (the course keeps it).
+  onFinished: (() => void) | null = null;
+  private finishedTold = false;
+  // A saved session opened: looked at, no move more.
+  private readOnly = false;
+  // The asking steps taken as a worked example when the session started.
+  private worked = 0;
   private readonly page: PageContext;
   // The texts of the steps, for the walk so far.
   private stepTexts: string[] = [];
@@ -53,11 +60,13 @@ class PracticeView {
   reset(): void {
     this.supports = null;
     this.log = [];
+    this.readOnly = false;
+    this.finishedTold = false;
     byId("verdicts").replaceChildren();
     byId("supports-label").hidden = this.page.project.task() !== 2;
   }
 
-  start(): void {
+  start(worked = 0): void {
     const project = this.page.project;
     const supports = byId<HTMLInputElement>("supports-check").checked && project.task() === 2;
     const outcome = project.practiceStart(supports);
@@ -69,6 +78,10 @@ class PracticeView {
     this.supports = supports;
     this.log = [];
     this.movesPlayed = [];
+    this.readOnly = false;
+    this.finishedTold = false;
+    this.worked = worked;
+    if (worked > 0) project.practiceWorkExample(worked);
     this.started();
     this.show();
   }
@@ -86,6 +99,7 @@ class PracticeView {
   // The session started again in the language in use, and everything done in it done again.
   replay(): void {
     if (this.supports === null || !this.page.project.practiceStart(this.supports).ok) return;
+    if (this.worked > 0) this.page.project.practiceWorkExample(this.worked);
     this.started();
     for (const action of this.log) this.perform(action);
   }
@@ -97,6 +111,7 @@ class PracticeView {
   // Does `action` in the session, keeps it and shows where the walk is; false for an action the
   // session refused.
   act(action: PracticeAction): boolean {
+    if (this.readOnly) return false;
     byId("edge-choices").replaceChildren();
     const answer = this.observer ? this.page.project.practiceAnswer() : "";
     const outcome = this.perform(action);
@@ -160,12 +175,20 @@ class PracticeView {
     log.scrollTop = log.scrollHeight;
   }
 
+  // A saved session opened on the project: its verdicts as the window lists them, and the walk as it was left.
+  showOpened(lines: { text: string; right: boolean }[]): void {
+    this.started();
+    this.readOnly = true;
+    for (const { text, right } of lines) this.addVerdict(text, right);
+    this.show();
+  }
+
   show(): void {
     const state = this.page.project.practiceState();
-    const open = !!state && !state.finished;
+    const open = !!state && !state.finished && !this.readOnly;
     byId<HTMLButtonElement>("move-button").disabled = !open;
-    byId<HTMLButtonElement>("show-button").disabled = !state?.canShow;
-    for (const id of ["undo-button", "restart-button"]) byId<HTMLButtonElement>(id).disabled = !state?.canGoBack;
+    byId<HTMLButtonElement>("show-button").disabled = !state?.canShow || this.readOnly;
+    for (const id of ["undo-button", "restart-button"]) byId<HTMLButtonElement>(id).disabled = !state?.canGoBack || this.readOnly;
     byId<HTMLButtonElement>("moves-download").disabled = !state;
     const buttons = byId("move-buttons");
     buttons.replaceChildren();
@@ -188,7 +211,7 @@ class PracticeView {
       button.type = "button";
       button.textContent = label;
       button.dataset.action = String(action);
-      button.disabled = !enabled;
+      button.disabled = !enabled || this.readOnly;
       button.addEventListener("click", () => this.act({ press: action }));
       buttons.appendChild(button);
     }
@@ -206,6 +229,10 @@ class PracticeView {
     drawPicture(svgById("practice-picture"), state.picture);
     fillLegend(byId("practice-legend"), state.legend, state.picture.back);
     this.observer?.shown();
+    if (state.finished && !this.finishedTold && !this.readOnly) {
+      this.finishedTold = true;
+      this.onFinished?.();
+    }
   }
 
   // A click or a tap on the picture goes to the practice input at the picture's own coordinates:
