@@ -1177,6 +1177,46 @@ share/korvane/web)</source>
         <source>This graph has minimal supports without its busiest vertex</source>
         <translation>В этом графе есть минимальные опоры без вершины наибольшей степени</translation>
     </message>
+    <message>
+        <source>Task</source>
+        <translation>Задача</translation>
+    </message>
+    <message>
+        <source>Walks</source>
+        <translation>Прохождения</translation>
+    </message>
+    <message>
+        <source>Properties met</source>
+        <translation>Встреченные свойства</translation>
+    </message>
+    <message>
+        <source>Last misconception</source>
+        <translation>Последнее заблуждение</translation>
+    </message>
+    <message>
+        <source>Mastered</source>
+        <translation>Освоена</translation>
+    </message>
+    <message>
+        <source>Next review</source>
+        <translation>Следующее повторение</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Задача %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -4718,6 +4758,38 @@ Do you want to replace it?</source>
     <message>
         <source>The link&apos;s view cannot be shown: %1</source>
         <translation>Вид из ссылки не удаётся показать: %1</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>Обучение</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Студент</translation>
+    </message>
+    <message>
+        <source>Save progress...</source>
+        <translation>Сохранить прогресс...</translation>
+    </message>
+    <message>
+        <source>Open progress...</source>
+        <translation>Открыть прогресс...</translation>
+    </message>
+    <message>
+        <source>Start the exercise</source>
+        <translation>Начать упражнение</translation>
+    </message>
+    <message>
+        <source>Kept in your progress. Next: %1</source>
+        <translation>Сохранено в вашем прогрессе. Далее: %1</translation>
+    </message>
+    <message>
+        <source>Save session...</source>
+        <translation>Сохранить сеанс...</translation>
+    </message>
+    <message>
+        <source>Open session...</source>
+        <translation>Открыть сеанс...</translation>
     </message>
 </context>
 <context>
