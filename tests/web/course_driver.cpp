@@ -55,8 +55,11 @@ int Choose(const std::string& record, const std::string& today)
     const NextExercise next = ChooseNextExercise(CourseWalksOf(ReadCourseRecord(ReadWholeFile(record))), today);
     const ExercisingGraph drawn = GenerateExercising(next.Task, next.Options, next.Properties);
     std::string properties;
-    for (const std::string& code : next.Properties)
-        properties += (properties.empty() ? "" : ",") + Quoted(code);
+    for (const std::string& code : next.Properties) {
+        if (!properties.empty())
+            properties += ',';
+        properties += Quoted(code);
+    }
     char density[32];
     std::snprintf(density, sizeof density, "%.17g", next.Options.Density);
     std::cout << "{\"task\":" << next.Task << ",\"reason\":" << Quoted(next.Reason)
@@ -102,7 +105,7 @@ int Session(const std::vector<std::string>& args)
     SavedSession saved = MakeSavedSession(input.Session(), input.Moves(), *tasks.InputGraph());
     saved.Date = args[3];
     saved.Student = args[4];
-    std::cout << SavedSessionJson(saved) << "\n";
+    std::cout << SavedSessionJson(saved);
     for (const MoveRecord& record : saved.Moves)
         std::cout << MoveRecordVerdictLine(record) << "\n";
     return 0;

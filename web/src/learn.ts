@@ -118,7 +118,13 @@ class LearnView {
     if (!this.page.startExercise(next.task, next.text)) return;
     byId<HTMLInputElement>("supports-check").checked = next.supports;
     this.page.practice.start(next.worked ? 1 : 0);
-    this.page.say(next.reason);
+    this.page.say(() => this.reason());
+  }
+
+  // Why the exercise given next, in the language in use: the walks are the same, and so is the choice.
+  private reason(): string {
+    const next = this.course.choose(this.now().slice(0, 10));
+    return next.ok ? next.reason : next.message;
   }
 
   // A walk finished: kept in the record when it was the course's exercise, and the next one chosen.
@@ -127,8 +133,7 @@ class LearnView {
     if (!session || !this.course.finish(session).ok) return;
     store(courseKey, this.course.text());
     this.show();
-    const reason = byId("course-reason").textContent ?? "";
-    this.page.say(() => this.page.tr("Kept in your progress. Next: %1", reason));
+    this.page.say(() => this.page.tr("Kept in your progress. Next: %1", this.reason()));
   }
 
   private openProgress(text: string): void {

@@ -83,6 +83,7 @@ function courseDriver(kit, args, input) {
 
 // The exercise the Learn view offers equals the rule's for the same record on the same day.
 async function expectChoiceOfCore(kit, page, what, today) {
+  await page.click(learnTab);
   const shown = await page.evaluate(() => window.korvaneLearn.next);
   const file = kit.scratchFile("record.jsonl", await record(page));
   const core = JSON.parse(courseDriver(kit, ["choose", file, today]).out);
@@ -285,9 +286,11 @@ async function sessionFiles(kit) {
     }
     const bytes = await saved(page, "#session-download");
     const date = "2025-03-03T10:00:00Z";
-    const steps = courseDriver(kit, ["session", "1", graph, date, "Ivan Sokolov"], events.join("\n") + "\n").out.split("\n");
-    kit.expectEqual("Save session...: the Steps window's bytes for the same moves", bytes, steps[0]);
-    const verdicts = steps.slice(1).filter((line) => line);
+    // The driver writes the session's document (one line), then the verdicts Open session lists.
+    const steps = courseDriver(kit, ["session", "1", graph, date, "Ivan Sokolov"], events.join("\n") + "\n").out;
+    const document = steps.slice(0, steps.indexOf("\n") + 1);
+    kit.expectEqual("Save session...: the Steps window's bytes for the same moves", bytes, document);
+    const verdicts = steps.slice(document.length).split("\n").filter((line) => line);
     const score = await page.$eval("#score", (e) => e.textContent);
 
     // Opened in a fresh page: the graph, the verdicts, the score, and no move more.
@@ -299,7 +302,7 @@ async function sessionFiles(kit) {
       kit.expectEqual("Open session...: the verdicts of the driver's reading", JSON.stringify(verdicts),
         JSON.stringify(courseDriver(kit, ["open", kit.scratchFile("opened.json", bytes)]).out.trimEnd().split("\n")));
       kit.expectEqual("Open session...: the score", await other.$eval("#score", (e) => e.textContent), score);
-      kit.expectEqual("Open session...: the graph", await other.$eval("#graph-text", (e) => e.value), JSON.parse(bytes).graph);
+      kit.expectEqual("Open session...: the graph", await other.$eval("#graph-text", (e) => e.value), JSON.parse(bytes).graph.replaceAll("\r\n", "\n"));
       kit.expectTrue("Open session...: no move more",
         await other.$eval("#move-button", (b) => b.disabled) && (await other.$$eval("#move-buttons button", (bs) => bs.every((b) => b.disabled))));
       await other.$eval("#move-edit", (e) => (e.value = "2-3"));
