@@ -64,8 +64,11 @@ class LearnView {
   constructor(page: Page) {
     this.page = page;
     this.course = new page.core.Course();
+    // A record the storage spoiled is said on the error line; the course starts afresh, and the
+    // storage keeps the old text until a walk is kept.
     const record = stored(courseKey);
-    if (record !== null && !this.course.open(record).ok) this.course.open("");
+    const opened = record === null ? null : this.course.open(record);
+    if (opened && !opened.ok) page.say(opened.message, true);
     const student = byId<HTMLInputElement>("student-edit");
     student.value = stored(studentKey) ?? "";
     student.addEventListener("input", () => store(studentKey, student.value));

@@ -183,13 +183,17 @@ class PracticeView {
     this.show();
   }
 
+  get opened(): boolean {
+    return this.readOnly;
+  }
+
   show(): void {
     const state = this.page.project.practiceState();
     const open = !!state && !state.finished && !this.readOnly;
     byId<HTMLButtonElement>("move-button").disabled = !open;
     byId<HTMLButtonElement>("show-button").disabled = !state?.canShow || this.readOnly;
     for (const id of ["undo-button", "restart-button"]) byId<HTMLButtonElement>(id).disabled = !state?.canGoBack || this.readOnly;
-    byId<HTMLButtonElement>("moves-download").disabled = !state;
+    byId<HTMLButtonElement>("moves-download").disabled = !state || this.readOnly;
     const buttons = byId("move-buttons");
     buttons.replaceChildren();
     if (!state) {

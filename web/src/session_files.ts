@@ -49,7 +49,8 @@ class SessionFiles {
       this.page.say(() => core.translate("StepsForm", "Your name, as your teacher knows you (asked only this once):"), true);
       return;
     }
-    const session = this.page.project.savedSession(this.learn.now(), student);
+    // A session opened is saved already, as it was; the window saves only one practised.
+    const session = this.page.practice.opened ? "" : this.page.project.savedSession(this.learn.now(), student);
     if (!session) {
       this.page.say(
         () => core.translate("StepsForm", "There is no practice to save: choose Practice and make a move first."),

@@ -177,6 +177,12 @@ async function methodStudent(kit) {
     kit.expectEqual("the method's student: Task 1 walked twice and mastered", JSON.stringify(rows[0].slice(0, 2).concat(rows[0].slice(4))),
       JSON.stringify(["Task 1", "2", "yes", "2025-03-04"]));
     const after = await page.evaluate(() => window.korvaneLearn.next);
+    const took = await page.evaluate(() => {
+      const start = performance.now();
+      for (let k = 0; k < 10; ++k) window.korvaneLearn.course.choose("2025-03-03");
+      return (performance.now() - start) / 10;
+    });
+    kit.figures?.push(`the Learn view's next exercise chosen and drawn in ${took.toFixed(1)} ms`);
     kit.expectTrue("after mastering Task 1: Task 2 next, not yet a review", after.task === 2 && !after.review && after.worked);
 
     // The record is kept in the browser: a reload shows the same table.
@@ -305,6 +311,10 @@ async function sessionFiles(kit) {
       kit.expectEqual("Open session...: the graph", await other.$eval("#graph-text", (e) => e.value), JSON.parse(bytes).graph.replaceAll("\r\n", "\n"));
       kit.expectTrue("Open session...: no move more",
         await other.$eval("#move-button", (b) => b.disabled) && (await other.$$eval("#move-buttons button", (bs) => bs.every((b) => b.disabled))));
+      await other.$eval("#student-edit", (e) => (e.value = "Ivan Sokolov"));
+      await other.click("#session-download");
+      kit.expectEqual("an opened session is not saved again",
+        await other.$eval("#message", (e) => e.className), "error");
       await other.$eval("#move-edit", (e) => (e.value = "2-3"));
       await other.click("#move-button");
       kit.expectEqual("Open session...: a typed move is not played", (await other.$$("#verdicts > div")).length, verdicts.length);
