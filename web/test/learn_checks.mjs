@@ -185,22 +185,41 @@ async function methodStudent(kit) {
     kit.figures?.push(`the Learn view's next exercise chosen and drawn in ${took.toFixed(1)} ms`);
     kit.expectTrue("after mastering Task 1: Task 2 next, not yet a review", after.task === 2 && !after.review && after.worked);
 
+    // On through the other three tasks (Task 2 a whole support at a time), with the reviews the
+    // sitting brings between them: each task opens with a worked example and takes two walks.
+    const practised = [0, 2, 0, 0, 0];
+    for (let round = 0; round < 16; ++round) {
+      const all = await table(page);
+      if (all.every((row) => row[4] === "yes")) break;
+      const next = await expectChoiceOfCore(kit, page, `the method's student, walk ${round + 3}`, today);
+      if (!next.review) {
+        kit.expectEqual(`Task ${next.task} opens with a worked example, and only then`, next.worked, practised[next.task] === 0);
+        ++practised[next.task];
+      }
+      await walk(page);
+    }
+    kit.expectEqual("the method's student masters every task in two walks each", JSON.stringify(practised.slice(1)), "[2,2,2,2]");
+    kit.expectEqual("every task mastered, its review the next day",
+      JSON.stringify((await table(page)).map((row) => row.slice(4))), JSON.stringify(Array(4).fill(["yes", "2025-03-04"])));
+    const rowsMastered = await table(page);
+
     // The record is kept in the browser: a reload shows the same table.
     const kept = await record(page);
     kit.expectEqual("the record in the browser's storage", await page.evaluate(() => localStorage.getItem("korvane.course")), kept);
-    kit.expectEqual("the record has one session a line", kept.trimEnd().split("\n").length, 2);
+    kit.expectEqual("the record has one session a line", kept.trimEnd().split("\n").length,
+      rowsMastered.reduce((sum, row) => sum + Number(row[1]), 0));
 
     // The next day the mastered task comes back for review, first.
     await reloadAt(page, firstDay + dayMs);
     await page.click(learnTab);
     kit.expectEqual("after a reload: the same table", JSON.stringify((await table(page)).map((r) => r.slice(0, 5))),
-      JSON.stringify(rows.map((r) => r.slice(0, 5))));
+      JSON.stringify(rowsMastered.map((r) => r.slice(0, 5))));
     kit.expectEqual("after a reload: the student's name", await page.$eval("#student-edit", (e) => e.value), "Ada Petrova");
     const review = await expectChoiceOfCore(kit, page, "the next day", "2025-03-04");
-    kit.expectTrue("the next day: Task 1's review", review.task === 1 && review.review);
+    kit.expectTrue("the next day: a review", review.review);
     await walk(page);
     await page.click(learnTab);
-    kit.expectEqual("a review passed: the next one three days on", (await table(page))[0][5], "2025-03-07");
+    kit.expectEqual("a review passed: the next one three days on", (await table(page))[review.task - 1][5], "2025-03-07");
 
     // Save progress... writes the record; Open progress... in another browser reads it back.
     const bytes = await saved(page, "#progress-download");
