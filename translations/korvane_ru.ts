@@ -1253,11 +1253,11 @@ share/korvane/web)</source>
     </message>
     <message>
         <source>Walks</source>
-        <translation>Прохождений</translation>
+        <translation>Прохождения</translation>
     </message>
     <message>
         <source>Properties met</source>
-        <translation>Свойств встречено</translation>
+        <translation>Встреченные свойства</translation>
     </message>
     <message>
         <source>Last misconception</source>
@@ -1269,7 +1269,7 @@ share/korvane/web)</source>
     </message>
     <message>
         <source>Next review</source>
-        <translation>Повторение</translation>
+        <translation>Следующее повторение</translation>
     </message>
     <message>
         <source>Task %1</source>
@@ -5072,6 +5072,38 @@ Do you want to replace it?</source>
     <message>
         <source>Save step picture (PNG)</source>
         <translation>Сохранить рисунок шага (PNG)</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>Обучение</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Студент</translation>
+    </message>
+    <message>
+        <source>Save progress...</source>
+        <translation>Сохранить прогресс...</translation>
+    </message>
+    <message>
+        <source>Open progress...</source>
+        <translation>Открыть прогресс...</translation>
+    </message>
+    <message>
+        <source>Start the exercise</source>
+        <translation>Начать упражнение</translation>
+    </message>
+    <message>
+        <source>Kept in your progress. Next: %1</source>
+        <translation>Сохранено в вашем прогрессе. Далее: %1</translation>
+    </message>
+    <message>
+        <source>Save session...</source>
+        <translation>Сохранить сеанс...</translation>
+    </message>
+    <message>
+        <source>Open session...</source>
+        <translation>Открыть сеанс...</translation>
     </message>
 </context>
 <context>

@@ -14,9 +14,16 @@ namespace kv {
 // the last misconception named, mastered, the next review.
 std::vector<std::string> CourseTableHeadings();
 
-// One task's row under those headings: "Task 1", "3", "2 of 4", "kruskal-order", "yes", "2025-03-04"
+// One task's row under those headings: "Task 1", "3", "2 of 4", "Kruskal's order", "yes", "2025-03-04"
 // (a dash where nothing was named or no review is set).
 std::vector<std::string> CourseTableRow(const TaskProgress& progress);
+
+// The whole table: the headings and a row a task.
+struct CourseTable {
+    std::vector<std::string> Headers;
+    std::vector<std::vector<std::string>> Rows;
+};
+CourseTable CourseProgressTable(const std::vector<TaskProgress>& progress);
 
 // The captions of the course's commands.
 enum class CourseCommand { Start, SaveProgress, OpenProgress };

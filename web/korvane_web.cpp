@@ -22,6 +22,7 @@
 #include "project/project_steps.h"
 #include "project/project_tasks.h"
 #include "project/project_views.h"
+#include "project/saved_session.h"
 #include "project/task_descriptor.h"
 #include "tutor/answer_check.h"
 #include "tutor/answer_shape.h"
@@ -655,6 +656,55 @@ public:
         });
     }
 
+    // The first `count` asking steps of the session taken as a worked example, as the course starts a task.
+    void PracticeWorkExample(int count)
+    {
+        if (practice_ && count > 0)
+            practice_->WorkExample(std::size_t(count));
+    }
+
+    // The session as the Steps window's Save session writes it, with its date ("2026-12-25T10:08:42Z")
+    // and student; empty with no practice or no move made.
+    std::string SavedSessionText(const std::string& date, const std::string& student) const
+    {
+        const CBaseGraph* graph = tasks_.InputGraph();
+        if (!practice_ || !graph || practice_->Moves().empty())
+            return {};
+        SavedSession saved = MakeSavedSession(practice_->Session(), practice_->Moves(), *graph);
+        saved.Date = date;
+        saved.Student = student;
+        return SavedSessionJson(saved);
+    }
+
+    // A saved session, looked at as the Steps window opens one: its moves played again on its graph,
+    // which this project must have been started on, and no move more. {ok, message, lines (each move's
+    // verdict as the window lists it: {text, right}), student, date}.
+    val OpenSession(const std::string& bytes)
+    {
+        return Guarded([&] {
+            SavedSession saved = ReadSavedSession(bytes);
+            const std::unique_ptr<CBaseGraph> played = ReadSessionGraph(saved.Task, saved.Graph);
+            PracticeSession practice(saved.Task, *played, saved.Mode);
+            ReplaySavedSession(practice, saved);
+            const CBaseGraph* graph = tasks_.InputGraph();
+            if (!graph || tasks_.TaskNumber != saved.Task || GraphHash(*graph) != GraphHash(*played))
+                return Result(false, Said(kNotLoaded));
+            val lines = val::array();
+            for (const MoveRecord& record : saved.Moves) {
+                val line = val::object();
+                line.set("text", MoveRecordVerdictLine(record));
+                line.set("right", record.Correct);
+                lines.call<void>("push", line);
+            }
+            practice_.emplace(std::move(practice), saved.Moves);
+            val result = Result(true);
+            result.set("lines", lines);
+            result.set("student", saved.Student);
+            result.set("date", saved.Date);
+            return result;
+        });
+    }
+
     // Where the walk is, as the Steps window shows it: {finished, shown (steps taken), current,
     // total, position, score, prompt, said (the line under the picture), picked, buttons: [{action,
     // label, enabled}], canShow, canGoBack, line (the outline's), state, picture, legend}.
@@ -1178,7 +1228,10 @@ EMSCRIPTEN_BINDINGS(korvane)
         .function("practiceRestart", &kv::WebProject::PracticeRestart)
         .function("practiceState", &kv::WebProject::PracticeState)
         .function("practiceAnswer", &kv::WebProject::PracticeAnswer)
-        .function("practicePattern", &kv::WebProject::PracticePattern);
+        .function("practicePattern", &kv::WebProject::PracticePattern)
+        .function("practiceWorkExample", &kv::WebProject::PracticeWorkExample)
+        .function("savedSession", &kv::WebProject::SavedSessionText)
+        .function("openSession", &kv::WebProject::OpenSession);
     function("generate", &kv::Generate);
     function("generateExercise", &kv::UnitExercise);
     function("scormUnit", &kv::ScormUnitTexts);

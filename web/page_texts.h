@@ -84,6 +84,15 @@ inline constexpr const char* kWebTexts[] = {
     KV_TR_NOOP("Web", "Exercise %1 of %2"),
     KV_TR_NOOP("Web", "Score: %1 of 100"),
     KV_TR_NOOP("Web", "Exercise %1 cannot be drawn: %2"),
+    // The course: the Learn view, and saved sessions in Practice.
+    KV_TR_NOOP("Web", "Learn"),
+    KV_TR_NOOP("Web", "Student"),
+    KV_TR_NOOP("Web", "Save progress..."),
+    KV_TR_NOOP("Web", "Open progress..."),
+    KV_TR_NOOP("Web", "Start the exercise"),
+    KV_TR_NOOP("Web", "Kept in your progress. Next: %1"),
+    KV_TR_NOOP("Web", "Save session..."),
+    KV_TR_NOOP("Web", "Open session..."),
     // Check answer.
     KV_TR_NOOP("Web", "Check"),
     KV_TR_NOOP("Web", "one support alone"),

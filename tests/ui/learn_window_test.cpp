@@ -145,7 +145,7 @@ TEST_F(LearnWindow, AWalkThroughTheStepsWindowIsRecordedAndTheNextExerciseFollow
     EXPECT_FALSE(CourseWalkOf(wrong).Flawless);
 
     EXPECT_EQ(Cell(1, 1), QStringLiteral("2"));
-    EXPECT_EQ(Cell(1, 3), QStringLiteral("kruskal-order"));
+    EXPECT_EQ(Cell(1, 3), QStringLiteral("Kruskal's order"));
     EXPECT_EQ(LearnForm->ReasonLabel->text(), QStringLiteral("This graph has a trap for Kruskal's order"));
     // The walk is in the record kept for the next start, so closing the Steps window asks nothing.
     EXPECT_EQ(KeptValue(kCourseRecordSetting).toString().toStdString(), CourseRecordText(sessions));
@@ -273,7 +273,7 @@ TEST_F(LearnWindow, SavedProgressOpensBackByteForByteAndABadFileChangesNothing)
     QTest::mouseClick(LearnForm->OpenProgressButton, Qt::LeftButton);
     EXPECT_EQ(LearnForm->Course().RecordText(), record);
     EXPECT_EQ(KeptValue(kCourseRecordSetting).toString().toStdString(), record);
-    EXPECT_EQ(Cell(1, 3), QStringLiteral("kruskal-order"));
+    EXPECT_EQ(Cell(1, 3), QStringLiteral("Kruskal's order"));
 
     const QString saved = folder.filePath(QStringLiteral("again.jsonl"));
     prompts.FileAnswers = { saved };

@@ -18,6 +18,8 @@
 /// <reference path="unit_save.ts" />
 /// <reference path="link.ts" />
 /// <reference path="a11y.ts" />
+/// <reference path="learn.ts" />
+/// <reference path="session_files.ts" />
 
 window.korvaneTimings = {};
 KorvaneCore().then(
@@ -27,12 +29,14 @@ KorvaneCore().then(
     const page = new Page(core);
     const unit = pageUnit();
     if (!unit) new PageLink(page);
+    const learn = new LearnView(page);
+    new SessionFiles(page, learn);
     if (unit) {
       const run = new UnitRun(page, unit);
       page.onLanguage = () => run.showCaption();
     }
     // What the browser test reads: the page, and the core for the catalogue's own texts.
-    Object.assign(window, { korvanePage: page, korvaneCore: core });
+    Object.assign(window, { korvanePage: page, korvaneCore: core, korvaneLearn: learn });
     window.korvaneTimings.ready = performance.now();
     document.body.dataset.ready = "1";
   },

@@ -16,6 +16,8 @@ class Page implements PageContext {
   private readonly practiceView: PracticeView;
   // Told when the language changes, for what is worded outside the views (a unit's caption).
   onLanguage: (() => void) | null = null;
+  // Told of the view shown, each time the views are shown (the Learn view shows itself then).
+  readonly onView: ((view: string) => void)[] = [];
   private readonly checkView: CheckView;
 
   constructor(core: Core) {
@@ -301,5 +303,6 @@ class Page implements PageContext {
     if (this.view === "steps") this.stepsView.show();
     else if (this.view === "practice") this.practiceView.show();
     else if (this.view === "check") this.checkView.show();
+    for (const told of this.onView) told(this.view);
   }
 }

@@ -24,6 +24,13 @@ interface PracticeObserver {
 
 class PracticeView {
   observer: PracticeObserver | null = null;
+  // Told once when a walk comes to its end (the course keeps it).
+  onFinished: (() => void) | null = null;
+  private finishedTold = false;
+  // A saved session opened: looked at, no move more.
+  private readOnly = false;
+  // The asking steps taken as a worked example when the session started.
+  private worked = 0;
   private readonly page: PageContext;
   // The texts of the steps, for the walk so far.
   private stepTexts: string[] = [];
@@ -66,15 +73,20 @@ class PracticeView {
     this.supports = null;
     this.log = [];
     this.freshInput = true;
+    this.readOnly = false;
+    this.finishedTold = false;
     byId("verdicts").replaceChildren();
     byId("supports-label").hidden = this.page.project.task() !== 2;
   }
 
-  start(): void {
+  // `courseWorked`: the course's own start, with that many steps worked (and neither Ask me first
+  // nor the fading worked example of the boxes).
+  start(courseWorked?: number): void {
     const project = this.page.project;
     const supports = byId<HTMLInputElement>("supports-check").checked && project.task() === 2;
-    const predicting = byId<HTMLInputElement>("ask-first-check").checked;
-    const worked = byId<HTMLInputElement>("worked-check").checked;
+    const fromCourse = courseWorked !== undefined;
+    const predicting = !fromCourse && byId<HTMLInputElement>("ask-first-check").checked;
+    const worked = !fromCourse && byId<HTMLInputElement>("worked-check").checked;
     // A student who keeps going gets fewer steps worked on each new input; a pause starts again at all.
     if (!worked) this.workedInARow = 0;
     else if (this.freshInput || this.workedInARow === 0) ++this.workedInARow;
@@ -91,6 +103,10 @@ class PracticeView {
     this.freshInput = false;
     this.log = [];
     this.movesPlayed = [];
+    this.readOnly = false;
+    this.finishedTold = false;
+    this.worked = courseWorked ?? 0;
+    if (this.worked > 0) project.practiceWorkExample(this.worked);
     this.started();
     this.show();
   }
@@ -108,6 +124,7 @@ class PracticeView {
   // The session started again in the language in use, and everything done in it done again.
   replay(): void {
     if (this.supports === null || !this.page.project.practiceBegin(this.supports, this.predicting, this.exercise).ok) return;
+    if (this.worked > 0) this.page.project.practiceWorkExample(this.worked);
     this.started();
     for (const action of this.log) this.perform(action);
   }
@@ -119,6 +136,7 @@ class PracticeView {
   // Does `action` in the session, keeps it and shows where the walk is; false for an action the
   // session refused.
   act(action: PracticeAction): boolean {
+    if (this.readOnly) return false;
     byId("edge-choices").replaceChildren();
     const answer = this.observer ? this.page.project.practiceAnswer() : "";
     const outcome = this.perform(action);
@@ -185,15 +203,27 @@ class PracticeView {
     log.scrollTop = log.scrollHeight;
   }
 
+  // A saved session opened on the project: its verdicts as the window lists them, and the walk as it was left.
+  showOpened(lines: { text: string; right: boolean }[]): void {
+    this.started();
+    this.readOnly = true;
+    for (const { text, right } of lines) this.addVerdict(text, right);
+    this.show();
+  }
+
+  get opened(): boolean {
+    return this.readOnly;
+  }
+
   show(): void {
     const state = this.page.project.practiceState();
-    const open = !!state && !state.finished;
+    const open = !!state && !state.finished && !this.readOnly;
     byId<HTMLButtonElement>("move-button").disabled = !open;
-    byId<HTMLButtonElement>("show-button").disabled = !state?.canShow;
-    for (const id of ["undo-button", "restart-button"]) byId<HTMLButtonElement>(id).disabled = !state?.canGoBack;
+    byId<HTMLButtonElement>("show-button").disabled = !state?.canShow || this.readOnly;
+    for (const id of ["undo-button", "restart-button"]) byId<HTMLButtonElement>(id).disabled = !state?.canGoBack || this.readOnly;
     // Predictions are not a practice to replay, and a worked example's first steps are no moves of
     // the student's: a move file has neither.
-    byId<HTMLButtonElement>("moves-download").disabled = !state || state.predicting || state.worked;
+    byId<HTMLButtonElement>("moves-download").disabled = !state || state.predicting || state.worked || this.readOnly;
     const buttons = byId("move-buttons");
     buttons.replaceChildren();
     if (!state) {
@@ -216,7 +246,7 @@ class PracticeView {
       button.type = "button";
       button.textContent = label;
       button.dataset.action = String(action);
-      button.disabled = !enabled;
+      button.disabled = !enabled || this.readOnly;
       button.addEventListener("click", () => this.act({ press: action }));
       buttons.appendChild(button);
     }
@@ -235,6 +265,10 @@ class PracticeView {
     drawPicture(svgById("practice-picture"), state.picture);
     fillLegend(byId("practice-legend"), state.legend, state.picture.back);
     this.observer?.shown();
+    if (state.finished && !this.finishedTold && !this.readOnly) {
+      this.finishedTold = true;
+      this.onFinished?.();
+    }
   }
 
   // A click or a tap on the picture goes to the practice input at the picture's own coordinates:

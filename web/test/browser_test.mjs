@@ -15,6 +15,7 @@ import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 import { checkA11y } from "./a11y_checks.mjs";
 import { checkTeach } from "./teach_checks.mjs";
+import { checkLearn } from "./learn_checks.mjs";
 
 const options = {};
 for (let k = 2; k < process.argv.length; k += 2) options[process.argv[k].replace(/^--/, "")] = process.argv[k + 1];
@@ -1169,6 +1170,7 @@ try {
   // The checks kept in files of their own, one line each.
   await checkA11y(kit);
   await checkTeach(kit);
+  await checkLearn(kit);
 
   // ---- The same folder from a static web server, on a tablet's screen ----
   const server = createServer((request, response) => {
