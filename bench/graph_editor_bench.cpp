@@ -3,7 +3,7 @@
 
 #include "ui/graph_preview.h"
 #include "ui/graph_table_model.h"
-#include "ui/random_fill.h"
+#include "tutor/random_fill.h"
 
 #include <QApplication>
 

@@ -36,6 +36,7 @@
 #include "tutor/step_text.h"
 #include "tutor/task_tutor.h"
 #include "tutor/tasks/supports/supports_check.h"
+#include "web/page_picture.h"
 #include "web/page_texts.h"
 #include "web/table_catalogue.h"
 
@@ -997,7 +998,8 @@ val PageText(const std::string& context, const std::string& source)
                 return true;
         return false;
     };
-    if (!(context == "Web" ? listed(kWebTexts) : context == "WebPractice" && listed(kWebPracticeTexts)))
+    if (!(context == "Web" ? listed(kWebTexts) || listed(kWebEditorTexts)
+                           : context == "WebPractice" && listed(kWebPracticeTexts)))
         return val::null();
     return val(Translate(context, source));
 }
@@ -1044,6 +1046,16 @@ val Tasks()
         tasks.call<void>("push", t);
     }
     return tasks;
+}
+
+PictureSettings PageInitialPicture()
+{
+    return InitialSettings().Image;
+}
+
+val PagePicture(const std::vector<PictureStep>& plan, const PictureSettings& look)
+{
+    return PlanObject(plan, look);
 }
 
 } // namespace kv

@@ -16,6 +16,8 @@
 /// <reference path="zip.ts" />
 /// <reference path="unit_save.ts" />
 /// <reference path="link.ts" />
+/// <reference path="graph_editor.ts" />
+/// <reference path="exercising.ts" />
 
 window.korvaneTimings = {};
 KorvaneCore().then(
@@ -24,12 +26,14 @@ KorvaneCore().then(
     const page = new Page(core);
     const unit = pageUnit();
     if (!unit) new PageLink(page);
+    const editor = new GraphEditorView(page);
+    new ExercisingForm(page);
     if (unit) {
       const run = new UnitRun(page, unit);
       page.onLanguage = () => run.showCaption();
     }
     // What the browser test reads: the page, and the core for the catalogue's own texts.
-    Object.assign(window, { korvanePage: page, korvaneCore: core });
+    Object.assign(window, { korvanePage: page, korvaneCore: core, korvaneEditor: editor });
     window.korvaneTimings.ready = performance.now();
     document.body.dataset.ready = "1";
   },

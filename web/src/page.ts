@@ -16,6 +16,8 @@ class Page implements PageContext {
   private readonly practiceView: PracticeView;
   // Told when the language changes, for what is worded outside the views (a unit's caption).
   onLanguage: (() => void) | null = null;
+  // Makes a New exercise the page's own way does not (true when it took the form).
+  onExercise: (() => boolean) | null = null;
   private readonly checkView: CheckView;
 
   constructor(core: Core) {
@@ -126,7 +128,7 @@ class Page implements PageContext {
     });
     byId("exercise-form").addEventListener("submit", (event) => {
       event.preventDefault();
-      this.makeExercise();
+      if (!this.onExercise?.()) this.makeExercise();
     });
     byId("unit-download").addEventListener("click", () => void saveScormUnit(this));
     document.querySelectorAll<HTMLButtonElement>("#tabs button").forEach((tab) =>
