@@ -54,8 +54,8 @@ export async function checkGraphEditor(kit) {
   // Typed weights (one cell typed twice is one edit), clicks that add and remove, undo and redo.
   await setValue("#editor-n", 5);
   await typeCell(1, 2, 7);
-  await typeCell(2, 3, 4);
   await typeCell(1, 2, 8);
+  await typeCell(2, 3, 4);
   await setValue("#editor-weight", 2);
   await tapVertex(3);
   expectEqual("a click on vertex 3 chooses it", (await state()).chosen, 3);
@@ -69,13 +69,18 @@ export async function checkGraphEditor(kit) {
   expectEqual("Undo is named for the edit it takes back", await page.$eval("#editor-undo", (e) => e.textContent), "Undo Edge added");
   await page.click("#editor-undo");
   await page.click("#editor-redo");
-  const edits = ["n 5", "type 1 2 7", "type 2 3 4", "type 1 2 8", "click 3 2", "click 4 2", "click 1 2", "click 2 2", "undo", "undo", "redo"];
+  const edits = ["n 5", "type 1 2 7", "type 1 2 8", "type 2 3 4", "click 3 2", "click 4 2", "click 1 2", "click 2 2", "undo", "undo", "redo"];
   const expected = drive(edits);
   const saved = await save();
   expectEqual("the saved graph is the window's for the same edits", saved.text, expected);
   expectTrue("the saved graph is a .txt file", saved.name.endsWith(".txt"));
-  expectEqual("a typed weight undone twice goes back to the first typing's start", lf(drive([...edits, "undo", "undo"])).split("\n")[1], "0 0 4 0 0");
   expectEqual("saved, the edits count as saved", (await state()).modified, false);
+  // Two typings into one cell are one edit: three undos more take the graph back to its five
+  // empty vertices.
+  for (let k = 0; k < 3; ++k) await page.click("#editor-undo");
+  const undone = await save();
+  expectEqual("undone, the graph is the window's after the same undos", undone.text, drive([...edits, "undo", "undo", "undo"]));
+  expectEqual("the two typings into 1-2 were undone at once", lf(undone.text).split("\n")[1].trimEnd(), "0 0 0 0 0");
 
   // Random... with the window's dialog's choices is korvane-cli's generator for the same seed.
   const random = async (density, low, high, seed) => {
