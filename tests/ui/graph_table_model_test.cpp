@@ -1,5 +1,5 @@
-#include "ui/graph_table_model.h"
 #include "tutor/random_fill.h"
+#include "ui/graph_table_model.h"
 
 #include <QSignalSpy>
 
