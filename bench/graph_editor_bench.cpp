@@ -1,9 +1,9 @@
 // The Graph editor's work for one edit of a cell: the mirrored cell, the totals, and the picture
 // planned and painted again, on the largest graphs the editor takes.
 
+#include "tutor/random_fill.h"
 #include "ui/graph_preview.h"
 #include "ui/graph_table_model.h"
-#include "ui/random_fill.h"
 
 #include <QApplication>
 

@@ -2106,6 +2106,10 @@ Save them?</source>
         <source>Task %1</source>
         <translation>Задача %1</translation>
     </message>
+    <message>
+        <source>Paste</source>
+        <translation>вставку графа</translation>
+    </message>
 </context>
 <context>
     <name>GraphTableModel</name>
@@ -5104,6 +5108,22 @@ Do you want to replace it?</source>
     <message>
         <source>Open session...</source>
         <translation>Открыть сеанс...</translation>
+    </message>
+    <message>
+        <source>Graph editor</source>
+        <translation>Редактор графа</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>A graph file&apos;s numbers, or an edge list: the vertex count, then one edge a line (1-2 5)</source>
+        <translation>Числа файла графа или список рёбер: число вершин, затем по ребру в строке (1-2 5)</translation>
+    </message>
+    <message>
+        <source>Seed: %1; it exercises: %2</source>
+        <translation>Зерно: %1; граф проверяет: %2</translation>
     </message>
 </context>
 <context>

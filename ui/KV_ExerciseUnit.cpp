@@ -8,6 +8,7 @@
 #include "project/task_descriptor.h"
 #include "tutor/exercise.h"
 #include "tutor/exercise_properties.h"
+#include "tutor/exercise_property_texts.h"
 #include "tutor/task_tutor.h"
 #include "ui/KV_MainUnit.h"
 #include "ui/KV_StepsUnit.h"
@@ -48,48 +49,11 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, int left
     return Place(new QLabel(text, parent), name, left, top, width, 13);
 }
 
-// The property boxes' captions are the properties' codes, as the command line spells them, and
-// their tooltips say what each means; both are looked up in the user's language.
-constexpr const char* kPropertyTexts[] = {
-    KV_TR_NOOP("ExerciseForm", "tie"),
-    KV_TR_NOOP("ExerciseForm", "several-trees"),
-    KV_TR_NOOP("ExerciseForm", "nearest-trap"),
-    KV_TR_NOOP("ExerciseForm", "global-trap"),
-    KV_TR_NOOP("ExerciseForm", "several-sizes"),
-    KV_TR_NOOP("ExerciseForm", "forced-take"),
-    KV_TR_NOOP("ExerciseForm", "loop"),
-    KV_TR_NOOP("ExerciseForm", "greedy-short"),
-    KV_TR_NOOP("ExerciseForm", "long-path"),
-    KV_TR_NOOP("ExerciseForm", "several-paths"),
-    KV_TR_NOOP("ExerciseForm", "busy-non-joint"),
-    KV_TR_NOOP("ExerciseForm", "leaf-joint"),
-    KV_TR_NOOP("ExerciseForm", "disconnected"),
-    KV_TR_NOOP("ExerciseForm", "The graph has a tie on the method's way"),
-    KV_TR_NOOP("ExerciseForm", "The graph has more than one minimum spanning tree"),
-    KV_TR_NOOP("ExerciseForm", "The graph has growing from the last added vertex only gives a heavier tree"),
-    KV_TR_NOOP("ExerciseForm", "The graph has the globally lightest edge order differs from Prim's"),
-    KV_TR_NOOP("ExerciseForm", "The graph has minimal supports of different sizes"),
-    KV_TR_NOOP("ExerciseForm",
-        "The graph has a vertex the search must take, or another would be left with no chosen neighbour"),
-    KV_TR_NOOP("ExerciseForm", "The graph has a loop"),
-    KV_TR_NOOP("ExerciseForm", "The graph has the greedy pass is not largest"),
-    KV_TR_NOOP("ExerciseForm", "The graph has an augmenting path of 5 or more edges"),
-    KV_TR_NOOP("ExerciseForm", "The graph has more than one augmenting path at a step"),
-    KV_TR_NOOP("ExerciseForm", "The graph has a vertex of the highest degree that is not a joint"),
-    KV_TR_NOOP("ExerciseForm", "The graph has a joint with a leaf neighbour"),
-    KV_TR_NOOP("ExerciseForm", "The graph has more than one component"),
-};
-
-// The tooltip of the property coded `code`: the sentence that follows its code in the table above.
+// The tooltip of the property coded `code`, in the user's language.
 QString PropertyTip(std::string_view code)
 {
-    constexpr std::size_t count = std::size(kPropertyTexts) / 2;
-    for (std::size_t k = 0; k < count; ++k)
-        if (code == kPropertyTexts[k]) {
-            const std::string_view shown = Tr("ExerciseForm", kPropertyTexts[count + k]);
-            return QString::fromUtf8(shown.data(), qsizetype(shown.size()));
-        }
-    return {};
+    const std::string_view shown = PropertyMeaning(code);
+    return QString::fromUtf8(shown.data(), qsizetype(shown.size()));
 }
 
 // `text` in the user's language, from the dialog's context.

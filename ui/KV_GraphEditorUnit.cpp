@@ -32,7 +32,6 @@
 #include <QResizeEvent>
 #include <QSpinBox>
 #include <QTableView>
-#include <QUndoStack>
 
 #include <functional>
 #include <initializer_list>
@@ -176,14 +175,18 @@ void TGraphEditorForm::CreateMenu()
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
     MenuBar->setGeometry(0, 0, kWidth, kMenuHeight);
     QMenu* editMenu = MenuBar->addMenu(QCoreApplication::translate("GraphEditorForm", "&Edit"));
-    UndoItem = history_.Stack().createUndoAction(this, QCoreApplication::translate("GraphEditorForm", "&Undo"));
+    UndoItem = history_.UndoAction(QCoreApplication::translate("GraphEditorForm", "&Undo"));
     UndoItem->setObjectName(QStringLiteral("UndoItem"));
     UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    RedoItem = history_.Stack().createRedoAction(this, QCoreApplication::translate("GraphEditorForm", "&Redo"));
+    RedoItem = history_.RedoAction(QCoreApplication::translate("GraphEditorForm", "&Redo"));
     RedoItem->setObjectName(QStringLiteral("RedoItem"));
     RedoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     editMenu->addAction(UndoItem);
     editMenu->addAction(RedoItem);
+    PasteItem = new QAction(this);
+    PasteItem->setObjectName(QStringLiteral("PasteItem"));
+    PasteItem->setShortcut(QKeySequence::Paste);
+    addAction(PasteItem);
     history_.Forget();
 }
 
@@ -200,6 +203,7 @@ void TGraphEditorForm::ConnectEvents()
     connect(OpenButton, &QPushButton::clicked, this, guard(&TGraphEditorForm::OpenButtonClick));
     connect(SaveAsButton, &QPushButton::clicked, this, [this] { Guarded(this, [this] { SaveAsButtonClick(); }); });
     connect(UseButton, &QPushButton::clicked, this, guard(&TGraphEditorForm::UseButtonClick));
+    connect(PasteItem, &QAction::triggered, this, guard(&TGraphEditorForm::PasteItemClick));
     connect(WeightsCheck, &QCheckBox::toggled, this, guard(&TGraphEditorForm::TaskComboBoxChange));
     connect(GraphPicture, &TGraphPicture::VertexClicked, this,
         [this](int vertex) { Guarded(this, [this, vertex] { GraphPictureClick(vertex); }); });
@@ -289,6 +293,11 @@ bool TGraphEditorForm::SaveAsButtonClick()
 void TGraphEditorForm::UseButtonClick()
 {
     files_.Use();
+}
+
+void TGraphEditorForm::PasteItemClick()
+{
+    files_.Paste();
 }
 
 bool TGraphEditorForm::MayReplaceEdits()

@@ -17,7 +17,6 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QMenuBar;
-class QUndoStack;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -68,6 +67,8 @@ public:
     QMenuBar* MenuBar;
     QAction* UndoItem;
     QAction* RedoItem;
+    // Ctrl+V outside a box being typed into: the clipboard's graph file or edge list.
+    QAction* PasteItem;
 
     TGraphEditorForm();
     // The project the window works on, handed in by the main window that holds it; nullptr before
@@ -94,6 +95,7 @@ public:
     // True when the graph was written.
     bool SaveAsButtonClick();
     void UseButtonClick();
+    void PasteItemClick();
     // Asks about unsaved edits; true when the window may close.
     bool FormCloseQuery();
     // Asks about unsaved edits before Open... or Random... replaces them; true when they may go

@@ -1,71 +1,35 @@
 #include "ui/graph_edit_history.h"
 
+#include <QAction>
 #include <QCoreApplication>
-#include <QUndoCommand>
-#include <QUndoStack>
 
 #include <utility>
 
 namespace kv {
 
-namespace {
-
-// One edit of the graph: the model as it was before and after. Consecutive typed weights of one
-// cell are one edit.
-class GraphEdit final : public QUndoCommand {
-public:
-    GraphEdit(GraphTableModel& model, bool& restoring, GraphTableModel::State before, GraphTableModel::State after,
-        const QString& name, int cell)
-        : QUndoCommand(name)
-        , model_(model)
-        , restoring_(restoring)
-        , before_(std::move(before))
-        , after_(std::move(after))
-        , cell_(cell)
-    {
-    }
-
-    int id() const override { return cell_ >= 0 ? 1 : -1; }
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        const auto* next = static_cast<const GraphEdit*>(other);
-        if (next->cell_ != cell_)
-            return false;
-        after_ = next->after_;
-        return true;
-    }
-    void undo() override { Restore(before_); }
-    // The edit is made before it is pushed; only a redo puts it back.
-    void redo() override
-    {
-        if (!made_)
-            Restore(after_);
-        made_ = false;
-    }
-
-private:
-    void Restore(const GraphTableModel::State& state)
-    {
-        restoring_ = true;
-        model_.Restore(state);
-        restoring_ = false;
-    }
-
-    GraphTableModel& model_;
-    bool& restoring_;
-    GraphTableModel::State before_;
-    GraphTableModel::State after_;
-    int cell_;
-    bool made_ = true;
-};
-
-} // namespace
-
 GraphEditHistory::GraphEditHistory(GraphTableModel& model, QObject* parent)
     : model_(model)
-    , undo_(new QUndoStack(parent))
+    , parent_(parent)
     , last_(model.Snapshot())
 {
+}
+
+QAction* GraphEditHistory::UndoAction(const QString& undo)
+{
+    undoCaption_ = undo;
+    undoItem_ = new QAction(parent_);
+    QObject::connect(undoItem_, &QAction::triggered, parent_, [this] { Undo(); });
+    ShowItems();
+    return undoItem_;
+}
+
+QAction* GraphEditHistory::RedoAction(const QString& redo)
+{
+    redoCaption_ = redo;
+    redoItem_ = new QAction(parent_);
+    QObject::connect(redoItem_, &QAction::triggered, parent_, [this] { Redo(); });
+    ShowItems();
+    return redoItem_;
 }
 
 void GraphEditHistory::Edit(const QString& name, const std::function<void()>& change)
@@ -101,20 +65,22 @@ void GraphEditHistory::Load(const std::function<void()>& put)
 
 void GraphEditHistory::Forget()
 {
-    undo_->clear();
+    edits_.Clear();
     last_ = model_.Snapshot();
+    ShowItems();
 }
 
 bool GraphEditHistory::Changed()
 {
     // An edit goes on the stack as it is made; undoing or redoing one restores the model, which is
     // no edit of its own, and neither is a graph put in whole.
-    GraphTableModel::State now = model_.Snapshot();
+    GraphEditState now = model_.Snapshot();
     if (!loading_ && !restoring_) {
         const QString name
             = editName_.isEmpty() ? QCoreApplication::translate("GraphEditorForm", "Typed weight") : editName_;
         const int cell = editName_.isEmpty() ? editCell_ : -1;
-        undo_->push(new GraphEdit(model_, restoring_, last_, now, name, cell));
+        edits_.Push(name.toStdString(), last_, now, cell);
+        ShowItems();
     }
     last_ = std::move(now);
     editCell_ = -1;
@@ -123,12 +89,54 @@ bool GraphEditHistory::Changed()
 
 bool GraphEditHistory::Modified() const
 {
-    return !undo_->isClean();
+    return edits_.Modified();
 }
 
 void GraphEditHistory::MarkClean()
 {
-    undo_->setClean();
+    edits_.MarkClean();
+}
+
+void GraphEditHistory::Undo()
+{
+    if (!edits_.CanUndo())
+        return;
+    Restore(edits_.Undo());
+}
+
+void GraphEditHistory::Redo()
+{
+    if (!edits_.CanRedo())
+        return;
+    Restore(edits_.Redo());
+}
+
+void GraphEditHistory::Restore(const GraphEditState& state)
+{
+    // A copy: the model's change hands the stack's own states on to the picture and the controls.
+    const GraphEditState put = state;
+    restoring_ = true;
+    try {
+        model_.Restore(put);
+    } catch (...) {
+        restoring_ = false;
+        ShowItems();
+        throw;
+    }
+    restoring_ = false;
+    ShowItems();
+}
+
+void GraphEditHistory::ShowItems()
+{
+    const auto show = [](QAction* item, const QString& caption, bool enabled, const std::string& name) {
+        if (!item)
+            return;
+        item->setEnabled(enabled);
+        item->setText(name.empty() ? caption : caption + QLatin1Char(' ') + QString::fromStdString(name));
+    };
+    show(undoItem_, undoCaption_, edits_.CanUndo(), edits_.UndoName());
+    show(redoItem_, redoCaption_, edits_.CanRedo(), edits_.RedoName());
 }
 
 } // namespace kv

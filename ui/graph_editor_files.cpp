@@ -10,8 +10,10 @@
 #include "ui/user_prompts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <memory>
@@ -91,6 +93,14 @@ void GraphEditorFiles::Use()
     form_.history_.MarkClean();
     form_.SetStatus(
         QCoreApplication::translate("GraphEditorForm", "Project '%1' started with task %2").arg(name).arg(task));
+}
+
+void GraphEditorFiles::Paste()
+{
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const GraphKind kind = form_.model_->Kind();
+    form_.Edit(QCoreApplication::translate("GraphEditorForm", "Paste"), [&] { form_.model_->AssignText(kind, text); });
+    form_.SyncControls();
 }
 
 int GraphEditorFiles::AskAboutUnsavedEdits()

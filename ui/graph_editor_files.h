@@ -16,6 +16,9 @@ public:
     // True when the graph was written.
     bool SaveAs();
     void Use();
+    // Puts in the clipboard's graph file text or edge list, of the kind shown, as one edit; a text
+    // that cannot be read changes nothing and says why.
+    void Paste();
     // Asks about unsaved edits before they are replaced; true when they may go (saved, or
     // discarded).
     bool MayReplaceEdits();

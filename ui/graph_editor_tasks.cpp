@@ -1,21 +1,10 @@
 #include "ui/graph_editor_tasks.h"
 
-#include "tutor/task_tutor.h"
-
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace kv {
-
-std::vector<std::uint8_t> TasksReading(bool bipartite)
-{
-    std::vector<std::uint8_t> tasks;
-    for (int task = 1; const TaskTutor* tutor = TutorOf(task); ++task)
-        if (tutor->Bipartite() == bipartite)
-            tasks.push_back(std::uint8_t(task));
-    return tasks;
-}
 
 void ListTasks(QComboBox& box, bool bipartite)
 {

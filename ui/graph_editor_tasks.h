@@ -1,15 +1,13 @@
 #pragma once
 
+#include "tutor/graph_editing.h"
+
 #include <cstdint>
 #include <vector>
 
 class QComboBox;
 
 namespace kv {
-
-// The tasks that read a graph of the kind, in their order (the general graph's, or the bipartite
-// graph's), as their tutors say.
-std::vector<std::uint8_t> TasksReading(bool bipartite);
 
 // Lists the tasks of the kind of graph in `box`, the first chosen, unless they are listed already.
 void ListTasks(QComboBox& box, bool bipartite);

@@ -1,5 +1,6 @@
 #include "ui/graph_picture_edits.h"
 
+#include "tutor/graph_editing.h"
 #include "ui/KV_GraphEditorUnit.h"
 #include "ui/graph_picture_view.h"
 
@@ -18,28 +19,29 @@ GraphPictureEdits::GraphPictureEdits(TGraphEditorForm& form)
 
 void GraphPictureEdits::Click(int vertex)
 {
-    const int chosen = form_.GraphPicture->Chosen();
-    if (vertex == 0 || vertex == chosen) {
-        form_.GraphPicture->SetChosen(0);
+    const GraphClick click = ClickOnGraph(form_.model_->Edits(), form_.GraphPicture->Chosen(), vertex);
+    form_.GraphPicture->SetChosen(click.Chosen);
+    const int chosen = click.From;
+    switch (click.Did) {
+    case GraphClick::Outcome::LetGo:
         return;
-    }
-    if (chosen == 0) {
-        form_.GraphPicture->SetChosen(vertex);
+    case GraphClick::Outcome::Chosen:
         form_.SetStatus(QCoreApplication::translate(
             "GraphEditorForm", "Vertex %1 chosen: click another vertex to add or remove the edge")
                             .arg(vertex));
         return;
-    }
-    form_.GraphPicture->SetChosen(0);
-    const QModelIndex cell = form_.model_->CellOf(chosen, vertex);
-    if (!cell.isValid()) {
+    case GraphClick::Outcome::SamePart:
         form_.SetStatus(QCoreApplication::translate(
             "GraphEditorForm", "Vertices %1 and %2 are in the same part: no edge joins them")
                             .arg(chosen)
                             .arg(vertex));
         return;
+    case GraphClick::Outcome::Added:
+    case GraphClick::Outcome::Removed:
+        break;
     }
-    const bool present = form_.model_->Weight(chosen, vertex) != 0;
+    const QModelIndex cell = form_.model_->CellOf(chosen, vertex);
+    const bool present = click.Did == GraphClick::Outcome::Removed;
     form_.Edit(present ? QCoreApplication::translate("GraphEditorForm", "Edge removed")
                        : QCoreApplication::translate("GraphEditorForm", "Edge added"),
         [&] { form_.model_->SetWeight(chosen, vertex, present ? 0 : std::uint8_t(form_.WeightSpinEdit->value())); });

@@ -1,61 +1,49 @@
 #include "ui/graph_table_model.h"
 
-#include "ui/random_fill.h"
+#include "tutor/random_fill.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QCoreApplication>
-
-#include <algorithm>
 
 namespace kv {
 
 GraphTableModel::GraphTableModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
-    general_.Clear();
-    shared_.Clear();
 }
 
 void GraphTableModel::Restore(const State& state)
 {
     beginResetModel();
-    kind_ = state.Kind;
-    general_ = state.General;
-    shared_ = state.Shared;
+    edits_.Restore(state);
     endResetModel();
     emit GraphChanged();
 }
 
 void GraphTableModel::SetKind(GraphKind kind)
 {
-    if (kind == kind_)
+    if (kind == edits_.Kind())
         return;
     beginResetModel();
-    kind_ = kind;
+    edits_.SetKind(kind);
     endResetModel();
     emit GraphChanged();
 }
 
 int GraphTableModel::VertexCount() const
 {
-    return kind_ == GraphKind::General ? general_.Count : shared_.Count;
+    return edits_.VertexCount();
 }
 
 bool GraphTableModel::SetVertexCount(int n)
 {
     if (n < 0 || n > kMaxVertices)
         return false;
-    if (n == general_.Count)
+    if (n == edits_.General().Count)
         return true;
     beginResetModel();
-    // The cells of the vertices cut off go, so that growing again shows no old edges.
-    for (int i = 1; i <= kMaxVertices; ++i)
-        for (int j = 1; j <= kMaxVertices; ++j)
-            if (i > n || j > n)
-                general_.Matrix[i][j] = 0;
-    general_.Count = std::uint8_t(n);
-    general_.UpdateTotals();
+    edits_.SetVertexCount(n);
     endResetModel();
     emit GraphChanged();
     return true;
@@ -63,26 +51,14 @@ bool GraphTableModel::SetVertexCount(int n)
 
 bool GraphTableModel::SetParts(int firstPart, int secondPart)
 {
-    if (firstPart < 0 || secondPart < 0 || firstPart + secondPart > kMaxVertices)
-        return false;
-    if (firstPart == shared_.FirstPart && secondPart == shared_.SecondPart)
+    const CSharedGraph& shared = edits_.Shared();
+    if (firstPart == shared.FirstPart && secondPart == shared.SecondPart)
         return true;
-    CSharedGraph resized;
-    resized.Clear();
-    resized.FirstPart = std::uint8_t(firstPart);
-    resized.SecondPart = std::uint8_t(secondPart);
-    resized.Count = std::uint8_t(firstPart + secondPart);
-    const int rows = std::min<int>(firstPart, shared_.FirstPart);
-    const int columns = std::min<int>(secondPart, shared_.SecondPart);
-    for (int a = 1; a <= rows; ++a)
-        for (int b = 1; b <= columns; ++b) {
-            const std::uint8_t w = shared_.Matrix[a][shared_.FirstPart + b];
-            resized.Matrix[a][firstPart + b] = w;
-            resized.Matrix[firstPart + b][a] = w;
-        }
-    resized.UpdateTotals();
+    GraphEdits resized = edits_;
+    if (!resized.SetParts(firstPart, secondPart))
+        return false;
     beginResetModel();
-    shared_ = resized;
+    edits_ = resized;
     endResetModel();
     emit GraphChanged();
     return true;
@@ -90,15 +66,7 @@ bool GraphTableModel::SetParts(int firstPart, int secondPart)
 
 std::uint8_t GraphTableModel::Weight(int a, int b) const
 {
-    const int count = VertexCount();
-    if (a < 1 || b < 1 || a > count || b > count)
-        return 0;
-    if (kind_ == GraphKind::General)
-        return general_.Matrix[a][b];
-    const int n1 = shared_.FirstPart;
-    if ((a <= n1) == (b <= n1))
-        return 0;
-    return a <= n1 ? shared_.Matrix[a][b] : shared_.Matrix[b][a];
+    return edits_.Weight(a, b);
 }
 
 bool GraphTableModel::SetWeight(int a, int b, std::uint8_t weight)
@@ -106,17 +74,8 @@ bool GraphTableModel::SetWeight(int a, int b, std::uint8_t weight)
     const QModelIndex cell = CellOf(a, b);
     if (!cell.isValid())
         return false;
-    QModelIndex mirror = cell;
-    if (kind_ == GraphKind::General) {
-        general_.Matrix[a][b] = weight;
-        general_.Matrix[b][a] = weight;
-        general_.UpdateTotals();
-        mirror = CellOf(b, a);
-    } else {
-        shared_.Matrix[a][b] = weight;
-        shared_.Matrix[b][a] = weight;
-        shared_.UpdateTotals();
-    }
+    edits_.SetWeight(a, b, weight);
+    const QModelIndex mirror = edits_.Kind() == GraphKind::General ? CellOf(b, a) : cell;
     emit dataChanged(cell, cell);
     if (mirror != cell)
         emit dataChanged(mirror, mirror);
@@ -126,38 +85,26 @@ bool GraphTableModel::SetWeight(int a, int b, std::uint8_t weight)
 
 void GraphTableModel::Assign(const CStandartGraph& graph)
 {
-    CStandartGraph taken;
-    taken.Clear();
-    taken.Count = std::uint8_t(graph.VertexCount());
-    for (int i = 1; i <= taken.Count; ++i)
-        for (int j = 1; j <= taken.Count; ++j)
-            taken.Matrix[i][j] = graph.Matrix[i][j];
-    taken.Symmetrize();
-    taken.UpdateTotals();
     beginResetModel();
-    general_ = taken;
-    kind_ = GraphKind::General;
+    edits_.Assign(graph);
     endResetModel();
     emit GraphChanged();
 }
 
 void GraphTableModel::Assign(const CSharedGraph& graph)
 {
-    CSharedGraph taken;
-    taken.Clear();
-    taken.FirstPart = graph.FirstPart;
-    taken.SecondPart = graph.SecondPart;
-    taken.Count = std::uint8_t(graph.VertexCount());
-    // The rows of the file are the first part's; a mirrored lower block is the same edges again.
-    for (int a = 1; a <= taken.FirstPart; ++a)
-        for (int j = taken.FirstPart + 1; j <= taken.Count; ++j) {
-            taken.Matrix[a][j] = graph.Matrix[a][j];
-            taken.Matrix[j][a] = graph.Matrix[a][j];
-        }
-    taken.UpdateTotals();
     beginResetModel();
-    shared_ = taken;
-    kind_ = GraphKind::Bipartite;
+    edits_.Assign(graph);
+    endResetModel();
+    emit GraphChanged();
+}
+
+void GraphTableModel::AssignText(GraphKind kind, std::string_view text)
+{
+    GraphEdits read = edits_;
+    read.AssignText(kind, text);
+    beginResetModel();
+    edits_ = read;
     endResetModel();
     emit GraphChanged();
 }
@@ -165,10 +112,7 @@ void GraphTableModel::Assign(const CSharedGraph& graph)
 void GraphTableModel::Fill(const RandomFill& fill)
 {
     beginResetModel();
-    if (kind_ == GraphKind::General)
-        FillRandom(general_, fill);
-    else
-        FillRandom(shared_, fill);
+    edits_.Fill(fill);
     endResetModel();
     emit GraphChanged();
 }
@@ -177,21 +121,18 @@ std::pair<int, int> GraphTableModel::VerticesAt(const QModelIndex& index) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return { 0, 0 };
-    if (kind_ == GraphKind::General)
+    if (Kind() == GraphKind::General)
         return { index.row() + 1, index.column() + 1 };
-    return { index.row() + 1, shared_.FirstPart + index.column() + 1 };
+    return { index.row() + 1, Shared().FirstPart + index.column() + 1 };
 }
 
 QModelIndex GraphTableModel::CellOf(int a, int b) const
 {
-    const int count = VertexCount();
-    if (a < 1 || b < 1 || a > count || b > count)
+    if (!edits_.HasCell(a, b))
         return QModelIndex();
-    if (kind_ == GraphKind::General)
+    if (Kind() == GraphKind::General)
         return index(a - 1, b - 1);
-    const int n1 = shared_.FirstPart;
-    if ((a <= n1) == (b <= n1))
-        return QModelIndex();
+    const int n1 = Shared().FirstPart;
     if (a > n1)
         std::swap(a, b);
     return index(a - 1, b - n1 - 1);
@@ -223,14 +164,14 @@ int GraphTableModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return kind_ == GraphKind::General ? general_.Count : shared_.FirstPart;
+    return Kind() == GraphKind::General ? General().Count : Shared().FirstPart;
 }
 
 int GraphTableModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return kind_ == GraphKind::General ? general_.Count : shared_.SecondPart;
+    return Kind() == GraphKind::General ? General().Count : Shared().SecondPart;
 }
 
 QVariant GraphTableModel::data(const QModelIndex& index, int role) const
@@ -264,8 +205,8 @@ QVariant GraphTableModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole || section < 0)
         return QVariant();
     // The second part's columns carry its vertices' numbers, FirstPart + 1 on.
-    if (kind_ == GraphKind::Bipartite && orientation == Qt::Horizontal)
-        return shared_.FirstPart + section + 1;
+    if (Kind() == GraphKind::Bipartite && orientation == Qt::Horizontal)
+        return Shared().FirstPart + section + 1;
     return section + 1;
 }
 

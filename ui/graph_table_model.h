@@ -1,20 +1,15 @@
 #pragma once
 
-#include "model/CSharedGraph.h"
-#include "model/CStandartGraph.h"
+#include "tutor/graph_editing.h"
 
 #include <QAbstractTableModel>
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace kv {
-
-struct RandomFill;
-
-// Which input graph is edited: a general graph (tasks 1, 2 and 4) or a bipartite one (task 3).
-enum class GraphKind : std::uint8_t { General, Bipartite };
 
 // The edited graph as a table of weights. A general graph of n vertices is an n x n table whose
 // mirrored cells always agree, the diagonal holding loops; a bipartite graph is a table of
@@ -26,12 +21,14 @@ class GraphTableModel : public QAbstractTableModel {
 public:
     explicit GraphTableModel(QObject* parent = nullptr);
 
-    GraphKind Kind() const { return kind_; }
+    GraphKind Kind() const { return edits_.Kind(); }
     // Both graphs are kept; switching shows the other one as it was left.
     void SetKind(GraphKind kind);
 
-    const CStandartGraph& General() const { return general_; }
-    const CSharedGraph& Shared() const { return shared_; }
+    const CStandartGraph& General() const { return edits_.General(); }
+    const CSharedGraph& Shared() const { return edits_.Shared(); }
+    // The edits the table shows, for what reads them without changing them.
+    const GraphEdits& Edits() const { return edits_; }
     // The number of vertices of the graph of the present kind.
     int VertexCount() const;
 
@@ -55,14 +52,13 @@ public:
     void Assign(const CSharedGraph& graph);
     // Refills the edges of the present graph at its size.
     void Fill(const RandomFill& fill);
+    // Puts in a graph file's text or an edge list as the graph of `kind`; a text that cannot be read
+    // throws and changes nothing.
+    void AssignText(GraphKind kind, std::string_view text);
 
     // Everything the model holds, to be put back as it was (an edit undone).
-    struct State {
-        GraphKind Kind = GraphKind::General;
-        CStandartGraph General;
-        CSharedGraph Shared;
-    };
-    State Snapshot() const { return { kind_, general_, shared_ }; }
+    using State = GraphEditState;
+    State Snapshot() const { return edits_.State(); }
     void Restore(const State& state);
 
     // The vertices a table cell joins, or {0, 0} for an invalid index.
@@ -86,9 +82,7 @@ signals:
     void GraphChanged();
 
 private:
-    GraphKind kind_ = GraphKind::General;
-    CStandartGraph general_;
-    CSharedGraph shared_;
+    GraphEdits edits_;
 };
 
 } // namespace kv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/random_fill.h"
+#include "tutor/random_fill.h"
 
 #include <QDialog>
 

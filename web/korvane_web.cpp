@@ -41,6 +41,7 @@
 #include "tutor/tasks/supports/supports_check.h"
 #include "tutor/worked_example.h"
 #include "web/a11y_binding.h"
+#include "web/page_picture.h"
 #include "web/page_texts.h"
 #include "web/table_catalogue.h"
 
@@ -1125,13 +1126,14 @@ val PageText(const std::string& context, const std::string& source)
                 return true;
         return false;
     };
-    const auto window = [&] {
+    const window = [&] {
         for (const auto& [owner, text] : kWindowTeachingTexts)
             if (context == owner && source == text)
                 return true;
         return false;
     };
-    if (!(context == "Web" ? listed(kWebTexts) : context == "WebPractice" ? listed(kWebPracticeTexts) : window()))
+    if (!(context == "Web" ? listed(kWebTexts) || listed(kWebEditorTexts)
+                           : context == "WebPractice" ? listed(kWebPracticeTexts) : window()))
         return val::null();
     return val(Translate(context, source));
 }
@@ -1178,6 +1180,16 @@ val Tasks()
         tasks.call<void>("push", t);
     }
     return tasks;
+}
+
+PictureSettings PageInitialPicture()
+{
+    return InitialSettings().Image;
+}
+
+val PagePicture(const std::vector<PictureStep>& plan, const PictureSettings& look)
+{
+    return PlanObject(plan, look);
 }
 
 } // namespace kv

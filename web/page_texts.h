@@ -113,6 +113,15 @@ inline constexpr const char* kWebTexts[] = {
     KV_TR_NOOP("Web", "Vertex %1, no neighbours"),
 };
 
+// The graph editor's tab and its own texts (its other captions are the window editor's), and the
+// New exercise's line of what its graph exercised.
+inline constexpr const char* kWebEditorTexts[] = {
+    KV_TR_NOOP("Web", "Graph editor"),
+    KV_TR_NOOP("Web", "Paste"),
+    KV_TR_NOOP("Web", "A graph file's numbers, or an edge list: the vertex count, then one edge a line (1-2 5)"),
+    KV_TR_NOOP("Web", "Seed: %1; it exercises: %2"),
+};
+
 inline constexpr const char* kWebPracticeTexts[] = {
     KV_TR_NOOP("WebPractice", "Start practice"),
     KV_TR_NOOP("WebPractice", "whole supports"),

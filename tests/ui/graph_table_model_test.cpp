@@ -1,5 +1,5 @@
+#include "tutor/random_fill.h"
 #include "ui/graph_table_model.h"
-#include "ui/random_fill.h"
 
 #include <QSignalSpy>
 

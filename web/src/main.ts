@@ -20,6 +20,8 @@
 /// <reference path="a11y.ts" />
 /// <reference path="learn.ts" />
 /// <reference path="session_files.ts" />
+/// <reference path="graph_editor.ts" />
+/// <reference path="exercising.ts" />
 
 window.korvaneTimings = {};
 KorvaneCore().then(
@@ -31,12 +33,14 @@ KorvaneCore().then(
     if (!unit) new PageLink(page);
     const learn = new LearnView(page);
     new SessionFiles(page, learn);
+    const editor = new GraphEditorView(page);
+    new ExercisingForm(page);
     if (unit) {
       const run = new UnitRun(page, unit);
       page.onLanguage = () => run.showCaption();
     }
     // What the browser test reads: the page, and the core for the catalogue's own texts.
-    Object.assign(window, { korvanePage: page, korvaneCore: core, korvaneLearn: learn });
+    Object.assign(window, { korvanePage: page, korvaneCore: core, korvaneLearn: learn, korvaneEditor: editor });
     window.korvaneTimings.ready = performance.now();
     document.body.dataset.ready = "1";
   },

@@ -18,6 +18,8 @@ class Page implements PageContext {
   onLanguage: (() => void) | null = null;
   // Told of the view shown, each time the views are shown (the Learn view shows itself then).
   readonly onView: ((view: string) => void)[] = [];
+  // Makes a New exercise the page's own way does not (true when it took the form).
+  onExercise: (() => boolean) | null = null;
   private readonly checkView: CheckView;
 
   constructor(core: Core) {
@@ -130,7 +132,7 @@ class Page implements PageContext {
     });
     byId("exercise-form").addEventListener("submit", (event) => {
       event.preventDefault();
-      this.makeExercise();
+      if (!this.onExercise?.()) this.makeExercise();
     });
     byId("unit-download").addEventListener("click", () => void saveScormUnit(this));
     document.querySelectorAll<HTMLButtonElement>("#tabs button").forEach((tab) =>

@@ -16,6 +16,7 @@ import puppeteer from "puppeteer-core";
 import { checkA11y } from "./a11y_checks.mjs";
 import { checkTeach } from "./teach_checks.mjs";
 import { checkLearn } from "./learn_checks.mjs";
+import { checkGraphEditor } from "./graph_editor_checks.mjs";
 
 const options = {};
 for (let k = 2; k < process.argv.length; k += 2) options[process.argv[k].replace(/^--/, "")] = process.argv[k + 1];
@@ -1171,6 +1172,7 @@ try {
   await checkA11y(kit);
   await checkTeach(kit);
   await checkLearn(kit);
+  await checkGraphEditor(kit);
 
   // ---- The same folder from a static web server, on a tablet's screen ----
   const server = createServer((request, response) => {

@@ -1,4 +1,4 @@
-#include "ui/random_fill.h"
+#include "tutor/random_fill.h"
 
 #include "model/CSharedGraph.h"
 #include "model/CStandartGraph.h"
