@@ -5,10 +5,12 @@
 file(GLOB KORVANE_WEB_CORE_SOURCES CONFIGURE_DEPENDS "${root}/platform/*.cpp" "${root}/model/*.cpp"
      "${root}/tutor/*.cpp" "${root}/tutor/tasks/*/*.cpp")
 list(APPEND KORVANE_WEB_CORE_SOURCES
+     "${root}/project/project_file_format.cpp"
      "${root}/project/project_tasks.cpp"
      "${root}/project/project_views.cpp"
      "${root}/project/project_steps.cpp"
      "${root}/project/task_descriptor.cpp"
+     "${root}/presentation/bmp_bytes.cpp"
      "${root}/presentation/initial_settings.cpp"
      "${root}/presentation/picture_documents.cpp"
      "${root}/presentation/picture_hits.cpp"
