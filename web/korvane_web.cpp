@@ -36,7 +36,9 @@
 #include "tutor/step_text.h"
 #include "tutor/task_tutor.h"
 #include "tutor/tasks/supports/supports_check.h"
+#include "web/page_settings.h"
 #include "web/page_texts.h"
+#include "web/project_file_binding.h"
 #include "web/table_catalogue.h"
 
 #include <emscripten/bind.h>
@@ -75,20 +77,6 @@ static_assert(std::string_view(KV_TR_NOOP("Web", "The project has not been loade
 constexpr TColor kAnswerColour = clLime;
 constexpr TColor kFaultColour = clFuchsia;
 constexpr TColor kChosenColour = clAqua;
-
-// The display settings of a project in the page: the three parts the settings table describes.
-struct PageSettings {
-    PictureSettings Image;
-    CEdit Edit;
-    CStatus Status;
-};
-
-PageSettings InitialSettings()
-{
-    PageSettings settings;
-    ForEachSetting<PageSettings>([&](const auto& s) { ValueIn(s, settings) = s.FromControl(s.Initial); });
-    return settings;
-}
 
 // The page has no system palette: a system colour, clNone and clDefault draw as white, the
 // surface the picture is shown on.
@@ -174,6 +162,7 @@ DocumentLook PageLook(const PictureSettings& look, int pen)
     page.EdgeWidth = look.EdgeWidth;
     page.PenWidth = pen;
     page.FontFamilies = "'" + look.NumberFont.Name + "', monospace";
+    page.TexFamily = PageTexFamily(look.NumberFont.Name);
     page.FontPixels = FontPixels(look);
     page.Bold = (look.NumberFont.Style & fsBold) != 0;
     page.Italic = (look.NumberFont.Style & fsItalic) != 0;
@@ -291,7 +280,8 @@ public:
     WebProject()
         : settings_(InitialSettings())
     {
-        tasks_.Name = InitialProjectName();
+        // The New-project dialog's name, in the page's language as the window words it.
+        tasks_.Name = std::string(Tr("NewForm", InitialProjectName().c_str()));
         tasks_.FirstTask.Reset();
         tasks_.SecondTask.Reset();
         tasks_.ThirdTask.Reset();
@@ -439,6 +429,27 @@ public:
         surfacePen_ = PenAfter(plan, surfacePen_, settings_.Image.EdgeWidth);
         return picture;
     }
+
+    // The picture shown as Save image writes it as a TikZ picture for LaTeX.
+    std::string PictureTikzText() const
+    {
+        return PictureTikz(
+            PlanPicture(settings_.Image, &tasks_, kSide, kSide), PageLook(settings_.Image, surfacePen_), kSide, kSide);
+    }
+
+    // The project file, the Options and the opening of a project file (web/project_file_binding.cpp).
+    val ProjectFile() const { return PageProjectFile(tasks_, settings_); }
+    val OpenProjectFile(const val& bytes)
+    {
+        val result = OpenPageProjectFile(bytes, tasks_, settings_);
+        if (result["ok"].isTrue()) {
+            steps_.reset();
+            practice_.reset();
+        }
+        return result;
+    }
+    val Options() const { return PageOptions(settings_); }
+    void SetOptions(const val& controls) { SetPageOptions(settings_, controls); }
 
     // The input view's picture, whichever view the project shows.
     val InputPicture() const
@@ -997,7 +1008,9 @@ val PageText(const std::string& context, const std::string& source)
                 return true;
         return false;
     };
-    if (!(context == "Web" ? listed(kWebTexts) : context == "WebPractice" && listed(kWebPracticeTexts)))
+    if (!(context == "Web"                 ? listed(kWebTexts)
+                : context == "OptionsForm" ? listed(kWebOptionsTexts)
+                                           : context == "WebPractice" && listed(kWebPracticeTexts)))
         return val::null();
     return val(Translate(context, source));
 }
@@ -1086,7 +1099,12 @@ EMSCRIPTEN_BINDINGS(korvane)
         .function("practiceRestart", &kv::WebProject::PracticeRestart)
         .function("practiceState", &kv::WebProject::PracticeState)
         .function("practiceAnswer", &kv::WebProject::PracticeAnswer)
-        .function("practicePattern", &kv::WebProject::PracticePattern);
+        .function("practicePattern", &kv::WebProject::PracticePattern)
+        .function("pictureTikz", &kv::WebProject::PictureTikzText)
+        .function("projectFile", &kv::WebProject::ProjectFile)
+        .function("openProjectFile", &kv::WebProject::OpenProjectFile)
+        .function("options", &kv::WebProject::Options)
+        .function("setOptions", &kv::WebProject::SetOptions);
     function("generate", &kv::Generate);
     function("generateExercise", &kv::UnitExercise);
     function("scormUnit", &kv::ScormUnitTexts);

@@ -16,6 +16,7 @@
 /// <reference path="zip.ts" />
 /// <reference path="unit_save.ts" />
 /// <reference path="link.ts" />
+/// <reference path="project_files.ts" />
 
 window.korvaneTimings = {};
 KorvaneCore().then(
@@ -24,12 +25,14 @@ KorvaneCore().then(
     const page = new Page(core);
     const unit = pageUnit();
     if (!unit) new PageLink(page);
+    const files = new PageFiles(page);
+    page.languageListeners.push(() => files.reword());
     if (unit) {
       const run = new UnitRun(page, unit);
       page.onLanguage = () => run.showCaption();
     }
     // What the browser test reads: the page, and the core for the catalogue's own texts.
-    Object.assign(window, { korvanePage: page, korvaneCore: core });
+    Object.assign(window, { korvanePage: page, korvaneCore: core, korvaneFiles: files });
     window.korvaneTimings.ready = performance.now();
     document.body.dataset.ready = "1";
   },

@@ -13,6 +13,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
+import { checkProjectFiles } from "./project_files_checks.mjs";
 
 const options = {};
 for (let k = 2; k < process.argv.length; k += 2) options[process.argv[k].replace(/^--/, "")] = process.argv[k + 1];
@@ -1165,6 +1166,7 @@ try {
   await onScreens();
   await sharedLinks();
   // The checks kept in files of their own, one line each.
+  await checkProjectFiles(kit);
 
   // ---- The same folder from a static web server, on a tablet's screen ----
   const server = createServer((request, response) => {
