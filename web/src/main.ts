@@ -32,7 +32,7 @@ KorvaneCore().then(
       page.onLanguage = () => run.showCaption();
     }
     // What the browser test reads: the page, and the core for the catalogue's own texts.
-    Object.assign(window, { korvanePage: page, korvaneCore: core, korvaneFiles: files });
+    Object.assign(window, { korvanePage: page, korvaneCore: core });
     window.korvaneTimings.ready = performance.now();
     document.body.dataset.ready = "1";
   },

@@ -81,10 +81,6 @@ function compareBitmaps(kit, what, pageBmp, cliBmp) {
   return share;
 }
 
-// TikZ lines as the comparison takes them: the numbers' corners are placed by the font's measures,
-// the browser's on the page and Qt's in the window, so their coordinates are left out.
-const tikzLines = (text) => text.split("\n").map((line) => line.replace(/^(\\node\[korvane number\] at )\([^)]*\)/, "$1(.)"));
-
 export async function checkProjectFiles(kit) {
   const { runCli, expectEqual, expectTrue, expectSameDrawing, scratchFile, fixtures, shots, figures } = kit;
   const graph = "5\n0 4 0 0 7\n4 0 3 0 2\n0 3 0 6 0\n0 0 6 0 1\n7 2 0 1 0\n";
@@ -143,7 +139,7 @@ export async function checkProjectFiles(kit) {
   const cliTex = join(kit.scratch, "files_custom.tex");
   runCli(["--project", customFile, "--image", cliTex]);
   const pageTex = (await saved("#tikz-download")).toString("utf8");
-  expectEqual("Save image (TikZ) writes the window's TikZ picture", tikzLines(pageTex).join("\n"), tikzLines(readFileSync(cliTex, "utf8")).join("\n"));
+  expectEqual("Save image (TikZ) writes the window's TikZ picture, byte for byte", pageTex, readFileSync(cliTex, "utf8"));
 
   // The settings stay for the next visit, and Defaults brings back the dialog's first ones.
   await page.reload();
