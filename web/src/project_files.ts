@@ -63,7 +63,8 @@ function fontCss(font: FontControl): string {
   return `${font.italic ? "italic " : ""}${font.bold ? "bold " : ""}${font.pixels}px ${fontFamilies(font.name)}`;
 }
 
-// The picture's bitmap: the SVG drawn on a canvas of its size.
+// The picture's bitmap: the SVG drawn on a canvas of its size, its lines and discs without
+// antialiasing, as the window paints its bitmap.
 function pictureCanvas(svg: string, width: number, height: number): Promise<HTMLCanvasElement> {
   return new Promise((resolve, reject) => {
     const image = new Image();
@@ -75,7 +76,7 @@ function pictureCanvas(svg: string, width: number, height: number): Promise<HTML
       resolve(canvas);
     };
     image.onerror = reject;
-    image.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(svg);
+    image.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(svg.replace("<svg ", '<svg shape-rendering="crispEdges" '));
   });
 }
 

@@ -149,6 +149,11 @@ export async function checkProjectFiles(kit) {
   await page.click("#options-reset");
   await startGraph(page, 1, graph, name);
   expectTrue("Defaults: the project file is again the one of the first settings", (await saved("#project-download")).equals(readFileSync(cliKvp)));
+  // The first settings' picture, its numbers white on navy, in BMP beside the window's.
+  await page.click("#run-button");
+  const firstBmp = join(kit.scratch, "files_first.bmp");
+  runCli(["--task", "1", graphFile, "--image", firstBmp]);
+  const firstShare = compareBitmaps(kit, "Save image (BMP), the first settings", await saved("#bmp-download"), readFileSync(firstBmp));
 
   // Open project: a window's project of task 3 with settings of every kind shows as the window
   // shows it, and its name and task reach the form.
@@ -224,5 +229,7 @@ export async function checkProjectFiles(kit) {
       expectTrue(`options ${width}x${height} ${language}: nothing wider than the screen (${wide} px)`, wide <= width);
       await shown.closeContext();
     }
-  figures.push(`BMP from the page's canvas: ${share.toFixed(2)}% of the pixels the window's exactly, the rest at the edges of what is drawn`);
+  figures.push(
+    `BMP from the page's canvas: ${firstShare.toFixed(2)}% (the first settings) and ${share.toFixed(2)}% (other Options, the numbers white on white) of the pixels the window's exactly, the rest at the edges of what is drawn`
+  );
 }
