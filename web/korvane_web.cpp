@@ -161,7 +161,10 @@ DocumentLook PageLook(const PictureSettings& look, int pen)
     page.Plain = PagePlain;
     page.EdgeWidth = look.EdgeWidth;
     page.PenWidth = pen;
-    page.FontFamilies = "'" + look.NumberFont.Name + "', monospace";
+    // A face name keeps no quotes in the list, as the window's export lists it.
+    std::string face = look.NumberFont.Name;
+    std::erase_if(face, [](char c) { return c == '\'' || c == '"'; });
+    page.FontFamilies = "'" + face + "', monospace";
     page.TexFamily = PageTexFamily(look.NumberFont.Name);
     page.FontPixels = FontPixels(look);
     page.Bold = (look.NumberFont.Style & fsBold) != 0;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -62,6 +63,17 @@ void WriteScratch(const std::string& bytes)
         ThrowErrno(written ? errno : err, kProjectFile);
 }
 
+// A control's number when it is one within [low, high]; a stored record may hold anything.
+std::optional<double> NumberIn(const val& given, double low, double high)
+{
+    if (!given.isNumber())
+        return std::nullopt;
+    const double value = given.as<double>();
+    if (!(value >= low && value <= high))
+        return std::nullopt;
+    return value;
+}
+
 val FontObject(const FontRecord& font)
 {
     val result = val::object();
@@ -78,15 +90,14 @@ val FontObject(const FontRecord& font)
 // is refused there, so here it keeps the old one.
 FontRecord FontFrom(const val& given, FontRecord font)
 {
+    if (given.typeOf().as<std::string>() != "object" || given.isNull())
+        return font;
     if (given["name"].isString() && !given["name"].as<std::string>().empty())
         font.Name = given["name"].as<std::string>();
-    if (given["size"].isNumber()) {
-        const double size = given["size"].as<double>();
-        if (size >= 1 && size <= 1638)
-            font.SetSize(int(size));
-    }
-    if (given["color"].isNumber())
-        font.Color = TColor(given["color"].as<double>());
+    if (const auto size = NumberIn(given["size"], 1, 1638))
+        font.SetSize(int(*size));
+    if (const auto colour = NumberIn(given["color"], 0, 0xFFFFFFFFu))
+        font.Color = TColor(*colour);
     const auto style = [&](const char* key, std::uint8_t bit) {
         if (given[key].isTrue())
             font.Style |= bit;
@@ -204,23 +215,25 @@ val PageOptions(const PageSettings& settings)
 
 void SetPageOptions(PageSettings& settings, const val& controls)
 {
+    if (controls.typeOf().as<std::string>() != "object" || controls.isNull())
+        return;
     ForEachSetting<PageSettings>([&](const auto& s) {
         const val given = controls[s.ControlName];
         auto& value = ValueIn(s, settings);
         using Value = std::remove_cvref_t<decltype(value)>;
         using Setting = std::remove_cvref_t<decltype(s)>;
         if constexpr (std::is_same_v<Value, FontRecord>) {
-            if (given.typeOf().as<std::string>() == "object" && !given.isNull())
-                value = s.FromControl(FontFrom(given, value));
+            value = s.FromControl(FontFrom(given, value));
         } else if constexpr (std::is_same_v<Value, TColor>) {
-            if (given.isNumber())
-                value = s.FromControl(TColor(given.as<double>()));
+            if (const auto colour = NumberIn(given, 0, 0xFFFFFFFFu))
+                value = s.FromControl(TColor(*colour));
         } else if constexpr (Setting::Kind == SettingControl::CheckBox) {
             if (given.isTrue() || given.isFalse())
                 value = s.FromControl(given.isTrue());
         } else {
-            if (given.isNumber())
-                value = s.FromControl(int(given.as<double>()));
+            // Out of range, the spin edit shows its nearest bound.
+            if (const auto number = NumberIn(given, -1e9, 1e9))
+                value = s.FromControl(int(*number));
         }
     });
 }

@@ -51,6 +51,7 @@ function colourOf(css: string): number {
 
 // The faces the page offers, each with the faces that stand for it on a system without it.
 function fontFamilies(name: string): string {
+  name = name.replace(/['"]/g, "");
   const twins: Record<string, string> = {
     "Courier New": "'Liberation Mono', monospace",
     Arial: "'Liberation Sans', sans-serif",
@@ -99,7 +100,7 @@ class PageFiles {
     }
     this.offeredName = page.core.initialName();
     const stored = this.stored();
-    if (stored) page.project.setOptions(stored);
+    if (stored && typeof stored === "object") page.project.setOptions(stored);
     this.applied();
     this.wire();
   }
@@ -235,7 +236,8 @@ class PageFiles {
   private measure(font: FontControl): void {
     const context = document.createElement("canvas").getContext("2d") as CanvasRenderingContext2D;
     // The family as the picture's SVG names it.
-    context.font = `${font.italic ? "italic " : ""}${font.bold ? "bold " : ""}${font.pixels}px '${font.name}', monospace`;
+    const face = font.name.replace(/['"]/g, "");
+    context.font = `${font.italic ? "italic " : ""}${font.bold ? "bold " : ""}${font.pixels}px '${face}', monospace`;
     const probe = context.measureText("0");
     const advances: number[] = [];
     for (let code = 0x20; code < 0x7f; ++code) advances.push(context.measureText(String.fromCharCode(code)).width);

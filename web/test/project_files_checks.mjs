@@ -218,6 +218,23 @@ export async function checkProjectFiles(kit) {
   expectEqual("back in English, the default name is English", await ru.$eval("#name-edit", (e) => e.value), "Untitled");
   await ru.closeContext();
 
+  // Settings kept by another visit that no control could have made are passed over, one by one.
+  const odd = await openPage(kit, "odd stored options");
+  await odd.evaluate(() =>
+    localStorage.setItem(
+      "korvane.options",
+      JSON.stringify({ VertexRadiusEdit: 1e300, EdgeWidthEdit: 3, EdgeColorDialog: -5, NumberFontDialog: null, StatusFontDialog: { size: "x", name: "Ar'ial" }, NameCheckBox: "yes" })
+    )
+  );
+  await odd.reload();
+  await odd.waitForSelector('body[data-ready="1"]', { timeout: 30000 });
+  const kept = await odd.evaluate(() => window.korvanePage.project.options());
+  const initial = await odd.evaluate(() => window.korvaneCore.initialOptions());
+  expectEqual("odd stored options: the one that could be is taken", kept.EdgeWidthEdit, 3);
+  for (const name of ["VertexRadiusEdit", "EdgeColorDialog", "NumberFontDialog", "NameCheckBox"])
+    expectEqual(`odd stored options: ${name} is the first setting`, JSON.stringify(kept[name]), JSON.stringify(initial[name]));
+  await odd.closeContext();
+
   // The Options and the new save controls in both languages, on a phone and a laptop.
   for (const [width, height] of [[390, 844], [1366, 768]])
     for (const language of ["en", "ru"]) {
