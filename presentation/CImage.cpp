@@ -1,6 +1,7 @@
 #include "presentation/CImage.h"
 
 #include "platform/text_file.h"
+#include "presentation/bmp_bytes.h"
 #include "presentation/picture_description.h"
 #include "presentation/picture_paint.h"
 #include "presentation/view_source.h"
@@ -13,50 +14,15 @@ namespace kv {
 
 namespace {
 
-void PutLE(std::string& bytes, std::uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i)
-        bytes.push_back(char((value >> (8 * i)) & 0xFFu));
-}
-
 // The bytes of a 24-bit bottom-up Windows BMP of `image`.
 std::string BmpBytes(const QImage& image)
 {
     const QImage rgb = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
     const std::uint32_t width = std::uint32_t(std::max(rgb.width(), 0));
     const std::uint32_t height = std::uint32_t(std::max(rgb.height(), 0));
-    const std::uint32_t stride = (width * 3 + 3) / 4 * 4;
-    const std::uint32_t pixelBytes = stride * height;
-    constexpr std::uint32_t headers = 14 + 40;
-    constexpr std::uint32_t pixelsPerMetre = 3780; // 96 pixels per inch
-
-    std::string bytes;
-    bytes.reserve(headers + pixelBytes);
-    bytes += "BM";
-    PutLE(bytes, headers + pixelBytes, 4);
-    PutLE(bytes, 0, 4); // reserved
-    PutLE(bytes, headers, 4);
-    PutLE(bytes, 40, 4);
-    PutLE(bytes, width, 4);
-    PutLE(bytes, height, 4); // positive: rows bottom first
-    PutLE(bytes, 1, 2); // planes
-    PutLE(bytes, 24, 2); // bits per pixel
-    PutLE(bytes, 0, 4); // no compression
-    PutLE(bytes, pixelBytes, 4);
-    PutLE(bytes, pixelsPerMetre, 4);
-    PutLE(bytes, pixelsPerMetre, 4);
-    PutLE(bytes, 0, 4); // colours used
-    PutLE(bytes, 0, 4); // important colours
-    for (int y = int(height) - 1; y >= 0; --y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (std::uint32_t x = 0; x < width; ++x) {
-            bytes.push_back(char(qBlue(line[x])));
-            bytes.push_back(char(qGreen(line[x])));
-            bytes.push_back(char(qRed(line[x])));
-        }
-        bytes.append(stride - width * 3, '\0');
-    }
-    return bytes;
+    return kv::BmpBytes(width, height, [&rgb](std::uint32_t x, std::uint32_t y) {
+        return std::uint32_t(reinterpret_cast<const QRgb*>(rgb.constScanLine(int(y)))[x]) & 0x00FFFFFFu;
+    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "presentation/COptions.h"
 #include "presentation/picture_export.h"
 #include "presentation/view_source.h"
+#include "project/project_file.h"
 #include "project/project_tasks.h"
 
 #include <cstdint>
@@ -114,9 +115,6 @@ private:
     std::shared_ptr<ProjectSubscription::Listeners> listeners_ = std::make_shared<ProjectSubscription::Listeners>();
     mutable int lastListener_ = 0;
 };
-
-// Why a project file with stored task number `taskNumber` (5..255) does not open.
-std::string UnknownTaskMessage(int taskNumber);
 
 // Saves the picture the project shows: the bitmap itself as BMP or PNG, or the same picture
 // drawn as vectors (the shown view planned at the bitmap's size) as SVG or TikZ.

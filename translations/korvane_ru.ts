@@ -5125,6 +5125,66 @@ Do you want to replace it?</source>
         <source>Seed: %1; it exercises: %2</source>
         <translation>Зерно: %1; граф проверяет: %2</translation>
     </message>
+    <message>
+        <source>Open project</source>
+        <translation>Открыть проект</translation>
+    </message>
+    <message>
+        <source>Save project...</source>
+        <translation>Сохранить проект...</translation>
+    </message>
+    <message>
+        <source>Save image (BMP)</source>
+        <translation>Сохранить рисунок (BMP)</translation>
+    </message>
+    <message>
+        <source>Save image (TikZ)</source>
+        <translation>Сохранить рисунок (TikZ)</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Копировать отчёт</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Копировать рисунок</translation>
+    </message>
+    <message>
+        <source>The report is copied.</source>
+        <translation>Отчёт скопирован.</translation>
+    </message>
+    <message>
+        <source>The picture is copied.</source>
+        <translation>Рисунок скопирован.</translation>
+    </message>
+    <message>
+        <source>Copy this report.</source>
+        <translation>Скопируйте этот отчёт.</translation>
+    </message>
+    <message>
+        <source>Copy this picture.</source>
+        <translation>Скопируйте этот рисунок.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Рисунок</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Жирный</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
 </context>
 <context>
     <name>WebPractice</name>

@@ -6,12 +6,14 @@ file(GLOB KORVANE_WEB_CORE_SOURCES CONFIGURE_DEPENDS "${root}/platform/*.cpp" "$
      "${root}/tutor/*.cpp" "${root}/tutor/tasks/*/*.cpp")
 list(APPEND KORVANE_WEB_CORE_SOURCES
      "${root}/presentation/answer_tiles.cpp"
+     "${root}/project/project_file_format.cpp"
      "${root}/project/project_tasks.cpp"
      "${root}/project/project_views.cpp"
      "${root}/project/project_steps.cpp"
      "${root}/project/task_descriptor.cpp"
      "${root}/project/saved_session.cpp"
      "${root}/project/course_record.cpp"
+     "${root}/presentation/bmp_bytes.cpp"
      "${root}/presentation/initial_settings.cpp"
      "${root}/presentation/picture_description.cpp"
      "${root}/presentation/picture_documents.cpp"

@@ -42,7 +42,9 @@
 #include "tutor/worked_example.h"
 #include "web/a11y_binding.h"
 #include "web/page_picture.h"
+#include "web/page_settings.h"
 #include "web/page_texts.h"
+#include "web/project_file_binding.h"
 #include "web/table_catalogue.h"
 
 #include <emscripten/bind.h>
@@ -77,20 +79,6 @@ static_assert(std::string_view(kCapped) == CSecondTask::CappedNotice);
 // The core's messages the binding gives, in the page's language (the page says kNotLoaded too).
 static_assert(std::string_view(KV_TR_NOOP("Web", "Out of memory")) == kOutOfMemoryMessage);
 static_assert(std::string_view(KV_TR_NOOP("Web", "The project has not been loaded yet!")) == kNotLoaded);
-
-// The display settings of a project in the page: the three parts the settings table describes.
-struct PageSettings {
-    PictureSettings Image;
-    CEdit Edit;
-    CStatus Status;
-};
-
-PageSettings InitialSettings()
-{
-    PageSettings settings;
-    ForEachSetting<PageSettings>([&](const auto& s) { ValueIn(s, settings) = s.FromControl(s.Initial); });
-    return settings;
-}
 
 // The page has no system palette: a system colour, clNone and clDefault draw as white, the
 // surface the picture is shown on.
@@ -175,7 +163,11 @@ DocumentLook PageLook(const PictureSettings& look, int pen)
     page.Plain = PagePlain;
     page.EdgeWidth = look.EdgeWidth;
     page.PenWidth = pen;
-    page.FontFamilies = "'" + look.NumberFont.Name + "', monospace";
+    // A face name keeps no quotes in the list, as the window's export lists it.
+    std::string face = look.NumberFont.Name;
+    std::erase_if(face, [](char c) { return c == '\'' || c == '"'; });
+    page.FontFamilies = "'" + face + "', monospace";
+    page.TexFamily = PageTexFamily(look.NumberFont.Name);
     page.FontPixels = FontPixels(look);
     page.Bold = (look.NumberFont.Style & fsBold) != 0;
     page.Italic = (look.NumberFont.Style & fsItalic) != 0;
@@ -293,7 +285,8 @@ public:
     WebProject()
         : settings_(InitialSettings())
     {
-        tasks_.Name = InitialProjectName();
+        // The New-project dialog's name, in the page's language as the window words it.
+        tasks_.Name = std::string(Tr("NewForm", InitialProjectName().c_str()));
         tasks_.FirstTask.Reset();
         tasks_.SecondTask.Reset();
         tasks_.ThirdTask.Reset();
@@ -443,6 +436,27 @@ public:
         surfacePen_ = PenAfter(plan, surfacePen_, settings_.Image.EdgeWidth);
         return picture;
     }
+
+    // The picture shown as Save image writes it as a TikZ picture for LaTeX.
+    std::string PictureTikzText() const
+    {
+        return PictureTikz(
+            PlanPicture(settings_.Image, &tasks_, kSide, kSide), PageLook(settings_.Image, surfacePen_), kSide, kSide);
+    }
+
+    // The project file, the Options and the opening of a project file (web/project_file_binding.cpp).
+    val ProjectFile() const { return PageProjectFile(tasks_, settings_); }
+    val OpenProjectFile(const val& bytes)
+    {
+        val result = OpenPageProjectFile(bytes, tasks_, settings_);
+        if (result["ok"].isTrue()) {
+            steps_.reset();
+            practice_.reset();
+        }
+        return result;
+    }
+    val Options() const { return PageOptions(settings_); }
+    void SetOptions(const val& controls) { SetPageOptions(settings_, controls); }
 
     // The input view's picture, whichever view the project shows.
     val InputPicture() const
@@ -817,7 +831,8 @@ private:
             : nullptr;
         std::vector<AnswerTile> tiles = CheckedAnswerTiles(tasks_.TaskNumber, graph, answer, verdict, picked);
         const ShownView subject = StepsSubject(tasks_);
-        const std::vector<PictureMarks> layers = tiles.size() == 1 ? tiles.front().Layers : std::vector<PictureMarks> {};
+        const std::vector<PictureMarks> layers
+            = tiles.size() == 1 ? tiles.front().Layers : std::vector<PictureMarks> {};
         val picture = PlanObject(PlanPicture(settings_.Image, subject, kSide, kSide, layers), settings_.Image);
         std::string description = PictureDescription(subject);
         if (tiles.size() == 1) {
@@ -1126,14 +1141,16 @@ val PageText(const std::string& context, const std::string& source)
                 return true;
         return false;
     };
-    const window = [&] {
+    const auto window = [&] {
         for (const auto& [owner, text] : kWindowTeachingTexts)
             if (context == owner && source == text)
                 return true;
         return false;
     };
-    if (!(context == "Web" ? listed(kWebTexts) || listed(kWebEditorTexts)
-                           : context == "WebPractice" ? listed(kWebPracticeTexts) : window()))
+    if (!(context == "Web"                 ? listed(kWebTexts) || listed(kWebEditorTexts)
+                : context == "OptionsForm" ? listed(kWebOptionsTexts)
+                : context == "WebPractice" ? listed(kWebPracticeTexts)
+                                           : window()))
         return val::null();
     return val(Translate(context, source));
 }
@@ -1243,7 +1260,12 @@ EMSCRIPTEN_BINDINGS(korvane)
         .function("practicePattern", &kv::WebProject::PracticePattern)
         .function("practiceWorkExample", &kv::WebProject::PracticeWorkExample)
         .function("savedSession", &kv::WebProject::SavedSessionText)
-        .function("openSession", &kv::WebProject::OpenSession);
+        .function("openSession", &kv::WebProject::OpenSession)
+        .function("pictureTikz", &kv::WebProject::PictureTikzText)
+        .function("projectFile", &kv::WebProject::ProjectFile)
+        .function("openProjectFile", &kv::WebProject::OpenProjectFile)
+        .function("options", &kv::WebProject::Options)
+        .function("setOptions", &kv::WebProject::SetOptions);
     function("generate", &kv::Generate);
     function("generateExercise", &kv::UnitExercise);
     function("scormUnit", &kv::ScormUnitTexts);

@@ -102,6 +102,22 @@ inline constexpr const char* kWebTexts[] = {
     KV_TR_NOOP("Web", "Copy this link."),
     KV_TR_NOOP("Web", "The link is copied."),
     KV_TR_NOOP("Web", "The link's view cannot be shown: %1"),
+    // Project files, Options, the other picture formats and Copy.
+    KV_TR_NOOP("Web", "Open project"),
+    KV_TR_NOOP("Web", "Save project..."),
+    KV_TR_NOOP("Web", "Save image (BMP)"),
+    KV_TR_NOOP("Web", "Save image (TikZ)"),
+    KV_TR_NOOP("Web", "Copy report"),
+    KV_TR_NOOP("Web", "Copy picture"),
+    KV_TR_NOOP("Web", "The report is copied."),
+    KV_TR_NOOP("Web", "The picture is copied."),
+    KV_TR_NOOP("Web", "Copy this report."),
+    KV_TR_NOOP("Web", "Copy this picture."),
+    KV_TR_NOOP("Web", "Picture"),
+    KV_TR_NOOP("Web", "Size"),
+    KV_TR_NOOP("Web", "Bold"),
+    KV_TR_NOOP("Web", "Italic"),
+    KV_TR_NOOP("Web", "Defaults"),
     // The names screen readers give the view tabs and the answer box.
     KV_TR_NOOP("Web", "Views"),
     KV_TR_NOOP("Web", "Answer"),
@@ -150,6 +166,29 @@ inline constexpr const char* kWindowTeachingTexts[][2] = {
         KV_TR_NOOP("ExerciseForm",
             "Practice with the first steps worked for you: all of them for the first "
             "exercise, then half, then none") },
+};
+
+// The Options panel in the words of the window's Options dialog.
+inline constexpr const char* kWebOptionsTexts[] = {
+    KV_TR_NOOP("OptionsForm", "Options..."),
+    KV_TR_NOOP("OptionsForm", "Image"),
+    KV_TR_NOOP("OptionsForm", "Editor"),
+    KV_TR_NOOP("OptionsForm", "Status"),
+    KV_TR_NOOP("OptionsForm", "Vertexes"),
+    KV_TR_NOOP("OptionsForm", "Radius:"),
+    KV_TR_NOOP("OptionsForm", "Color..."),
+    KV_TR_NOOP("OptionsForm", "Edges"),
+    KV_TR_NOOP("OptionsForm", "Width:"),
+    KV_TR_NOOP("OptionsForm", "Numbers"),
+    KV_TR_NOOP("OptionsForm", "Font..."),
+    KV_TR_NOOP("OptionsForm", "Background"),
+    KV_TR_NOOP("OptionsForm", "Background..."),
+    KV_TR_NOOP("OptionsForm", "Name"),
+    KV_TR_NOOP("OptionsForm", "Number"),
+    KV_TR_NOOP("OptionsForm", "Definition"),
+    KV_TR_NOOP("OptionsForm", "Input"),
+    KV_TR_NOOP("OptionsForm", "Result"),
+    KV_TR_NOOP("OptionsForm", "Weight"),
 };
 
 } // namespace kv

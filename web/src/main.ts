@@ -22,6 +22,7 @@
 /// <reference path="session_files.ts" />
 /// <reference path="graph_editor.ts" />
 /// <reference path="exercising.ts" />
+/// <reference path="project_files.ts" />
 
 window.korvaneTimings = {};
 KorvaneCore().then(
@@ -35,6 +36,8 @@ KorvaneCore().then(
     new SessionFiles(page, learn);
     const editor = new GraphEditorView(page);
     new ExercisingForm(page);
+    const files = new PageFiles(page);
+    page.languageListeners.push(() => files.reword());
     if (unit) {
       const run = new UnitRun(page, unit);
       page.onLanguage = () => run.showCaption();

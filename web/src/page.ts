@@ -20,6 +20,8 @@ class Page implements PageContext {
   readonly onView: ((view: string) => void)[] = [];
   // Makes a New exercise the page's own way does not (true when it took the form).
   onExercise: (() => boolean) | null = null;
+  // Told too when the language changes: the modules of the page that word something of their own.
+  readonly languageListeners: (() => void)[] = [];
   private readonly checkView: CheckView;
 
   constructor(core: Core) {
@@ -72,6 +74,7 @@ class Page implements PageContext {
     this.showProject();
     this.showTabs();
     this.onLanguage?.();
+    for (const listener of this.languageListeners) listener();
   }
 
   get practice(): PracticeView {
@@ -158,6 +161,24 @@ class Page implements PageContext {
     document.addEventListener("keydown", (event) => {
       if (this.view === "steps") this.stepsView.key(event);
     });
+  }
+
+  // Every view drawn again, after the settings changed.
+  redraw(): void {
+    this.showProject();
+    this.showTabs();
+  }
+
+  // A project opened from its file: its views, as for a new input.
+  opened(): void {
+    this.say("");
+    this.newInput();
+  }
+
+  // The picture shown, as Save image (SVG) writes it, and its size.
+  get shownPicture(): { svg: string; width: number; height: number } {
+    const svg = svgById("picture");
+    return { svg: this.pictureSvg, width: Number(svg.getAttribute("width")), height: Number(svg.getAttribute("height")) };
   }
 
   private whenLoaded(work: () => void): void {

@@ -17,6 +17,7 @@ import { checkA11y } from "./a11y_checks.mjs";
 import { checkTeach } from "./teach_checks.mjs";
 import { checkLearn } from "./learn_checks.mjs";
 import { checkGraphEditor } from "./graph_editor_checks.mjs";
+import { checkProjectFiles } from "./project_files_checks.mjs";
 
 const options = {};
 for (let k = 2; k < process.argv.length; k += 2) options[process.argv[k].replace(/^--/, "")] = process.argv[k + 1];
@@ -1173,6 +1174,7 @@ try {
   await checkTeach(kit);
   await checkLearn(kit);
   await checkGraphEditor(kit);
+  await checkProjectFiles(kit);
 
   // ---- The same folder from a static web server, on a tablet's screen ----
   const server = createServer((request, response) => {
