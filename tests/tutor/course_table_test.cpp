@@ -24,8 +24,8 @@ TEST(CourseTable, ShowsEachTaskAsTheWalksLeftIt)
     for (const std::vector<std::string>& row : table.Rows)
         EXPECT_EQ(row.size(), table.Headers.size());
     EXPECT_EQ(table.Rows[0],
-        (std::vector<std::string> { "Task 1", "2",
-            "2 of " + std::to_string(firstAll), "Kruskal's order", "no", "\u2014" }));
+        (std::vector<std::string> {
+            "Task 1", "2", "2 of " + std::to_string(firstAll), "Kruskal's order", "no", "\u2014" }));
     EXPECT_EQ(table.Rows[1][1], "0");
     EXPECT_EQ(table.Rows[1][2].substr(0, 5), "0 of ");
     EXPECT_EQ(table.Rows[1][3], "\u2014");
