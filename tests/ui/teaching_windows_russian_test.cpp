@@ -406,7 +406,7 @@ TEST_F(TeachingWindowsInRussian, LearnSpeaksRussianAndItsTextsFit)
     ShowLearn();
     ASSERT_NE(LearnForm, nullptr);
     EXPECT_EQ(LearnForm->windowTitle(), QStringLiteral("Обучение"));
-    EXPECT_EQ(LearnForm->ProgressTable->horizontalHeaderItem(5)->text(), QStringLiteral("Повторение"));
+    EXPECT_EQ(LearnForm->ProgressTable->horizontalHeaderItem(5)->text(), QStringLiteral("Следующее повторение"));
     EXPECT_EQ(LearnForm->ProgressTable->item(0, 0)->text(), QStringLiteral("Задача 1"));
     EXPECT_EQ(LearnForm->ProgressTable->item(0, 4)->text(), QStringLiteral("нет"));
     EXPECT_EQ(LearnForm->NextLabel->text(), QStringLiteral("Далее: задача 1, разобранный пример"));
