@@ -243,7 +243,8 @@ class GraphEditorView {
     if (shape !== this.shape) {
       this.shape = shape;
       const head = document.createElement("tr");
-      head.appendChild(document.createElement("th"));
+      // The corner heads nothing: a plain cell, so that no header is left without a name.
+      head.appendChild(document.createElement("td"));
       for (const column of table.columns) {
         const th = document.createElement("th");
         th.textContent = String(column);

@@ -23,6 +23,7 @@
 /// <reference path="graph_editor.ts" />
 /// <reference path="exercising.ts" />
 /// <reference path="project_files.ts" />
+/// <reference path="fit.ts" />
 
 window.korvaneTimings = {};
 KorvaneCore().then(
@@ -36,6 +37,7 @@ KorvaneCore().then(
     new SessionFiles(page, learn);
     const editor = new GraphEditorView(page);
     new ExercisingForm(page);
+    new PictureFit(page);
     const files = new PageFiles(page);
     page.languageListeners.push(() => files.reword());
     if (unit) {

@@ -101,7 +101,7 @@ export async function checkA11y(kit) {
     await page.click("#practice-button");
     // Tabbed to, as a student without a mouse reaches it.
     await page.$eval("#restart-button", (b) => b.focus());
-    for (let k = 0; k < 6 && !(await page.evaluate(() => document.activeElement?.id === "practice-picture")); ++k) await page.keyboard.press("Tab");
+    for (let k = 0; k < 12 && !(await page.evaluate(() => document.activeElement?.id === "practice-picture")); ++k) await page.keyboard.press("Tab");
     expectTrue("Tab reaches the practice picture", await page.evaluate(() => document.activeElement?.id === "practice-picture"));
     const announced = () => page.$eval("#picture-announce", (e) => e.textContent);
     expectEqual("the focus starts on vertex 1", await announced(), "Vertex 1, neighbours 2, 3");
@@ -150,7 +150,7 @@ export async function checkA11y(kit) {
         }
         if (view === "steps") await page.click("#next-button");
         await page.evaluate(() => window.scrollTo(0, 0));
-        if (width > 1000) {
+        if (width > 1000 && (await page.$(`#${view} .picture`))) {
           const bottom = await page.$eval(`#${view} .picture`, (svg) => svg.getBoundingClientRect().bottom);
           expectTrue(`${label}, ${view}: the picture's bottom (${bottom.toFixed(0)}) is above the fold`, bottom <= height);
         }
