@@ -91,6 +91,12 @@ async function expectChoiceOfCore(kit, page, what, today) {
     "density", "minWeight", "maxWeight", "text"];
   const pick = (o) => JSON.stringify(fields.map((f) => o?.[f]));
   kit.expectEqual(`${what}: the page's next exercise is the course's`, pick(shown), pick(core));
+  // And the companion's, for the record Save progress... writes.
+  const cli = JSON.parse(kit.runCli(["--next-exercise", file, "--today", today, "--json"]).out);
+  const seed = cli.generate[cli.generate.indexOf("--seed") + 1];
+  const told = (o) => JSON.stringify([o.task, o.reason, o.worked, o.review, String(o.seed), o.properties]);
+  kit.expectEqual(`${what}: the page's next exercise is korvane-cli --next-exercise's`, told(shown),
+    told({ task: cli.task, reason: cli.reason, worked: cli.worked_example, review: cli.review, seed, properties: cli.properties }));
   return shown;
 }
 
