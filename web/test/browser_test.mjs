@@ -559,6 +559,26 @@ async function onScreens() {
           await page.screenshot({ path: join(shots, `screen_${width}x${height}_${language}_practice_played.png`) });
         }
       }
+      // A tap on each edge of the cycle, at its middle, in Task 1's practice: the move played is
+      // that edge.
+      await page.select("#task-select", "1");
+      await page.$eval("#graph-text", (e, v) => (e.value = v), cycle);
+      await page.click("#start-button");
+      await page.click('#tabs button[data-view="practice"]');
+      const tapped = [];
+      const edges = Array.from({ length: 8 }, (_, k) => [k + 1, ((k + 1) % 8) + 1]);
+      for (const [a, b] of edges) {
+        await page.click("#practice-button");
+        await page.$eval("#practice-picture", (svg) => svg.scrollIntoView({ block: "center" }));
+        const discs = await page.$$eval("#practice-picture g.vertices circle", (d) => d.map((c) => [Number(c.getAttribute("cx")), Number(c.getAttribute("cy"))]));
+        const side = await page.$eval("#practice-picture", (svg) => svg.viewBox.baseVal.width);
+        const box = await (await page.$("#practice-picture")).boundingBox();
+        const [x, y] = [(discs[a - 1][0] + discs[b - 1][0]) / 2, (discs[a - 1][1] + discs[b - 1][1]) / 2];
+        await page.touchscreen.tap(box.x + (x * box.width) / side, box.y + (y * box.height) / side);
+        const said = await page.$eval("#verdicts", (e) => e.lastElementChild?.textContent ?? "");
+        tapped.push(said.includes(`${a}-${b}`) || said.includes(`${b}-${a}`) ? `${a}-${b}` : `${a}-${b}: ${said.slice(0, 60)}`);
+      }
+      expectEqual(`${label}: a tap on each edge plays that edge`, JSON.stringify(tapped), JSON.stringify(edges.map(([a, b]) => `${a}-${b}`)));
     }
     await context.close();
   }
