@@ -22,6 +22,8 @@ class Page implements PageContext {
   onExercise: (() => boolean) | null = null;
   // Told too when the language changes: the modules of the page that word something of their own.
   readonly languageListeners: (() => void)[] = [];
+  // Told when a new input is shown (a graph started, an exercise made, a project opened).
+  readonly onNewInput: (() => void)[] = [];
   private readonly checkView: CheckView;
 
   constructor(core: Core) {
@@ -263,6 +265,7 @@ class Page implements PageContext {
     byId("answer-hint").textContent = this.project.answerHint();
     this.showProject();
     this.showTabs();
+    for (const told of this.onNewInput) told();
   }
 
   private run(): void {
