@@ -48,6 +48,30 @@ try {
     }
     console.log(`${graph.padEnd(20)}${median(painted).toFixed(1).padStart(10)}${median(run).toFixed(1).padStart(12)}${median(show).toFixed(1).padStart(8)}`);
   }
+
+  // The Steps view of the longest search the page records (50 separate edges, the steps capped),
+  // from the click on its tab to the frame that shows it, and the core's part of that (steps).
+  const rows = [];
+  for (let i = 0; i < 100; ++i) rows.push(Array.from({ length: 100 }, (_, j) => ((i ^ 1) === j ? 1 : 0)).join(" "));
+  await page.click('#tabs button[data-view="watch"]');
+  await page.select("#task-select", "2");
+  await page.$eval("#graph-text", (e, v) => (e.value = v), `100\n${rows.join("\n")}\n`);
+  await page.click("#start-button");
+  await page.click("#run-button");
+  const opened = [], core = [];
+  for (let k = 0; k < runs; ++k) {
+    // A new language words the steps again, so each opening records and lists them afresh.
+    await page.evaluate(() => window.korvanePage.stepsView.reword());
+    await page.click('#tabs button[data-view="watch"]');
+    opened.push(await page.evaluate(() => new Promise((done) => {
+      const start = performance.now();
+      document.querySelector('#tabs button[data-view="steps"]').click();
+      requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0));
+    })));
+    core.push(await page.evaluate(() => window.korvaneTimings.steps));
+  }
+  const count = (await page.$eval("#step-position", (e) => e.textContent)).replace(/^\D*\d+\D+/, "");
+  console.log(`Steps view of ${count} steps opened in ${median(opened).toFixed(1)} ms (the steps read from the core ${median(core).toFixed(1)} ms; goal 100 ms)`);
 } finally {
   await browser.close();
   rmSync(profile, { recursive: true, force: true });

@@ -13,6 +13,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
+import { checkLongList } from "./long_list_checks.mjs";
 
 const options = {};
 for (let k = 2; k < process.argv.length; k += 2) options[process.argv[k].replace(/^--/, "")] = process.argv[k + 1];
@@ -1138,7 +1139,7 @@ try {
       )
     );
   }
-  const stepCount = await page.$$eval("#step-list > li", (items) => items.length);
+  const stepCount = (await text("#step-position")).replace(/^\D*\d+\D+/, "");
   figures.push(`the Steps view of ${stepCount} steps opened in ${opened.map((t) => t.toFixed(0)).join(" ms, then ")} ms (goal 100 ms)`);
   await page.keyboard.press("End");
   // A verdict on the long search: its first decision, and a wrong one.
@@ -1165,6 +1166,7 @@ try {
   await onScreens();
   await sharedLinks();
   // The checks kept in files of their own, one line each.
+  await checkLongList(kit);
 
   // ---- The same folder from a static web server, on a tablet's screen ----
   const server = createServer((request, response) => {
