@@ -48,10 +48,11 @@ void WindowRun(benchmark::State& state)
     state.SetLabel(kGraphs[state.range(0)]);
     CreateForms();
     MainForm->show();
-    Project->NewProject("Bench", 2, std::string(KORVANE_BENCH_GRAPHS) + "/" + kGraphs[state.range(0)] + ".txt");
+    CProject* const project = MainForm->OpenProject();
+    project->NewProject("Bench", 2, std::string(KORVANE_BENCH_GRAPHS) + "/" + kGraphs[state.range(0)] + ".txt");
     MainForm->repaint();
     for (auto _ : state) {
-        Project->Run();
+        project->Run();
         MainForm->repaint();
     }
     DestroyForms();
@@ -65,13 +66,14 @@ void WindowRunButton(benchmark::State& state)
     state.SetLabel(kGraphs[state.range(0)]);
     CreateForms();
     MainForm->show();
-    Project->NewProject("Bench", 2, std::string(KORVANE_BENCH_GRAPHS) + "/" + kGraphs[state.range(0)] + ".txt");
+    CProject* const project = MainForm->OpenProject();
+    project->NewProject("Bench", 2, std::string(KORVANE_BENCH_GRAPHS) + "/" + kGraphs[state.range(0)] + ".txt");
     MainForm->repaint();
     for (auto _ : state) {
         MainForm->RunButton->click();
         MainForm->repaint();
     }
-    state.counters["capped"] = Project->Capped() ? 1 : 0;
+    state.counters["capped"] = project->Capped() ? 1 : 0;
     DestroyForms();
 }
 

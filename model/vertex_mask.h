@@ -8,14 +8,17 @@ namespace kv {
 // A set of vertices 1..100 as one 128-bit word: vertex v is bit v, bit 0 stays clear.
 __extension__ typedef unsigned __int128 VertexMask;
 
+// Through the word that holds v: a shift of the whole 128-bit word by a variable count is a
+// library call in the browser edition's WebAssembly, which has no such instruction.
 constexpr VertexMask VertexBit(int v)
 {
-    return VertexMask { 1 } << v;
+    return v < 64 ? VertexMask { std::uint64_t { 1 } << v } : VertexMask { std::uint64_t { 1 } << (v - 64) } << 64;
 }
 
 constexpr bool HasVertex(VertexMask mask, int v)
 {
-    return ((mask >> v) & 1) != 0;
+    const std::uint64_t word = v < 64 ? static_cast<std::uint64_t>(mask) : static_cast<std::uint64_t>(mask >> 64);
+    return ((word >> (v & 63)) & 1) != 0;
 }
 
 // The lowest vertex of a non-empty mask.

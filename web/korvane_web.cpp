@@ -482,6 +482,32 @@ public:
         return result;
     }
 
+    // The steps' outline and their number, without their texts: a long list reads only the texts
+    // in sight, through StepTexts.
+    val StepsOutline()
+    {
+        const SolutionSteps& steps = RecordedSteps();
+        val result = val::object();
+        result.set("task", steps.task);
+        result.set("capped", steps.capped);
+        result.set("outline", Array(steps.outline));
+        result.set("count", static_cast<int>(steps.steps.size()));
+        return result;
+    }
+
+    // The texts of steps `first` to `first + count - 1` (from 0; those of them there are).
+    val StepTexts(int first, int count)
+    {
+        const SolutionSteps& steps = RecordedSteps();
+        const std::size_t size = steps.steps.size();
+        const std::size_t from = std::min(size, static_cast<std::size_t>(std::max(first, 0)));
+        const std::size_t to = std::min(size, from + static_cast<std::size_t>(std::max(count, 0)));
+        val texts = val::array();
+        for (std::size_t k = from; k < to; ++k)
+            texts.call<void>("push", steps.steps.Text(k));
+        return texts;
+    }
+
     std::string StepsText() { return StepsAsText(RecordedSteps()); }
 
     // Step k (from 0): its text, kind, outline line, state table and picture.
@@ -1240,6 +1266,8 @@ EMSCRIPTEN_BINDINGS(korvane)
         .function("picture", &kv::WebProject::Picture)
         .function("inputPicture", &kv::WebProject::InputPicture)
         .function("steps", &kv::WebProject::Steps)
+        .function("stepsOutline", &kv::WebProject::StepsOutline)
+        .function("stepTexts", &kv::WebProject::StepTexts)
         .function("stepsText", &kv::WebProject::StepsText)
         .function("stepAt", &kv::WebProject::StepAt)
         .function("answerHint", &kv::WebProject::AnswerHint)

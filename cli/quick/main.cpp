@@ -8,6 +8,7 @@
 #include "platform/catalogue.h"
 #include "platform/errors.h"
 #include "presentation/options_record.h"
+#include "project/project_tasks.h"
 #include "web/table_catalogue.h"
 
 #include <unistd.h>
@@ -34,6 +35,28 @@ bool WriteAll(std::FILE* stream, std::string_view text, std::string_view more)
     if (put(text) && put(more) && std::fflush(stream) == 0)
         return true;
     const int err = errno != 0 ? errno : EIO;
+    std::fprintf(stderr, "%s\n", kv::WithFullStop(kv::MessageForErrno(err, "-")).c_str());
+    return false;
+}
+
+// The report's lines, then Task 2's list as its search finds it, then the cap's notice, if the
+// list was cut; a failure to write is reported as WriteAll reports it.
+bool WriteWithRows(const kv::QuickOutput& output)
+{
+    errno = 0;
+    const std::string_view text = output.Report.Text();
+    const bool head = text.empty() || std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    int err = errno;
+    // The list's search runs already: it is waited for even when nothing more can be written.
+    const bool rows = output.Rows->Write(stdout);
+    if (err == 0)
+        err = errno;
+    if (output.Rows->Capped())
+        std::fprintf(stderr, "%s\n", std::string(kv::CappedNotice()).c_str());
+    if (head && rows && std::fflush(stdout) == 0)
+        return true;
+    if (err == 0)
+        err = errno != 0 ? errno : EIO;
     std::fprintf(stderr, "%s\n", kv::WithFullStop(kv::MessageForErrno(err, "-")).c_str());
     return false;
 }
@@ -109,6 +132,8 @@ int main(int argc, char** argv)
     const std::optional<kv::QuickOutput> output = kv::RunQuickCommand(*command);
     if (!output)
         return HandOver(argv);
+    if (output->Rows)
+        return WriteWithRows(*output) ? output->Status : kRunTimeError;
     std::fputs(output->Err.c_str(), stderr);
     return WriteAll(stdout, output->Report.Text(), output->Out) ? output->Status : kRunTimeError;
 }

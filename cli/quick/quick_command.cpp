@@ -213,6 +213,15 @@ std::optional<QuickOutput> RunQuickCommand(const QuickCommand& command)
         QuickOutput output;
         if (!command.CheckFile.empty())
             return CheckQuickly(command, project);
+        const QuickSettings settings = DefaultSettings();
+        // Task 2's list, the longest report, is written while it is searched, after the rest of
+        // the report (which ends with the result's heading before the search).
+        if (command.Run && command.Task == 2 && !command.CrLfReport && !command.PrintStatus
+            && settings.Edit.ShowResult == 1) {
+            output.Rows = std::make_shared<SupportRows>(project.SecondTask);
+            output.Report = BuildReport(settings.Edit, &project);
+            return output;
+        }
         if (command.Run) {
             CBaseTask* task = project.ActiveTask();
             if (!task)
@@ -221,7 +230,6 @@ std::optional<QuickOutput> RunQuickCommand(const QuickCommand& command)
             if (project.Capped())
                 output.Err = std::string(CappedNotice()) + "\n";
         }
-        const QuickSettings settings = DefaultSettings();
         output.Report = BuildReport(settings.Edit, &project);
         if (command.CrLfReport) {
             CrLfWriter writer;

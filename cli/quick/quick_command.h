@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cli/quick/support_rows.h"
 #include "presentation/report_lines.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,12 +37,14 @@ std::optional<QuickCommand> ReadQuickCommand(const std::vector<std::string>& arg
 std::optional<bool> LocaleIsRussian();
 
 // What a quick command writes: standard error first, then the report's lines (each ended with
-// LF) and Out on standard output.
+// LF) and Out on standard output. With Rows, Task 2's list is written after the report's lines,
+// as its search finds it, and the cap's notice, when the list is cut, goes to standard error last.
 struct QuickOutput {
     std::string Err;
     ReportLines Report;
     std::string Out;
     int Status = 0;
+    std::shared_ptr<SupportRows> Rows;
 };
 
 // Carries out the command; nothing when it fails in any way (a file that cannot be read, a bad

@@ -43,17 +43,24 @@ private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-// Seventeen separate edges: 2^17 minimal supports, so a run lists only the first 65535.
-std::string SeventeenEdges()
+// `count` separate edges, 1-2, 3-4, ...: 2^count minimal supports.
+std::string SeparateEdges(int count)
 {
-    std::string text = "34\n";
-    for (int i = 0; i < 34; ++i) {
-        for (int j = 0; j < 34; ++j) {
+    const int n = 2 * count;
+    std::string text = std::to_string(n) + "\n";
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
             text += (i ^ 1) == j ? '1' : '0';
-            text += j < 33 ? ' ' : '\n';
+            text += j < n - 1 ? ' ' : '\n';
         }
     }
     return text;
+}
+
+// Seventeen separate edges: 2^17 minimal supports, so a run lists only the first 65535.
+std::string SeventeenEdges()
+{
+    return SeparateEdges(17);
 }
 
 TEST(CliQuick, EveryCommandGivesTheQtProgramsBytesAndOnlyThoseThatDrawNothingDoWithoutIt)
@@ -77,6 +84,20 @@ TEST(CliQuick, EveryCommandGivesTheQtProgramsBytesAndOnlyThoseThatDrawNothingDoW
           "1\\n1 1 0\\n\",\"graph_hash\":\"\",\"seed\":null,\"date\":\"2026-12-01T10:0";
     const std::string course = folder.Write(
         "anna.course", session + "0:00Z\",\"student\":\"Anna\"}\n" + session + "5:00Z\",\"student\":\"Anna\"}\n");
+    // Eleven vertices (a row of more than one byte of vertices): an edge, a loop, a path, an
+    // isolated vertex, and a loop on a vertex with a neighbour.
+    const std::string mixed = folder.Write("mixed.txt",
+        "11\n0 1 0 0 0 0 0 0 0 0 0\n1 0 0 0 0 0 0 0 0 0 0\n0 0 1 0 0 0 0 0 0 0 0\n0 0 0 0 1 0 0 0 0 0 0\n"
+        "0 0 0 1 0 1 0 0 0 0 0\n0 0 0 0 1 0 0 0 0 0 0\n0 0 0 0 0 0 0 1 0 0 0\n0 0 0 0 0 0 1 0 0 0 0\n"
+        "0 0 0 0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0 0 1 1\n0 0 0 0 0 0 0 0 0 1 0\n");
+    const std::string noVertex = folder.Write("no_vertex.txt", "0\n");
+    // Every pair of 100 vertices joined: each support is all of them but one, so that the rows
+    // show every vertex's place, in both halves of a vertex set, cleared once.
+    std::string complete = "100\n";
+    for (int i = 0; i < 100; ++i)
+        for (int j = 0; j < 100; ++j)
+            complete += std::string(i == j ? "0" : "1") + (j < 99 ? " " : "\n");
+    const std::string hundred = folder.Write("complete100.txt", complete);
     struct Case {
         const char* label;
         std::vector<std::string> args;
@@ -91,6 +112,11 @@ TEST(CliQuick, EveryCommandGivesTheQtProgramsBytesAndOnlyThoseThatDrawNothingDoW
         { "task 4 named, CR LF report", { "--task", "4", Fixture("path3.txt"), "--name", "Граф 1", "--report", "-" },
             english, true },
         { "the cap's notice", { "--task", "2", capped, "--status" }, english, true },
+        // Task 2's list alone is written while it is searched.
+        { "task 2's list as it is found", { "--task", "2", mixed, "--name", "Mixed" }, english, true },
+        { "task 2's list cut, with its notice", { "--task", "2", capped }, english, true },
+        { "task 2 on no vertex", { "--task", "2", noVertex }, english, true },
+        { "task 2's list, 100 vertices", { "--task", "2", hundred }, english, true },
         { "the cap's notice in Russian", { "--task", "2", capped, "--lang", "ru" }, english, true },
         { "Russian from LANG", { "--task", "1", Fixture("triangle.txt"), "--status" }, { { "LANG", "ru_RU.UTF-8" } },
             true },
@@ -167,10 +193,16 @@ TEST(CliQuick, EveryCommandGivesTheQtProgramsBytesAndOnlyThoseThatDrawNothingDoW
 
 TEST(CliQuick, AnOutputThatCannotBeWrittenIsReportedAsTheQtProgramReportsIt)
 {
-    for (const char* language : { "en", "ru" }) {
-        SCOPED_TRACE(language);
-        const std::string command
-            = " --lang " + std::string(language) + " --task 2 '" + Fixture("triangle.txt") + "' --status >/dev/full";
+    TempFolder folder;
+    const std::string capped = folder.Write("capped.txt", SeventeenEdges());
+    // With the status line the whole output is written at once; without it Task 2's list is
+    // written as it is found, and the cut list's notice comes before the message.
+    const std::pair<const char*, std::string> runs[]
+        = { { "en", Fixture("triangle.txt") + "' --status" }, { "ru", Fixture("triangle.txt") + "' --status" },
+              { "en", Fixture("triangle.txt") + "'" }, { "ru", capped + "'" } };
+    for (const auto& [language, rest] : runs) {
+        SCOPED_TRACE(rest);
+        const std::string command = " --lang " + std::string(language) + " --task 2 '" + rest + " >/dev/full";
         const ProcessResult qt = RunShell(std::string("'") + KORVANE_CLI_QT + "'" + command);
         const ProcessResult cli = RunShell("\"$CLI\"" + command);
         EXPECT_EQ(qt.ExitStatus, 1);

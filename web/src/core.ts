@@ -29,6 +29,13 @@ interface StepsSummary {
   texts: string[];
 }
 
+interface StepsOutline {
+  task: number;
+  capped: boolean;
+  outline: string[];
+  count: number;
+}
+
 interface LegendEntry {
   text: string;
   edges: boolean;
@@ -138,6 +145,10 @@ interface CoreProject {
   picture(): Picture;
   inputPicture(): Picture;
   steps(): StepsSummary;
+  // The steps' outline and number without their texts, and the texts of steps first to
+  // first + count - 1 (those of them there are).
+  stepsOutline(): StepsOutline;
+  stepTexts(first: number, count: number): string[];
   stepsText(): string;
   stepAt(k: number): StepView | null;
   answerHint(): string;

@@ -5,6 +5,7 @@
 /// <reference path="core.ts" />
 /// <reference path="language.ts" />
 /// <reference path="lists.ts" />
+/// <reference path="long_list.ts" />
 /// <reference path="picture.ts" />
 /// <reference path="report.ts" />
 /// <reference path="teach.ts" />

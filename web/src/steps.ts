@@ -2,7 +2,8 @@
 
 class StepsView {
   private readonly page: PageContext;
-  private steps: StepsSummary | null = null;
+  private steps: StepsOutline | null = null;
+  private readonly list: LongList;
   private step = 0;
   private playing: number | undefined;
   // The picture of the step shown, which Save step picture writes.
@@ -25,10 +26,7 @@ class StepsView {
       byId(`step-${format}-download`).addEventListener("click", () => {
         if (this.picture) savePicture(`step-${this.step + 1}`, this.picture, format);
       });
-    byId("step-list").addEventListener("click", (event) => {
-      const item = (event.target as HTMLElement).closest("li");
-      if (item) this.goStep(Array.prototype.indexOf.call(item.parentElement!.children, item));
-    });
+    this.list = new LongList(byId("step-list"), (k) => this.goStep(k));
   }
 
   // A new input: its steps from the first.
@@ -55,27 +53,27 @@ class StepsView {
       return;
     }
     if (!this.steps) {
-      this.steps = timed("steps", () => this.page.project.steps());
+      this.steps = timed("steps", () => this.page.project.stepsOutline());
       fillList(byId("outline"), this.steps.outline);
-      fillList(byId("step-list"), this.steps.texts);
+      this.list.set(this.steps.count, (first, count) => this.page.project.stepTexts(first, count));
     }
     this.goStep(this.step);
   }
 
   private goStep(k: number): void {
-    if (!this.steps || this.steps.texts.length === 0) return;
-    this.step = Math.max(0, Math.min(k, this.steps.texts.length - 1));
+    if (!this.steps || this.steps.count === 0) return;
+    this.step = Math.max(0, Math.min(k, this.steps.count - 1));
     const step = timed("step", () => this.page.project.stepAt(this.step));
     if (!step) return;
-    byId("step-position").textContent = this.page.tr("Step %1 of %2", String(this.step + 1), String(this.steps.texts.length));
+    byId("step-position").textContent = this.page.tr("Step %1 of %2", String(this.step + 1), String(this.steps.count));
     byId("step-text").textContent = step.text;
     fillTable(byId<HTMLTableElement>("state-table"), step.state);
     markCurrent(byId("outline"), step.line - 1);
-    markCurrent(byId("step-list"), this.step);
+    this.list.mark(this.step);
     this.picture = step.picture;
     drawPicture(svgById("step-picture"), step.picture);
     fillLegend(byId("step-legend"), step.legend, step.picture.back);
-    if (this.playing !== undefined && this.step === this.steps.texts.length - 1) this.stop();
+    if (this.playing !== undefined && this.step === this.steps.count - 1) this.stop();
   }
 
   private togglePlay(): void {
@@ -84,7 +82,7 @@ class StepsView {
       return;
     }
     if (!this.steps) return;
-    if (this.step >= this.steps.texts.length - 1) this.goStep(0);
+    if (this.step >= this.steps.count - 1) this.goStep(0);
     const delay = Number(byId<HTMLSelectElement>("speed-select").value);
     this.playing = window.setInterval(() => this.goStep(this.step + 1), delay);
     this.showCaption();

@@ -18,6 +18,7 @@ import { checkTeach } from "./teach_checks.mjs";
 import { checkLearn } from "./learn_checks.mjs";
 import { checkGraphEditor } from "./graph_editor_checks.mjs";
 import { checkProjectFiles } from "./project_files_checks.mjs";
+import { checkLongList } from "./long_list_checks.mjs";
 
 const options = {};
 for (let k = 2; k < process.argv.length; k += 2) options[process.argv[k].replace(/^--/, "")] = process.argv[k + 1];
@@ -1163,7 +1164,7 @@ try {
       )
     );
   }
-  const stepCount = await page.$$eval("#step-list > li", (items) => items.length);
+  const stepCount = (await text("#step-position")).replace(/^\D*\d+\D+/, "");
   figures.push(`the Steps view of ${stepCount} steps opened in ${opened.map((t) => t.toFixed(0)).join(" ms, then ")} ms (goal 100 ms)`);
   await page.keyboard.press("End");
   // A verdict on the long search: its first decision, and a wrong one.
@@ -1195,6 +1196,7 @@ try {
   await checkLearn(kit);
   await checkGraphEditor(kit);
   await checkProjectFiles(kit);
+  await checkLongList(kit);
 
   // ---- The same folder from a static web server, on a tablet's screen ----
   const server = createServer((request, response) => {
