@@ -14,6 +14,7 @@
 #include "tutor/graph_editing.h"
 #include "tutor/random_fill.h"
 #include "tutor/task_tutor.h"
+#include "web/binding_values.h"
 #include "web/page_picture.h"
 
 #include <emscripten/bind.h>
@@ -388,18 +389,9 @@ val ExercisingExercise(int task, int vertices, int firstPart, int secondPart, do
     int maxWeight, const std::string& seed, val properties)
 {
     return Guarded([&] {
-        ExerciseOptions options;
-        options.Vertices = vertices;
-        options.FirstPart = firstPart;
-        options.SecondPart = secondPart;
-        options.Density = density;
-        options.MinWeight = minWeight;
-        options.MaxWeight = maxWeight;
+        ExerciseOptions options = ExerciseOptionsOf(vertices, firstPart, secondPart, density, minWeight, maxWeight);
         options.Seed = seed.empty() ? FreshExerciseSeed() : SeedOf(seed);
-        std::vector<std::string> codes;
-        const int count = properties.isArray() ? properties["length"].as<int>() : 0;
-        for (int k = 0; k < count; ++k)
-            codes.push_back(properties[k].as<std::string>());
+        const std::vector<std::string> codes = StringsOf(properties);
         if (const std::string problem = ExerciseProblem(task, options); !problem.empty())
             return Failure(problem);
         if (const std::string problem = ExercisePropertiesProblem(task, options, codes); !problem.empty())

@@ -41,6 +41,7 @@
 #include "tutor/tasks/supports/supports_check.h"
 #include "tutor/worked_example.h"
 #include "web/a11y_binding.h"
+#include "web/binding_values.h"
 #include "web/page_picture.h"
 #include "web/page_settings.h"
 #include "web/page_texts.h"
@@ -212,15 +213,6 @@ val TableObject(const StepTable& table)
         rows.call<void>("push", Array(row));
     object.set("rows", rows);
     return object;
-}
-
-// The bytes of a Uint8Array, as they are: a graph file is 8-bit text in no particular encoding.
-std::string BytesOf(const val& array)
-{
-    std::string bytes(array["length"].as<std::size_t>(), '\0');
-    val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<unsigned char*>(bytes.data())))
-        .call<void>("set", array);
-    return bytes;
 }
 
 // Puts the page's graph text where the graph reader reads files from.
@@ -1030,13 +1022,7 @@ std::uint64_t SeedOf(const std::string& text)
 val Generate(int task, int vertices, int firstPart, int secondPart, double density, int minWeight, int maxWeight,
     const std::string& seed)
 {
-    ExerciseOptions options;
-    options.Vertices = vertices;
-    options.FirstPart = firstPart;
-    options.SecondPart = secondPart;
-    options.Density = density;
-    options.MinWeight = minWeight;
-    options.MaxWeight = maxWeight;
+    ExerciseOptions options = ExerciseOptionsOf(vertices, firstPart, secondPart, density, minWeight, maxWeight);
     try {
         options.Seed = seed.empty() ? FreshExerciseSeed() : SeedOf(seed);
         const std::string problem = ExerciseProblem(task, options);
@@ -1056,22 +1042,13 @@ val Generate(int task, int vertices, int firstPart, int secondPart, double densi
 val UnitExercise(int task, int vertices, int firstPart, int secondPart, double density, int minWeight, int maxWeight,
     const std::string& seed, val properties)
 {
-    ExerciseOptions options;
-    options.Vertices = vertices;
-    options.FirstPart = firstPart;
-    options.SecondPart = secondPart;
-    options.Density = density;
-    options.MinWeight = minWeight;
-    options.MaxWeight = maxWeight;
+    ExerciseOptions options = ExerciseOptionsOf(vertices, firstPart, secondPart, density, minWeight, maxWeight);
     try {
         options.Seed = SeedOf(seed);
         const std::string problem = ExerciseProblem(task, options);
         if (!problem.empty())
             return Result(false, problem);
-        std::vector<std::string> codes;
-        const int count = properties.isArray() ? properties["length"].as<int>() : 0;
-        for (int k = 0; k < count; ++k)
-            codes.push_back(properties[k].as<std::string>());
+        const std::vector<std::string> codes = StringsOf(properties);
         val result = Result(true);
         result.set("text",
             codes.empty() ? GenerateExerciseText(task, options) : GenerateExercising(task, options, codes).Text);
@@ -1109,10 +1086,7 @@ val ScormUnitTexts(int task, int vertices, int firstPart, int secondPart, double
         if (!problem.empty())
             return Result(false, problem);
         DrawScormUnitExercises(unit);
-        std::vector<std::string> names;
-        const int n = pageFiles.isArray() ? pageFiles["length"].as<int>() : 0;
-        for (int k = 0; k < n; ++k)
-            names.push_back(pageFiles[k].as<std::string>());
+        std::vector<std::string> names = StringsOf(pageFiles);
         const std::vector<std::string> files = ScormUnitFiles(std::move(names));
         const std::string title = ScormUnitTitle(unit);
         val order = val::array();

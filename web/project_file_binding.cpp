@@ -7,6 +7,7 @@
 #include "presentation/bmp_bytes.h"
 #include "presentation/options_record.h"
 #include "project/project_file.h"
+#include "web/binding_values.h"
 
 #include <emscripten/bind.h>
 
@@ -35,21 +36,6 @@ val Outcome(bool ok, const std::string& message = {})
     result.set("ok", ok);
     result.set("message", message);
     return result;
-}
-
-val BytesArray(const std::string& bytes)
-{
-    const val view(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
-    // A copy: the view is of the module's memory, which the next call may move.
-    return val::global("Uint8Array").new_(view);
-}
-
-std::string BytesOf(const val& array)
-{
-    std::string bytes(array["length"].as<std::size_t>(), '\0');
-    val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<unsigned char*>(bytes.data())))
-        .call<void>("set", array);
-    return bytes;
 }
 
 void WriteScratch(const std::string& bytes)

@@ -17,6 +17,7 @@
 #include "project/project_steps.h"
 #include "project/project_tasks.h"
 #include "project/saved_session.h"
+#include "tests/web/driver_json.h"
 #include "tutor/course.h"
 #include "tutor/exercise_properties.h"
 #include "tutor/practice_input.h"
@@ -32,23 +33,6 @@
 namespace {
 
 using namespace kv;
-
-std::string Quoted(const std::string& text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-            out += escaped;
-        } else
-            out += c;
-    }
-    return out + '"';
-}
 
 int Choose(const std::string& record, const std::string& today)
 {

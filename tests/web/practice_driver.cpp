@@ -23,6 +23,7 @@
 #include "presentation/settings_table.h"
 #include "project/project_steps.h"
 #include "project/project_tasks.h"
+#include "tests/web/driver_json.h"
 #include "tutor/answer_check.h"
 #include "tutor/practice_input.h"
 #include "tutor/worked_example.h"
@@ -48,23 +49,6 @@ struct FirstSettings {
     CEdit Edit;
     CStatus Status;
 };
-
-std::string Quoted(const std::string& text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-            out += escaped;
-        } else
-            out += c;
-    }
-    return out + '"';
-}
 
 std::string Shown(const PracticeInput& input, const std::vector<PictureTarget>& choices)
 {

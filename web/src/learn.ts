@@ -76,19 +76,12 @@ class LearnView {
     byId("progress-download").addEventListener("click", () =>
       download("progress.jsonl", this.course.text(), "application/json")
     );
-    byId<HTMLInputElement>("progress-input").addEventListener("change", (event) => {
-      const input = event.target as HTMLInputElement;
-      const file = input.files?.[0];
-      input.value = "";
-      if (file)
-        file.text().then(
-          (text) => {
-            this.openProgress(text);
-            fileRead();
-          },
-          () => this.page.say(() => this.page.tr("File access denied."), true)
-        );
-    });
+    page.whenPicked("progress-input", (file) =>
+      page.readPicked(file, (bytes) => {
+        this.openProgress(new TextDecoder().decode(bytes));
+        fileRead();
+      })
+    );
     page.practice.onFinished = () => this.walked();
     page.onView.push((view) => {
       if (view === "learn") this.show();

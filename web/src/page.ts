@@ -116,13 +116,7 @@ class Page implements PageContext {
       const text = byId<HTMLTextAreaElement>("graph-text").value;
       this.startBy((name, task) => this.project.startPasted(name, task, text));
     });
-    byId<HTMLInputElement>("file-input").addEventListener("change", (event) => {
-      const input = event.target as HTMLInputElement;
-      const file = input.files?.[0];
-      if (file) this.openFile(file);
-      // Picked again (for another task, or mended on the disk), the same file is read again.
-      input.value = "";
-    });
+    this.whenPicked("file-input", (file) => this.openFile(file));
     const zone = byId("drop-zone");
     zone.addEventListener("dragover", (event) => {
       event.preventDefault();
@@ -188,16 +182,31 @@ class Page implements PageContext {
     else work();
   }
 
-  // The file's bytes go to the core as they are (a text box would turn its line ends into LF).
-  private openFile(file: File): void {
+  // Each file picked in the file box `inputId`, handed to `use`. The box is emptied, so that the
+  // same file picked again (for another task, or mended on the disk) is read again.
+  whenPicked(inputId: string, use: (file: File) => void): void {
+    const input = byId<HTMLInputElement>(inputId);
+    input.addEventListener("change", () => {
+      const file = input.files?.[0];
+      input.value = "";
+      if (file) use(file);
+    });
+  }
+
+  // The picked file's bytes or text, handed to `use`; a file the browser will not read says so.
+  readPicked(file: File, use: (bytes: Uint8Array) => void): void {
     file.arrayBuffer().then(
-      (buffer) => {
-        const bytes = new Uint8Array(buffer);
-        // A file that cannot be read leaves the text box as it was, with every view.
-        if (this.start(bytes)) byId<HTMLTextAreaElement>("graph-text").value = new TextDecoder().decode(bytes);
-      },
+      (buffer) => use(new Uint8Array(buffer)),
       () => this.say(() => this.tr("File access denied."), true)
     );
+  }
+
+  // The file's bytes go to the core as they are (a text box would turn its line ends into LF).
+  private openFile(file: File): void {
+    this.readPicked(file, (bytes) => {
+      // A file that cannot be read leaves the text box as it was, with every view.
+      if (this.start(bytes)) byId<HTMLTextAreaElement>("graph-text").value = new TextDecoder().decode(bytes);
+    });
   }
 
   // A bad graph leaves the project and every view as they were; the core's message says why.

@@ -133,12 +133,7 @@ class PageFiles {
       this.page.project.setOptions(this.page.core.initialOptions());
       this.applied();
     });
-    byId<HTMLInputElement>("project-input").addEventListener("change", (event) => {
-      const input = event.target as HTMLInputElement;
-      const file = input.files?.[0];
-      if (file) this.openProject(file);
-      input.value = "";
-    });
+    this.page.whenPicked("project-input", (file) => this.openProject(file));
     byId("project-download").addEventListener("click", () => this.whenLoaded(() => this.saveProject()));
     byId("bmp-download").addEventListener("click", () => this.whenLoaded(() => void this.saveBmp()));
     byId("tikz-download").addEventListener("click", () =>
@@ -250,22 +245,19 @@ class PageFiles {
 
   // A bad file leaves the project, its settings and every view as they were.
   private openProject(file: File): void {
-    file.arrayBuffer().then(
-      (buffer) => {
-        const outcome = this.page.project.openProjectFile(new Uint8Array(buffer));
-        document.body.dataset.projects = String(Number(document.body.dataset.projects ?? 0) + 1);
-        if (!outcome.ok) {
-          this.page.say(outcome.message, true);
-          return;
-        }
-        byId<HTMLInputElement>("name-edit").value = this.page.project.name();
-        const task = this.page.project.task();
-        if (task > 0) byId<HTMLSelectElement>("task-select").value = String(task);
-        this.page.opened();
-        this.applied();
-      },
-      () => this.page.say(() => this.page.tr("File access denied."), true)
-    );
+    this.page.readPicked(file, (bytes) => {
+      const outcome = this.page.project.openProjectFile(bytes);
+      document.body.dataset.projects = String(Number(document.body.dataset.projects ?? 0) + 1);
+      if (!outcome.ok) {
+        this.page.say(outcome.message, true);
+        return;
+      }
+      byId<HTMLInputElement>("name-edit").value = this.page.project.name();
+      const task = this.page.project.task();
+      if (task > 0) byId<HTMLSelectElement>("task-select").value = String(task);
+      this.page.opened();
+      this.applied();
+    });
   }
 
   private async saveBmp(): Promise<void> {

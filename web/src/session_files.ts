@@ -24,19 +24,12 @@ class SessionFiles {
     this.page = page;
     this.learn = learn;
     byId("session-download").addEventListener("click", () => this.save());
-    byId<HTMLInputElement>("session-input").addEventListener("change", (event) => {
-      const input = event.target as HTMLInputElement;
-      const file = input.files?.[0];
-      input.value = "";
-      if (file)
-        file.text().then(
-          (text) => {
-            this.open(text);
-            fileRead();
-          },
-          () => this.page.say(() => this.page.tr("File access denied."), true)
-        );
-    });
+    page.whenPicked("session-input", (file) =>
+      page.readPicked(file, (bytes) => {
+        this.open(new TextDecoder().decode(bytes));
+        fileRead();
+      })
+    );
   }
 
   private save(): void {
