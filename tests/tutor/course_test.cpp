@@ -184,9 +184,7 @@ PracticeMode ModeOf(int task)
 
 // Draws the exercise the course chose, lets the student walk it (the method's own move where the
 // student holds no belief about the task) and reads the walk as the course does.
-// `strayed`, when given, tells whether some move was not the method's: wrong, or another way the
-// practice lets pass.
-CourseWalk Walk(const NextExercise& next, const Belief* belief, const std::string& date, bool* strayed = nullptr)
+CourseWalk Walk(const NextExercise& next, const Belief* belief, const std::string& date)
 {
     const ExercisingGraph drawn = GenerateExercising(next.Task, next.Options, next.Properties);
     std::unique_ptr<CBaseGraph> graph;
@@ -202,14 +200,15 @@ CourseWalk Walk(const NextExercise& next, const Belief* belief, const std::strin
         if (!move || !session.Play(*move).IsCorrect())
             session.Show();
     }
-    if (strayed)
-        *strayed = std::any_of(session.Played().begin(), session.Played().end(),
-            [](const PlayedMove& played) { return played.What != MoveVerdict::Outcome::Right; });
     const PracticeScore score = session.Score();
     CourseWalk walk;
     walk.Task = next.Task;
     walk.Properties = drawn.Properties;
-    walk.Flawless = session.Finished() && score.Shown == 0 && score.RightFirstTime == score.Total;
+    // As the course reads a saved session: a move the practice lets pass but the method does not
+    // make keeps the walk from being right at every step.
+    const bool otherWay = std::any_of(session.Played().begin(), session.Played().end(),
+        [](const PlayedMove& played) { return played.What == MoveVerdict::Outcome::Alternative; });
+    walk.Flawless = session.Finished() && score.Shown == 0 && score.RightFirstTime == score.Total && !otherWay;
     if (const std::optional<FoundPattern> pattern = PracticePattern(session))
         walk.Pattern = pattern->What;
     walk.Date = date;
@@ -273,8 +272,8 @@ std::vector<BeliefCase> ExposedBeliefs()
 // Beliefs that only a property made for them tells from the method: on a "tie" whose edges come in
 // the same order by row and by column, on "greedy-short" with a single augmenting path found before
 // any pair is flipped, and on joints that all have a leaf beside them, a holder walks right at every
-// step. A tie broken in column order passes in practice, so the course counts no walk whose moves
-// are named as a belief.
+// step. A tie broken in column order passes in practice, but it is not the method's move, so the
+// walk is not right at every step.
 std::vector<BeliefCase> BeliefsOfTheirOwnProperty()
 {
     return {
@@ -325,9 +324,7 @@ void CourseOfABelief(const BeliefCase& c)
         if (holds) {
             // An exercise with the exposing properties lets no holder of the belief through.
             if (Asks(next, *exposure) && !next.WorkedExample) {
-                // A tie broken another way passes in practice, but moves named as a belief are not
-                // the method's, and the course counts no such walk right at every step.
-                EXPECT_TRUE(!walks.back().Flawless || walks.back().Pattern) << "seed " << next.Options.Seed;
+                EXPECT_FALSE(walks.back().Flawless) << "seed " << next.Options.Seed;
                 // Named as the belief, unless another belief of the task explains the same moves.
                 EXPECT_TRUE(!walks.back().Pattern || walks.back().Pattern == c.What) << "seed " << next.Options.Seed;
             }
@@ -362,8 +359,8 @@ TEST(Course, EveryBeliefIsExposedBeforeMastery)
 }
 
 // The property made for each belief exposes it on every graph that has it: drawn at the course's
-// size from many seeds, the holder makes some move that is not the method's, and the walk is named
-// as the belief unless another belief explains the same moves.
+// size from many seeds, the holder's walk is never right at every step, and most are named as the
+// belief (the others as none, where another belief explains the same moves).
 TEST(Course, EachBeliefsOwnPropertyExposesItOnEveryGraph)
 {
     const struct {
@@ -388,9 +385,8 @@ TEST(Course, EachBeliefsOwnPropertyExposesItOnEveryGraph)
         int named = 0;
         for (std::uint64_t seed = 1; seed <= 60; ++seed) {
             next.Options.Seed = seed;
-            bool strayed = false;
-            const CourseWalk walk = Walk(next, &c.student, kDay, &strayed);
-            EXPECT_TRUE(strayed) << "seed " << seed;
+            const CourseWalk walk = Walk(next, &c.student, kDay);
+            EXPECT_FALSE(walk.Flawless) << "seed " << seed;
             EXPECT_TRUE(!walk.Pattern || *walk.Pattern == c.what) << "seed " << seed;
             named += walk.Pattern == c.what ? 1 : 0;
         }
