@@ -351,10 +351,10 @@ const OptionEntry kOptions[] = {
           KV_TR_NOOP("CliHelp",
               "draw graphs from the seed until one has every property P, at most 1000, and print\n"
               "all the properties it has to standard error as \"Properties: P, ...\"\n"
-              "  1  tie, several-trees, nearest-trap, global-trap\n"
-              "  2  several-sizes, forced-take, loop\n"
-              "  3  greedy-short, long-path, several-paths\n"
-              "  4  busy-non-joint, leaf-joint, disconnected"),
+              "  1  tie, several-trees, nearest-trap, global-trap, column-trap\n"
+              "  2  several-sizes, forced-take, loop, non-busy-support\n"
+              "  3  greedy-short, long-path, several-paths, flip-trap, stray-path\n"
+              "  4  busy-non-joint, leaf-joint, disconnected, leafless-joint"),
           CliPart::Exercise },
         [](Reading& r, const std::string& text) { r.Parsed.Exercising = ParsePropertyList(text); } },
     { { "--output", "FILE", KV_TR_NOOP("CliHelp", "write the graph to FILE (default, or -: standard output)"),

@@ -5,6 +5,7 @@
 #include "tutor/exercise_properties.h"
 #include "tutor/misconceptions.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -38,7 +39,13 @@ CourseWalk CourseWalkOf(const SavedSession& session)
     }
     if (!measured && session.Exercise)
         walk.Properties = session.Exercise->Properties;
-    walk.Flawless = session.Finished && session.Score.Shown == 0 && session.Score.RightFirstTime == session.Score.Total;
+    // A move the practice lets pass but the method does not make (a tie broken another way, another
+    // augmenting path than the labelling's) is not right at every step, whatever belief it follows.
+    const bool otherWay = std::any_of(session.Moves.begin(), session.Moves.end(), [](const MoveRecord& move) {
+        return move.Correct && (move.Kind == VerdictKind::Tie || move.Kind == VerdictKind::OtherPath);
+    });
+    walk.Flawless = session.Finished && session.Score.Shown == 0 && session.Score.RightFirstTime == session.Score.Total
+        && !otherWay;
     walk.Pattern = MisconceptionOfCode(session.Task, session.PatternCode);
     walk.Date = session.Date;
     return walk;

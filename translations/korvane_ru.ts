@@ -857,21 +857,6 @@ Steps window shows it, in place of the view</source>
 как «Seed: S»)</translation>
     </message>
     <message>
-        <source>draw graphs from the seed until one has every property P, at most 1000, and print
-all the properties it has to standard error as &quot;Properties: P, ...&quot;
-  1  tie, several-trees, nearest-trap, global-trap
-  2  several-sizes, forced-take, loop
-  3  greedy-short, long-path, several-paths
-  4  busy-non-joint, leaf-joint, disconnected</source>
-        <translation>строить графы от зерна, пока не выйдет граф со всеми свойствами P (не более 1000
-попыток), и напечатать все его свойства в стандартный поток ошибок
-как «Properties: P, ...»
-  1  tie, several-trees, nearest-trap, global-trap
-  2  several-sizes, forced-take, loop
-  3  greedy-short, long-path, several-paths
-  4  busy-non-joint, leaf-joint, disconnected</translation>
-    </message>
-    <message>
         <source>write the graph to FILE (default, or -: standard output)</source>
         <translation>записать граф в FILE (по умолчанию или при -: стандартный вывод)</translation>
     </message>
@@ -1123,6 +1108,21 @@ share/korvane/web)</source>
                         Файл, который не удалось прочитать, называется в стандартном потоке
                         ошибок, и ничего не выбирается (код 1)
 </translation>
+    </message>
+    <message>
+        <source>draw graphs from the seed until one has every property P, at most 1000, and print
+all the properties it has to standard error as &quot;Properties: P, ...&quot;
+  1  tie, several-trees, nearest-trap, global-trap, column-trap
+  2  several-sizes, forced-take, loop, non-busy-support
+  3  greedy-short, long-path, several-paths, flip-trap, stray-path
+  4  busy-non-joint, leaf-joint, disconnected, leafless-joint</source>
+        <translation>строить графы от зерна, пока не выйдет граф со всеми свойствами P (не более 1000
+попыток), и напечатать все его свойства в стандартный поток ошибок
+как «Properties: P, ...»
+  1  tie, several-trees, nearest-trap, global-trap, column-trap
+  2  several-sizes, forced-take, loop, non-busy-support
+  3  greedy-short, long-path, several-paths, flip-trap, stray-path
+  4  busy-non-joint, leaf-joint, disconnected, leafless-joint</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1624,46 @@ share/korvane/web)</source>
         <source>Exercise %1</source>
         <translation>Упражнение %1</translation>
     </message>
+    <message>
+        <source>column-trap</source>
+        <translation>ничья не по столбцам</translation>
+    </message>
+    <message>
+        <source>non-busy-support</source>
+        <translation>опора без наибольшей степени</translation>
+    </message>
+    <message>
+        <source>flip-trap</source>
+        <translation>выбывшая пара</translation>
+    </message>
+    <message>
+        <source>stray-path</source>
+        <translation>цепь не по паросочетанию</translation>
+    </message>
+    <message>
+        <source>leafless-joint</source>
+        <translation>точка сочленения без висячей</translation>
+    </message>
+    <message>
+        <source>The graph has a tie that the column order breaks otherwise than the method</source>
+        <translation>В графе есть равенство весов, которое порядок по столбцам разрешает не так, как метод</translation>
+    </message>
+    <message>
+        <source>The graph has a minimal support with no vertex of the highest degree</source>
+        <translation>В графе есть минимальная опора без вершины наибольшей степени</translation>
+    </message>
+    <message>
+        <source>The graph has a pair flipped out of the matching that still leads a path to a free vertex</source>
+        <translation>В графе есть пара, выбывшая из паросочетания при чередовании, по которой цепь всё ещё доходит до свободной вершины</translation>
+    </message>
+    <message>
+        <source>The graph has an edge outside the matching that leads a path back to a free vertex</source>
+        <translation>В графе есть ребро вне паросочетания, по которому цепь возвращается и доходит до свободной вершины</translation>
+    </message>
+    <message>
+        <source>The graph has a joint with no leaf neighbour</source>
+        <translation>В графе есть точка сочленения, не смежная ни с одной висячей вершиной</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseProperties</name>
@@ -1734,6 +1774,26 @@ share/korvane/web)</source>
     <message>
         <source>none</source>
         <translation>нет</translation>
+    </message>
+    <message>
+        <source>a joint with no leaf neighbour</source>
+        <translation>точка сочленения без висячих вершин среди соседей</translation>
+    </message>
+    <message>
+        <source>a pair flipped out of the matching that still leads a path to a free vertex</source>
+        <translation>пара, выбывшая из паросочетания при чередовании, по которой цепь всё ещё доходит до свободной вершины</translation>
+    </message>
+    <message>
+        <source>an edge outside the matching that leads a path back to a free vertex</source>
+        <translation>ребро вне паросочетания, по которому цепь возвращается и доходит до свободной вершины</translation>
+    </message>
+    <message>
+        <source>a tie that the column order breaks otherwise than the method</source>
+        <translation>равенство весов, которое порядок по столбцам разрешает не так, как метод</translation>
+    </message>
+    <message>
+        <source>a minimal support with no vertex of the highest degree</source>
+        <translation>минимальная опора без вершины наибольшей степени</translation>
     </message>
 </context>
 <context>

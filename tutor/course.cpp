@@ -113,13 +113,16 @@ Replayed Replay(const std::vector<CourseWalk>& given, std::optional<long> today)
         }
         TaskState& state = replayed.Tasks[walk.Task];
         const PropertySet properties = SetOf(state.All, walk.Properties);
+        // Moves that follow a misconception are not the method's, even where the practice lets them
+        // pass (a tie broken another way): such a walk is not right at every step.
+        const bool flawless = walk.Flawless && !walk.Pattern;
         ++state.Walks;
         state.LastWalk = replayed.Walks;
         state.Met |= properties;
-        state.LastPattern = walk.Flawless ? std::nullopt : walk.Pattern;
+        state.LastPattern = flawless ? std::nullopt : walk.Pattern;
         if (state.Mastered) {
             state.SittingPending = false;
-            if (!walk.Flawless) {
+            if (!flawless) {
                 // A slip on review: back to practice, mastery to be earned again.
                 state.Mastered = false;
                 state.Reviews = 0;
@@ -127,7 +130,7 @@ Replayed Replay(const std::vector<CourseWalk>& given, std::optional<long> today)
                 ++state.Reviews;
                 state.NextReview = day + ReviewInterval(state.Reviews);
             }
-        } else if (walk.Flawless && state.LastFlawless && (properties | state.LastProperties) == Every(state.All)) {
+        } else if (flawless && state.LastFlawless && (properties | state.LastProperties) == Every(state.All)) {
             state.Mastered = true;
             state.MasteredDay = day;
             state.Reviews = 0;
@@ -135,7 +138,7 @@ Replayed Replay(const std::vector<CourseWalk>& given, std::optional<long> today)
             state.SittingPending = true;
             state.OthersSinceMastery = 0;
         }
-        state.LastFlawless = walk.Flawless;
+        state.LastFlawless = flawless;
         state.LastProperties = properties;
     }
     return replayed;
@@ -192,8 +195,8 @@ ExerciseOptions CourseOptions(int task, std::uint64_t seed)
     return options;
 }
 
-// The properties asked if some graph of the course's size has them all, else the first one alone
-// that some graph has, else none.
+// The properties asked if some graph of the course's size has them all, else as many of them as
+// the draws give together: each in the order asked, kept when a graph has it with those kept before.
 std::vector<std::string> Drawable(int task, const ExerciseOptions& options, const std::vector<std::string>& asked)
 {
     const auto draws = [&](const std::vector<std::string>& codes) {
@@ -206,10 +209,13 @@ std::vector<std::string> Drawable(int task, const ExerciseOptions& options, cons
     };
     if (asked.empty() || draws(asked))
         return asked;
-    for (const std::string& code : asked)
-        if (draws({ code }))
-            return { code };
-    return {};
+    std::vector<std::string> kept;
+    for (const std::string& code : asked) {
+        kept.push_back(code);
+        if (!draws(kept))
+            kept.pop_back();
+    }
+    return kept;
 }
 
 void Practice(const TaskState& state, int task, NextExercise& next)

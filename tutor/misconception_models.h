@@ -28,6 +28,9 @@ struct TreeSoFar {
     std::vector<StepEdge> Edges;
 };
 TreeSoFar TreeBefore(const SolutionSteps& steps, std::size_t s, int n);
+// The lightest edge leaving the tree of vertices `in`, a tie taken at the first pair i < j in
+// column order; none when no edge leaves it.
+std::optional<StepEdge> ColumnPick(const WeightMatrix& m, int n, const VertexFlags& in);
 
 // Which of `supports` a belief counts as minimal supports of the graph.
 std::vector<bool> CountedSupports(

@@ -101,23 +101,24 @@ TExerciseForm::TExerciseForm()
         = Caption(this, "ExercisingLabel", QCoreApplication::translate("ExerciseForm", "Exercising:"), 4, 146, 62);
     for (std::size_t k = 0; k < PropertyChecks.size(); ++k) {
         const std::string name = "PropertyCheck" + std::to_string(k + 1);
-        PropertyChecks[k] = Place(new QCheckBox(this), name.c_str(), k % 2 == 0 ? 68 : 158, k < 2 ? 144 : 162, 89, 17);
+        PropertyChecks[k]
+            = Place(new QCheckBox(this), name.c_str(), k % 2 == 0 ? 68 : 158, 144 + 18 * int(k / 2), 89, 17);
     }
     PracticeCheck = Place(new QCheckBox(QCoreApplication::translate("ExerciseForm", "Open in Practice"), this),
-        "PracticeCheck", 68, 182, 177, 17);
+        "PracticeCheck", 68, 200, 177, 17);
     WorkedCheck = Place(new QCheckBox(QCoreApplication::translate("ExerciseForm", "Worked example"), this),
-        "WorkedCheck", 68, 200, 177, 17);
+        "WorkedCheck", 68, 218, 177, 17);
     WorkedCheck->setToolTip(QCoreApplication::translate("ExerciseForm",
         "Practice with the first steps worked for you: all of them for the first "
         "exercise, then half, then none"));
     PracticeCheck->setToolTip(QCoreApplication::translate(
         "ExerciseForm", "Make the method's steps on the new graph yourself, each one checked"));
-    Bevel1 = Place(new QFrame(this), "Bevel1", 4, 220, 241, 3);
+    Bevel1 = Place(new QFrame(this), "Bevel1", 4, 238, 241, 3);
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     CancelButton = Place(
-        new QPushButton(QCoreApplication::translate("ExerciseForm", "Cancel"), this), "CancelButton", 108, 227, 65, 21);
+        new QPushButton(QCoreApplication::translate("ExerciseForm", "Cancel"), this), "CancelButton", 108, 245, 65, 21);
     OkButton
-        = Place(new QPushButton(QCoreApplication::translate("ExerciseForm", "OK"), this), "OkButton", 180, 227, 65, 21);
+        = Place(new QPushButton(QCoreApplication::translate("ExerciseForm", "OK"), this), "OkButton", 180, 245, 65, 21);
     for (QPushButton* button : { NewSeedButton, CancelButton, OkButton })
         button->setAutoDefault(false);
     // Enter in any box presses OK.
@@ -189,7 +190,7 @@ void TExerciseForm::FitTexts()
     // The dialog is as wide as its widest row; the buttons stay at its right.
     int right = 245;
     for (QWidget* control : std::initializer_list<QWidget*> { TaskComboBox, SecondPartEdit, NewSeedButton,
-             PropertyChecks[1], PropertyChecks[3], PracticeCheck, WorkedCheck })
+             PropertyChecks[1], PropertyChecks[3], PropertyChecks[5], PracticeCheck, WorkedCheck })
         right = std::max(right, control->x() + control->width());
     const int width = right + 4;
     Bevel1->resize(width - 8, Bevel1->height());
@@ -197,7 +198,7 @@ void TExerciseForm::FitTexts()
         button->resize(std::max(65, FittingWidth(*button)), button->height());
     OkButton->move(width - 4 - OkButton->width(), OkButton->y());
     CancelButton->move(OkButton->x() - 7 - CancelButton->width(), CancelButton->y());
-    setFixedSize(width, 252);
+    setFixedSize(width, 270);
 }
 
 void TExerciseForm::showEvent(QShowEvent* event)

@@ -45,7 +45,7 @@ public:
     QPushButton* NewSeedButton;
     QLabel* ExercisingLabel;
     // The task's properties in their order, PropertyCheck1..4; those past the task's own are hidden.
-    std::array<QCheckBox*, 4> PropertyChecks {};
+    std::array<QCheckBox*, 6> PropertyChecks {};
     QCheckBox* PracticeCheck;
     // Open in Practice as a worked example, faded over the exercises made one after another.
     QCheckBox* WorkedCheck;

@@ -106,8 +106,8 @@ TEST(CliGenerate, ExercisingRefusesWhatCannotBeAndGivesUpAfterItsDraws)
             "korvane-cli: An exercise for Task 4 with busy-non-joint, leaf-joint and disconnected needs at least 6 "
             "vertices.\n" },
         { { "--generate", "2", "--exercising", "tie" }, 2,
-            "korvane-cli: 'tie' is not a property of Task 2's exercises, which are several-sizes, forced-take and "
-            "loop.\n" },
+            "korvane-cli: 'tie' is not a property of Task 2's exercises, which are several-sizes, forced-take, loop "
+            "and non-busy-support.\n" },
         { { "--generate", "2", "--exercising", "loop,,forced-take" }, 2,
             "korvane-cli: --exercising takes property names separated by commas, such as tie,several-trees.\n" },
         { { "--task", "1", "g.txt", "--exercising", "tie" }, 2,

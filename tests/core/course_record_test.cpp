@@ -66,6 +66,13 @@ TEST(CourseWalkOf, AShownStepOrAnUnfinishedWalkIsNotFlawlessAndAnUnknownPatternI
     SavedSession unfinished = Walked(true, "", "2026-12-01");
     unfinished.Finished = false;
     EXPECT_FALSE(CourseWalkOf(unfinished).Flawless);
+    // Every step passed, but one by a tie broken another way, or by another augmenting path than
+    // the labelling's: not the method's move.
+    for (const VerdictKind kind : { VerdictKind::Tie, VerdictKind::OtherPath }) {
+        SavedSession otherWay = Walked(true, "", "2026-12-01");
+        otherWay.Moves.push_back({ 2, "2-3", true, kind, "As light.", std::string("1-3") });
+        EXPECT_FALSE(CourseWalkOf(otherWay).Flawless);
+    }
     // A code of another task's belief, or none known.
     EXPECT_EQ(CourseWalkOf(Walked(false, "not-alternating", "2026-12-01")).Pattern, std::nullopt);
     // With no graph kept, the exercise's asked properties stand for it.

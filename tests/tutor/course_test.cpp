@@ -204,7 +204,11 @@ CourseWalk Walk(const NextExercise& next, const Belief* belief, const std::strin
     CourseWalk walk;
     walk.Task = next.Task;
     walk.Properties = drawn.Properties;
-    walk.Flawless = session.Finished() && score.Shown == 0 && score.RightFirstTime == score.Total;
+    // As the course reads a saved session: a move the practice lets pass but the method does not
+    // make keeps the walk from being right at every step.
+    const bool otherWay = std::any_of(session.Played().begin(), session.Played().end(),
+        [](const PlayedMove& played) { return played.What == MoveVerdict::Outcome::Alternative; });
+    walk.Flawless = session.Finished() && score.Shown == 0 && score.RightFirstTime == score.Total && !otherWay;
     if (const std::optional<FoundPattern> pattern = PracticePattern(session))
         walk.Pattern = pattern->What;
     walk.Date = date;
@@ -265,13 +269,12 @@ std::vector<BeliefCase> ExposedBeliefs()
     };
 }
 
-// Beliefs that a graph with their exposing properties does not always tell from the method, so a
-// holder can walk such an exercise right at every step and master the task:
-// - column ties: a "tie" whose edges come in the same order by row and by column;
-// - a path not flipped: "greedy-short" with a single augmenting path, found before any pair is
-//   flipped;
-// - leaf neighbours as joints: none of Task 4's properties asks for a joint without a leaf beside it.
-std::vector<BeliefCase> BeliefsNotYetExposed()
+// Beliefs that only a property made for them tells from the method: on a "tie" whose edges come in
+// the same order by row and by column, on "greedy-short" with a single augmenting path found before
+// any pair is flipped, and on joints that all have a leaf beside them, a holder walks right at every
+// step. A tie broken in column order passes in practice, but it is not the method's move, so the
+// walk is not right at every step.
+std::vector<BeliefCase> BeliefsOfTheirOwnProperty()
 {
     return {
         { Misconception::ColumnTies, ColumnTieMove },
@@ -319,11 +322,11 @@ void CourseOfABelief(const BeliefCase& c)
         }
         walks.push_back(Walk(next, holds ? &c.Student : nullptr, kDay));
         if (holds) {
-            // An exercise with the exposing properties lets no holder of the belief through, and
-            // the walk's moves are named as the belief.
+            // An exercise with the exposing properties lets no holder of the belief through.
             if (Asks(next, *exposure) && !next.WorkedExample) {
                 EXPECT_FALSE(walks.back().Flawless) << "seed " << next.Options.Seed;
-                EXPECT_EQ(walks.back().Pattern, c.What) << "seed " << next.Options.Seed;
+                // Named as the belief, unless another belief of the task explains the same moves.
+                EXPECT_TRUE(!walks.back().Pattern || walks.back().Pattern == c.What) << "seed " << next.Options.Seed;
             }
             if (walks.back().Pattern == c.What)
                 ++told;
@@ -339,7 +342,7 @@ void CourseOfABelief(const BeliefCase& c)
 TEST(Course, AStudentWhoHoldsAMisconceptionIsGivenExposingExercisesUntilItIsGoneThenMasters)
 {
     std::set<Misconception> modelled;
-    for (const auto& list : { ExposedBeliefs(), BeliefsNotYetExposed() })
+    for (const auto& list : { ExposedBeliefs(), BeliefsOfTheirOwnProperty() })
         for (const BeliefCase& c : list)
             modelled.insert(c.What);
     for (int task = 1; task <= 4; ++task)
@@ -349,11 +352,46 @@ TEST(Course, AStudentWhoHoldsAMisconceptionIsGivenExposingExercisesUntilItIsGone
         CourseOfABelief(c);
 }
 
-// Fails today: a holder of each of these beliefs masters the task (see BeliefsNotYetExposed).
-TEST(Course, DISABLED_EveryBeliefIsExposedBeforeMastery)
+TEST(Course, EveryBeliefIsExposedBeforeMastery)
 {
-    for (const BeliefCase& c : BeliefsNotYetExposed())
+    for (const BeliefCase& c : BeliefsOfTheirOwnProperty())
         CourseOfABelief(c);
+}
+
+// The property made for each belief exposes it on every graph that has it: drawn at the course's
+// size from many seeds, the holder's walk is never right at every step, and most are named as the
+// belief (the others as none, where another belief explains the same moves).
+TEST(Course, EachBeliefsOwnPropertyExposesItOnEveryGraph)
+{
+    const struct {
+        Misconception what;
+        Belief student;
+        const char* property;
+    } cases[] = {
+        { Misconception::ColumnTies, ColumnTieMove, "column-trap" },
+        { Misconception::PathNotFlipped, UnflippedMove, "flip-trap" },
+        { Misconception::NotAlternating, NotAlternatingMove, "stray-path" },
+        { Misconception::HighestDegreeSupport, CountingSupports(Misconception::HighestDegreeSupport),
+            "non-busy-support" },
+        { Misconception::LeafNeighbourJoint, CallingJoints(Misconception::LeafNeighbourJoint), "leafless-joint" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        NextExercise next;
+        next.Task = MisconceptionTask(c.what);
+        next.Options.Vertices = next.Task == 2 ? 7 : 8;
+        next.Options.FirstPart = next.Options.SecondPart = 4;
+        next.Properties = { c.property };
+        int named = 0;
+        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+            next.Options.Seed = seed;
+            const CourseWalk walk = Walk(next, &c.student, kDay);
+            EXPECT_FALSE(walk.Flawless) << "seed " << seed;
+            EXPECT_TRUE(!walk.Pattern || *walk.Pattern == c.what) << "seed " << seed;
+            named += walk.Pattern == c.what ? 1 : 0;
+        }
+        EXPECT_GT(named, 40);
+    }
 }
 
 TEST(Course, AStudentWhoSlipsOnReviewGoesBackToPracticeAndMastersAgain)
@@ -402,23 +440,32 @@ std::vector<std::string> All(int task)
 
 TEST(Course, MasteryNeedsTwoFlawlessWalksInARowThatMeetEveryProperty)
 {
-    // Flawless twice, but no graph with the global trap: Kruskal's order is still untested.
+    // Flawless twice, but no graph with the global trap or a tie that column order breaks
+    // otherwise: Kruskal's order and ties taken by column are still untested.
     std::vector<CourseWalk> walks { Made(1, { "tie", "several-trees" }, true, "2025-03-01"),
         Made(1, { "nearest-trap" }, true, "2025-03-01") };
     EXPECT_FALSE(CourseProgress(walks)[0].Mastered);
     NextExercise next = ChooseNextExercise(walks, "2025-03-01");
     EXPECT_EQ(next.Task, 1);
-    EXPECT_EQ(next.Properties, std::vector<std::string> { "global-trap" });
+    EXPECT_EQ(next.Properties, (std::vector<std::string> { "global-trap", "column-trap" }));
     // A slip between two walks that cover everything breaks the run.
-    walks = { Made(1, { "tie", "several-trees" }, true, "2025-03-01"), Made(1, {}, false, "2025-03-01"),
+    walks = { Made(1, { "tie", "several-trees", "column-trap" }, true, "2025-03-01"), Made(1, {}, false, "2025-03-01"),
         Made(1, { "nearest-trap", "global-trap" }, true, "2025-03-01") };
     EXPECT_FALSE(CourseProgress(walks)[0].Mastered);
-    walks.push_back(Made(1, { "tie", "several-trees" }, true, "2025-03-01"));
+    walks.push_back(Made(1, { "tie", "several-trees", "column-trap" }, true, "2025-03-01"));
     EXPECT_TRUE(CourseProgress(walks)[0].Mastered);
     // Walks of another task in between do not break it.
-    walks = { Made(1, { "tie", "several-trees" }, true, "2025-03-01"), Made(2, {}, false, "2025-03-01"),
+    walks = { Made(1, { "tie", "several-trees", "column-trap" }, true, "2025-03-01"), Made(2, {}, false, "2025-03-01"),
         Made(1, { "nearest-trap", "global-trap" }, true, "2025-03-01") };
     EXPECT_TRUE(CourseProgress(walks)[0].Mastered);
+    // Nor does a walk that every step passed but whose moves follow a belief (ties broken by
+    // column): it does not count, and the next exercise is the one for that belief.
+    walks = { Made(1, { "tie", "several-trees", "column-trap" }, true, "2025-03-01"),
+        Made(1, { "nearest-trap", "global-trap" }, true, "2025-03-01", Misconception::ColumnTies) };
+    EXPECT_FALSE(CourseProgress(walks)[0].Mastered);
+    next = ChooseNextExercise(walks, "2025-03-01");
+    EXPECT_EQ(next.Properties, (std::vector<std::string> { "tie", "column-trap" }));
+    EXPECT_EQ(next.Reason, "This graph has a tie, to be broken as the method breaks it");
 }
 
 TEST(Course, ReviewComesBackAfterOneThreeAndSevenDaysAndASlipSendsItBackToPractice)

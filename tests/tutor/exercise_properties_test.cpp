@@ -39,26 +39,39 @@ const PropertiesCase kCases[] = {
     // 1-2 and 1-3 tie at the start, and either goes with 2-3 (1), which Kruskal takes first.
     { "tie_two_trees", 1, "3\n0 2 2\n2 0 1\n2 1 0\n", { "tie", "several-trees", "global-trap" } },
     { "one_edge", 1, "2\n0 3\n3 0\n", {} },
+    // The tree 1-2 (1), 1-4 (2), 2-3 (2): with 1 and 2 in, 1-4 and 2-3 tie; row order takes 1-4,
+    // column order 2-3.
+    { "column_tie", 1, "4\n0 1 0 2\n1 0 2 0\n0 2 0 0\n2 0 0 0\n", { "tie", "column-trap" } },
+    // 1-2 and 1-3 tie, but 1-2 comes first by row and by column.
+    { "same_order_tie", 1, "3\n0 1 1\n1 0 0\n1 0 0\n", { "tie" } },
     // The path 1-2-3: supports {1, 3} and {2}; with 1 left out, 2 must be taken or 1 is stranded.
-    { "path3", 2, "3\n0 1 0\n1 0 1\n0 1 0\n", { "several-sizes", "forced-take" } },
+    { "path3", 2, "3\n0 1 0\n1 0 1\n0 1 0\n", { "several-sizes", "forced-take", "non-busy-support" } },
     // One edge: with 1 left out, 2 must be taken for 1's sake.
     { "edge", 2, "2\n0 1\n1 0\n", { "forced-take" } },
-    // Isolated vertices must be taken, but only for their own sake.
-    { "isolated", 2, "2\n0 0\n0 0\n", {} },
+    // Isolated vertices must be taken, but only for their own sake; the one support is empty, so it
+    // holds no vertex of the highest degree.
+    { "isolated", 2, "2\n0 0\n0 0\n", { "non-busy-support" } },
     // Vertex 1 has a loop, so it is in every support and needs no chosen neighbour: 2 is taken
     // for its own sake only.
     { "looped", 2, "2\n1 1\n1 0\n", { "loop" } },
     // With looped 1 beside them, 2 must be taken when 3 is left out, for 3's sake.
-    { "looped_beside_an_edge", 2, "3\n1 1 0\n1 0 1\n0 1 0\n", { "forced-take", "loop" } },
-    // Greedy 1-4, 3-5; the one augmenting path, 2, 4, 1, 5, 3, 6, has 5 edges.
-    { "long_path", 3, "3 3\n1 1 0\n1 0 0\n1 1 1\n", { "greedy-short", "long-path" } },
-    // Greedy 1-4; then 2, 4, 1, 5 and 2, 4, 1, 6 both augment it.
-    { "two_paths", 3, "3 3\n1 1 1\n1 0 0\n1 0 0\n", { "greedy-short", "several-paths" } },
+    { "looped_beside_an_edge", 2, "3\n1 1 0\n1 0 1\n0 1 0\n", { "forced-take", "loop", "non-busy-support" } },
+    // Greedy 1-4, 3-5; the one augmenting path, 2, 4, 1, 5, 3, 6, has 5 edges; 2, 4, 3, 6 would go
+    // back along 4-3, of no pair.
+    { "long_path", 3, "3 3\n1 1 0\n1 0 0\n1 1 1\n", { "greedy-short", "long-path", "stray-path" } },
+    // Greedy 1-4; then 2, 4, 1, 5 and 2, 4, 1, 6 both augment it. After 2, 4, 1, 5 is flipped, 3,
+    // 4, 1, 6 would go back along 4-1, a pair flipped out.
+    { "two_paths", 3, "3 3\n1 1 1\n1 0 0\n1 0 0\n", { "greedy-short", "several-paths", "flip-trap" } },
     { "perfect_greedy", 3, "2 2\n1 0\n0 1\n", {} },
     // A triangle with a tail: 3 is the busiest and a joint beside leaf 4; 1 and 2 are not joints.
     { "triangle_tail", 4, "4\n0 1 1 0\n1 0 1 0\n1 1 0 1\n0 0 1 0\n", { "leaf-joint" } },
     { "cycle_and_point", 4, "4\n0 1 1 0\n1 0 1 0\n1 1 0 0\n0 0 0 0\n", { "busy-non-joint", "disconnected" } },
     { "path3_joints", 4, "3\n0 1 0\n1 0 1\n0 1 0\n", { "leaf-joint" } },
+    // The path 1-2-3-4-5: 3 is a joint between vertices of degree 2.
+    { "path5_joints", 4, "5\n0 1 0 0 0\n1 0 1 0 0\n0 1 0 1 0\n0 0 1 0 1\n0 0 0 1 0\n",
+        { "leaf-joint", "leafless-joint" } },
+    // Two triangles sharing vertex 3, the busiest and the one joint, with no leaf anywhere.
+    { "bowtie", 4, "5\n0 1 1 0 0\n1 0 1 0 0\n1 1 0 1 1\n0 0 1 0 1\n0 0 1 1 0\n", { "leafless-joint" } },
 };
 
 TEST(ExerciseProperties, SmallGraphsHaveExactlyTheirs)
@@ -76,7 +89,7 @@ TEST(ExerciseProperties, TaskTwoSizesRefusedAreThoseNoGraphOfThatSizeHas)
 {
     // Every graph of up to 4 vertices, loops included: the fewest vertices a set of Task 2
     // properties is refused below is the size of the smallest graph that has them all.
-    const std::vector<std::string> codes { "several-sizes", "forced-take", "loop" };
+    const std::vector<std::string> codes { "several-sizes", "forced-take", "loop", "non-busy-support" };
     std::vector<int> smallest(std::size_t { 1 } << codes.size(), 0);
     for (int n = 1; n <= 4; ++n) {
         std::vector<std::pair<int, int>> cells;
@@ -185,8 +198,20 @@ TEST(ExerciseProperties, ImpossibleCombinationsAreRefusedWithAReason)
         { 4, 5, 0, 0.4, 9, { "busy-non-joint", "leaf-joint", "disconnected" },
             "An exercise for Task 4 with busy-non-joint, leaf-joint and disconnected needs at least 6 vertices." },
         { 4, 8, 0, 1.0, 9, { "disconnected" }, "An exercise for Task 4 with disconnected needs a density below 1." },
+        { 1, 4, 0, 0.4, 9, { "nearest-trap", "global-trap", "column-trap" },
+            "An exercise for Task 1 with nearest-trap, global-trap and column-trap needs at least 5 vertices." },
+        { 3, 3, 5, 0.4, 9, { "long-path", "flip-trap" },
+            "An exercise for Task 3 with long-path and flip-trap needs at least 4 vertices in each part." },
+        { 3, 2, 5, 0.4, 9, { "stray-path" },
+            "An exercise for Task 3 with stray-path needs at least 3 vertices in each part." },
+        { 4, 6, 0, 0.4, 9, { "busy-non-joint", "disconnected", "leafless-joint" },
+            "An exercise for Task 4 with busy-non-joint, disconnected and leafless-joint needs at least 7 vertices." },
+        { 4, 8, 0, 1.0, 9, { "leafless-joint" },
+            "An exercise for Task 4 with leafless-joint needs a density below 1." },
+        { 4, 7, 0, 0.4, 9, { "busy-non-joint", "leaf-joint", "disconnected", "leafless-joint" }, "" },
         { 4, 8, 0, 0.4, 9, { "tie" },
-            "'tie' is not a property of Task 4's exercises, which are busy-non-joint, leaf-joint and disconnected." },
+            "'tie' is not a property of Task 4's exercises, which are busy-non-joint, leaf-joint, disconnected and "
+            "leafless-joint." },
         { 4, 6, 0, 0.4, 9, { "busy-non-joint", "leaf-joint", "disconnected" }, "" },
     };
     for (const auto& c : cases) {

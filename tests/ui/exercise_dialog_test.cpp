@@ -230,13 +230,13 @@ TEST_F(NewExerciseDialog, TheChosenTasksPropertiesAreCheckBoxesAndTheGraphHasTho
             return captions;
         };
         ChooseTask(1);
-        EXPECT_EQ(shown(), QStringList({ "tie", "several-trees", "nearest-trap", "global-trap" }));
+        EXPECT_EQ(shown(), QStringList({ "tie", "several-trees", "nearest-trap", "global-trap", "column-trap" }));
         EXPECT_EQ(ExerciseForm->PropertyChecks[1]->toolTip(),
             QStringLiteral("The graph has more than one minimum spanning tree"));
         QTest::mouseClick(ExerciseForm->PropertyChecks[0], Qt::LeftButton);
         // Another task's properties start unchecked.
         ChooseTask(4);
-        EXPECT_EQ(shown(), QStringList({ "busy-non-joint", "leaf-joint", "disconnected" }));
+        EXPECT_EQ(shown(), QStringList({ "busy-non-joint", "leaf-joint", "disconnected", "leafless-joint" }));
         EXPECT_TRUE(ExerciseForm->CheckedProperties().empty());
         QTest::mouseClick(ExerciseForm->PropertyChecks[2], Qt::LeftButton);
         EXPECT_EQ(ExerciseForm->CheckedProperties(), std::vector<std::string>({ "disconnected" }));
@@ -318,8 +318,8 @@ TEST_F(NewExerciseDialog, TabReachesEveryControlAndEnterPressesOk)
         order.removeAll(QStringLiteral("qt_spinbox_lineedit"));
         EXPECT_EQ(order,
             (QStringList { "TaskComboBox", "VerticesEdit", "DensityEdit", "SeedEdit", "NewSeedButton", "PropertyCheck1",
-                "PropertyCheck2", "PropertyCheck3", "PropertyCheck4", "PracticeCheck", "WorkedCheck", "CancelButton",
-                "OkButton" }));
+                "PropertyCheck2", "PropertyCheck3", "PropertyCheck4", "PropertyCheck5", "PracticeCheck", "WorkedCheck",
+                "CancelButton", "OkButton" }));
         EXPECT_TRUE(ExerciseForm->OkButton->isDefault());
         ExerciseForm->SeedEdit->setFocus();
         ExerciseForm->SeedEdit->selectAll();

@@ -13,13 +13,14 @@ namespace kv {
 
 namespace {
 
-enum class JointsProperty { BusyNonJoint, LeafJoint, Disconnected };
+enum class JointsProperty { BusyNonJoint, LeafJoint, Disconnected, LeaflessJoint };
 
 // In the order of JointsProperty.
 constexpr PropertyName kProperties[] = {
     { "busy-non-joint", KV_TR_NOOP("ExerciseProperties", "a vertex of the highest degree that is not a joint") },
     { "leaf-joint", KV_TR_NOOP("ExerciseProperties", "a joint with a leaf neighbour") },
     { "disconnected", KV_TR_NOOP("ExerciseProperties", "more than one component") },
+    { "leafless-joint", KV_TR_NOOP("ExerciseProperties", "a joint with no leaf neighbour") },
 };
 
 class Exercises final : public TaskExercises {
@@ -50,9 +51,10 @@ public:
             });
             return reached < n;
         }
-        // Only a vertex with a leaf beside it can be a joint with one, and only degrees of 2 or more
-        // make a busy vertex worth the name; the search for joints is spared otherwise.
-        if ((what == JointsProperty::LeafJoint && !leaf) || (what == JointsProperty::BusyNonJoint && highest < 2))
+        // Only a vertex with a leaf beside it can be a joint with one, only degrees of 2 or more make
+        // a busy vertex worth the name, and a graph of degrees below 2 has no joint; the search for
+        // joints is spared otherwise.
+        if ((what == JointsProperty::LeafJoint && !leaf) || (what != JointsProperty::LeafJoint && highest < 2))
             return false;
         CFourthTask task;
         SolveOnCopy(task, graph);
@@ -60,10 +62,13 @@ public:
             const bool joint = task.Joints.Items[v] != 0;
             if (what == JointsProperty::BusyNonJoint && degree[v] == highest && !joint)
                 return true;
-            if (what == JointsProperty::LeafJoint && joint)
-                for (int u = 1; u <= n; ++u)
-                    if (u != v && PairWeight(m, u, v) != 0 && degree[u] == 1)
-                        return true;
+            if ((what == JointsProperty::LeafJoint || what == JointsProperty::LeaflessJoint) && joint) {
+                bool leafBeside = false;
+                for (int u = 1; u <= n && !leafBeside; ++u)
+                    leafBeside = u != v && PairWeight(m, u, v) != 0 && degree[u] == 1;
+                if (leafBeside == (what == JointsProperty::LeafJoint))
+                    return true;
+            }
         }
         return false;
     }
@@ -73,9 +78,14 @@ public:
         const bool leaf = Holds(asked, JointsProperty::LeafJoint);
         const bool apart = Holds(asked, JointsProperty::Disconnected);
         PropertyNeeds needs;
+        const bool leafless = Holds(asked, JointsProperty::LeaflessJoint);
         needs.Fewest = busy && leaf ? (apart ? 6 : 5) : busy || leaf ? (apart ? 4 : 3) : apart ? 2 : 1;
-        needs.Edges = busy || leaf;
-        needs.Gaps = leaf || apart;
+        // A joint with no leaf beside it has two pieces of two or more around it; a busiest vertex
+        // that is no joint, or another component, takes one more.
+        if (leafless)
+            needs.Fewest = std::max(needs.Fewest, 5 + (busy ? 1 : 0) + (apart ? 1 : 0));
+        needs.Edges = busy || leaf || leafless;
+        needs.Gaps = leaf || apart || leafless;
         return needs;
     }
 };

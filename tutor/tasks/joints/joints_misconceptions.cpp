@@ -43,7 +43,7 @@ namespace {
 const Exposure kExposures[] = {
     { Misconception::DegreeTwoJoint, { "busy-non-joint", "leaf-joint", "disconnected" },
         KV_TR_NOOP("Course", "This graph has busy vertices that are no joints") },
-    { Misconception::LeafNeighbourJoint, { "busy-non-joint", "leaf-joint", "disconnected" },
+    { Misconception::LeafNeighbourJoint, { "leafless-joint" },
         KV_TR_NOOP("Course", "This graph has joints with no leaf beside them") },
     { Misconception::WholeGraphComponents, { "busy-non-joint", "leaf-joint", "disconnected" },
         KV_TR_NOOP("Course", "This graph is in pieces, so a joint is what splits its own piece") },

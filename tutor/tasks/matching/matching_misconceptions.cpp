@@ -49,9 +49,9 @@ std::optional<Misconception> MatchingAnswerMisconception(const CBaseGraph& graph
 namespace {
 
 const Exposure kExposures[] = {
-    { Misconception::NotAlternating, { "long-path" },
+    { Misconception::NotAlternating, { "long-path", "stray-path" },
         KV_TR_NOOP("Course", "This graph needs a long augmenting path, which must alternate") },
-    { Misconception::PathNotFlipped, { "greedy-short" },
+    { Misconception::PathNotFlipped, { "greedy-short", "flip-trap" },
         KV_TR_NOOP("Course", "This graph leaves the greedy pass short, so a path must be flipped") },
     { Misconception::MaximalMatching, { "greedy-short" },
         KV_TR_NOOP("Course", "This graph leaves the greedy pass short of a largest matching") },

@@ -2,6 +2,7 @@
 #include "platform/catalogue.h"
 #include "tutor/exercise_properties.h"
 #include "tutor/graph_walk.h"
+#include "tutor/misconception_models.h"
 #include "tutor/misconceptions.h"
 #include "tutor/tasks/prim/prim_steps.h"
 #include "tutor/tasks/prim/prim_tutor.h"
@@ -14,7 +15,7 @@ namespace kv {
 
 namespace {
 
-enum class PrimProperty { Tie, SeveralTrees, NearestTrap, GlobalTrap };
+enum class PrimProperty { Tie, SeveralTrees, NearestTrap, GlobalTrap, ColumnTrap };
 
 // In the order of PrimProperty.
 constexpr PropertyName kProperties[] = {
@@ -23,6 +24,7 @@ constexpr PropertyName kProperties[] = {
     { "nearest-trap",
         KV_TR_NOOP("ExerciseProperties", "growing from the last added vertex only gives a heavier tree") },
     { "global-trap", KV_TR_NOOP("ExerciseProperties", "the globally lightest edge order differs from Prim's") },
+    { "column-trap", KV_TR_NOOP("ExerciseProperties", "a tie that the column order breaks otherwise than the method") },
 };
 
 std::vector<StepEdge> PrimEdges(const SolutionSteps& steps)
@@ -77,6 +79,24 @@ bool SeveralTrees(const WeightMatrix& m, int n, const std::vector<StepEdge>& tre
     return false;
 }
 
+// Some step's tie goes another way in column order: of the lightest edges leaving the tree, the
+// first in column order is not the first in row order, the edge the method adds.
+bool ColumnTrap(const WeightMatrix& m, int n, const SolutionSteps& steps)
+{
+    beliefs::VertexFlags in {};
+    if (n >= 1)
+        in[1] = true;
+    for (const Step& step : steps.steps) {
+        if (step.kind != FirstStepKind::Add)
+            continue;
+        const WeightedEdge& e = std::get<FirstTaskStep>(step.detail).edge;
+        if (beliefs::ColumnPick(m, n, in) != StepEdge { e.i, e.j })
+            return true;
+        in[e.i] = in[e.j] = true;
+    }
+    return false;
+}
+
 class Exercises final : public TaskExercises {
 public:
     std::span<const PropertyName> Properties() const override { return kProperties; }
@@ -103,6 +123,8 @@ public:
             return EdgesWeight(m, NearestNeighbourTree(graph)) > EdgesWeight(m, prim);
         case PrimProperty::GlobalTrap:
             return KruskalEdges(graph) != prim;
+        case PrimProperty::ColumnTrap:
+            return ColumnTrap(m, n, steps);
         }
         return false;
     }
@@ -112,7 +134,9 @@ public:
         const bool several = Holds(asked, PrimProperty::SeveralTrees);
         PropertyNeeds needs;
         // Weights 1..3 tried on every graph of each size.
-        needs.Fewest = nearest && (several || Holds(asked, PrimProperty::GlobalTrap)) ? 4 : 3;
+        const bool global = Holds(asked, PrimProperty::GlobalTrap);
+        const bool column = Holds(asked, PrimProperty::ColumnTrap);
+        needs.Fewest = column && nearest && global ? 5 : column || (nearest && (several || global)) ? 4 : 3;
         needs.Edges = several || nearest;
         needs.TwoWeights = nearest;
         return needs;

@@ -40,7 +40,7 @@ const Exposure kExposures[] = {
         KV_TR_NOOP("Course", "This graph has a trap for Kruskal's order") },
     { Misconception::NearestNeighbour, { "nearest-trap" },
         KV_TR_NOOP("Course", "This graph has a trap for growing from the vertex added last") },
-    { Misconception::ColumnTies, { "tie" },
+    { Misconception::ColumnTies, { "tie", "column-trap" },
         KV_TR_NOOP("Course", "This graph has a tie, to be broken as the method breaks it") },
 };
 

@@ -3,6 +3,7 @@
 #include "platform/catalogue.h"
 #include "tutor/exercise_properties.h"
 #include "tutor/graph_walk.h"
+#include "tutor/misconception_models.h"
 #include "tutor/recorded_task.h"
 #include "tutor/tasks/supports/supports_tutor.h"
 
@@ -13,7 +14,7 @@ namespace kv {
 
 namespace {
 
-enum class SupportsProperty { SeveralSizes, ForcedTake, Loop };
+enum class SupportsProperty { SeveralSizes, ForcedTake, Loop, NonBusySupport };
 
 // In the order of SupportsProperty.
 constexpr PropertyName kProperties[] = {
@@ -22,6 +23,7 @@ constexpr PropertyName kProperties[] = {
         KV_TR_NOOP(
             "ExerciseProperties", "a vertex the search must take, or another would be left with no chosen neighbour") },
     { "loop", KV_TR_NOOP("ExerciseProperties", "a loop") },
+    { "non-busy-support", KV_TR_NOOP("ExerciseProperties", "a minimal support with no vertex of the highest degree") },
 };
 
 // Ends the search at the first take forced by another vertex: leaving v out would strand a vertex
@@ -111,6 +113,25 @@ bool ForcedTake(const CStandartGraph& graph)
     return watch.Forced;
 }
 
+// Some minimal support holds no vertex of the highest degree (loops not counted in degrees), so one
+// who takes every support to hold such a vertex leaves it out.
+bool NonBusySupport(const CStandartGraph& graph)
+{
+    CSecondTask task;
+    SolveOnCopy(task, graph);
+    const int n = graph.VertexCount();
+    std::vector<std::vector<int>> supports;
+    for (const CSet& support : task.Supports) {
+        std::vector<int>& vertices = supports.emplace_back();
+        for (int v = 1; v <= n; ++v)
+            if (support.Items[v] != 0)
+                vertices.push_back(v);
+    }
+    const std::vector<bool> counted
+        = beliefs::CountedSupports(Misconception::HighestDegreeSupport, supports, graph.Matrix, n);
+    return std::find(counted.begin(), counted.end(), false) != counted.end();
+}
+
 class Exercises final : public TaskExercises {
 public:
     std::span<const PropertyName> Properties() const override { return kProperties; }
@@ -127,6 +148,8 @@ public:
                 if (graph.Matrix[v][v] != 0)
                     return true;
             return false;
+        case SupportsProperty::NonBusySupport:
+            return NonBusySupport(graph);
         }
         return false;
     }
@@ -137,9 +160,15 @@ public:
         PropertyNeeds needs;
         // Loops tried up to 4 vertices. A looped vertex stands apart from the search: the others
         // must show the property alone.
-        needs.Fewest = sizes ? (loop ? 4 : 3) : Holds(asked, SupportsProperty::ForcedTake) ? (loop ? 3 : 2) : 1;
+        const bool nonBusy = Holds(asked, SupportsProperty::NonBusySupport);
+        const bool forced = Holds(asked, SupportsProperty::ForcedTake);
+        needs.Fewest = sizes ? (loop ? 4 : 3) : forced ? (loop ? 3 : 2) : 1;
+        // An edgeless graph's one support is empty; a loop or a forced take needs an edge beside a
+        // vertex that a support can do without.
+        if (nonBusy)
+            needs.Fewest = std::max(needs.Fewest, loop || forced ? 3 : 1);
         needs.Edges = sizes;
-        needs.Gaps = sizes;
+        needs.Gaps = sizes || nonBusy;
         needs.Loops = loop;
         return needs;
     }

@@ -47,7 +47,7 @@ const Exposure kExposures[] = {
         KV_TR_NOOP("Course", "This graph has minimal supports of several sizes, not only the smallest") },
     { Misconception::FirstSupportOnly, { "several-sizes", "forced-take" },
         KV_TR_NOOP("Course", "This graph has more than one minimal support, to be found every one") },
-    { Misconception::HighestDegreeSupport, { "several-sizes", "forced-take" },
+    { Misconception::HighestDegreeSupport, { "several-sizes", "forced-take", "non-busy-support" },
         KV_TR_NOOP("Course", "This graph has minimal supports without its busiest vertex") },
 };
 
