@@ -152,7 +152,7 @@ async function checkExercising(kit) {
     // A change of task shows its own properties, none checked.
     await page.select("#task-select", "4");
     expectEqual(`${language}: Task 4's properties`, await page.$$eval("#exercising-list input", (b) => b.map((e) => `${e.value}:${e.checked}`).join(",")),
-      "busy-non-joint:false,leaf-joint:false,disconnected:false");
+      "busy-non-joint:false,leaf-joint:false,disconnected:false,leafless-joint:false");
     // Open in Practice: the exercise starts in Practice, the session begun.
     await page.$eval("#vertices-edit", (e) => (e.value = "6"));
     await page.click("#open-practice-check");
