@@ -14,9 +14,11 @@ struct CourseWalk {
     int Task = 0;
     // The codes of the task's properties the exercise has.
     std::vector<std::string> Properties;
-    // Finished with every step right at the first move and none shown.
+    // Finished with every step right at the first move and none shown, each the method's own
+    // move (no tie broken another way); a walk whose moves follow a misconception is never
+    // flawless, whatever this says.
     bool Flawless = false;
-    // The misconception the walk's wrong moves followed, if one did.
+    // The misconception the walk's moves followed, if one did.
     std::optional<Misconception> Pattern;
     // When: "YYYY-MM-DD", optionally followed by a time ("2025-03-04T10:15:00Z"); the walks are
     // taken in this order, walks of the same moment in the order given.
@@ -79,8 +81,8 @@ std::vector<TaskProgress> CourseProgress(const std::vector<CourseWalk>& walks);
 //   with the properties that expose it; otherwise one with the properties not met yet (or, on
 //   the way to mastery, those the last walk lacked);
 // - with every task mastered and no review due, the review that comes first.
-// Properties asked together that no graph of the course's size has are dropped to the first
-// that one has.
+// Properties asked together that no graph of the course's size has are cut to as many as the
+// draws give together, in the order asked.
 NextExercise ChooseNextExercise(const std::vector<CourseWalk>& walks, const std::string& today);
 
 } // namespace kv
