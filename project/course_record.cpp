@@ -31,8 +31,13 @@ CourseWalk CourseWalkOf(const SavedSession& session)
     if (!session.Graph.empty()) {
         try {
             const std::unique_ptr<CBaseGraph> graph = ReadSessionGraph(session.Task, session.Graph);
-            walk.Properties = ExercisePropertiesOf(session.Task, *graph);
-            measured = true;
+            // Some properties are tested by a whole search, which takes a large graph a good part
+            // of a second; the course's exercises are small, and a larger graph counts by what its
+            // exercise asked for.
+            if (graph->VertexCount() <= kMeasuredVertices) {
+                walk.Properties = ExercisePropertiesOf(session.Task, *graph);
+                measured = true;
+            }
         } catch (const std::exception&) {
             // A graph the session cannot give back counts by what its exercise asked for.
         }

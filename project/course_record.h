@@ -8,8 +8,12 @@
 
 namespace kv {
 
+// The largest graph whose properties the course tests itself.
+inline constexpr int kMeasuredVertices = 20;
+
 // The walk a saved session was, as the course reads it: its task, the properties its graph has
-// (those the exercise asked for when the session keeps no graph), whether it was finished with
+// (those the exercise asked for when the session keeps no graph, or one of more than
+// kMeasuredVertices vertices), whether it was finished with
 // every step right at the first move and none shown, the misconception its moves followed, and
 // its date.
 CourseWalk CourseWalkOf(const SavedSession& session);

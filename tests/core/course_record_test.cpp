@@ -80,6 +80,14 @@ TEST(CourseWalkOf, AShownStepOrAnUnfinishedWalkIsNotFlawlessAndAnUnknownPatternI
     asked.Graph.clear();
     asked.Exercise = SessionExercise { {}, { "global-trap" } };
     EXPECT_EQ(CourseWalkOf(asked).Properties, std::vector<std::string> { "global-trap" });
+    // So do they for a graph larger than the course's, whose properties would take a whole search
+    // each: a path of 21 vertices, whose own properties are not "global-trap".
+    std::string path = std::to_string(kMeasuredVertices + 1) + "\n";
+    for (int i = 0; i <= kMeasuredVertices; ++i)
+        for (int j = 0; j <= kMeasuredVertices; ++j)
+            path += std::string(i - j == 1 || j - i == 1 ? "1" : "0") + (j < kMeasuredVertices ? " " : "\n");
+    asked.Graph = path;
+    EXPECT_EQ(CourseWalkOf(asked).Properties, std::vector<std::string> { "global-trap" });
 }
 
 } // namespace
