@@ -33,7 +33,6 @@ class PracticeView {
   private worked = 0;
   private readonly page: PageContext;
   // The texts of the steps, for the walk so far.
-  private stepTexts: string[] = [];
   // The moves made in this session, in order: a move file korvane-cli --practice replays.
   private movesPlayed: string[] = [];
   // The practice session on this input: whole supports or steps, and what was done in it.
@@ -115,9 +114,8 @@ class PracticeView {
   private started(): void {
     byId("verdicts").replaceChildren();
     byId("edge-choices").replaceChildren();
-    const steps = this.page.project.steps();
-    fillList(byId("practice-outline"), steps.outline);
-    this.stepTexts = steps.texts;
+    // The outline now; a step's text only once the walk reaches it (a long search has thousands).
+    fillList(byId("practice-outline"), this.page.project.stepsOutline().outline);
     byId("practice-steps").replaceChildren();
   }
 
@@ -256,11 +254,13 @@ class PracticeView {
     // The walk so far: the steps taken, the last one marked.
     const taken = byId("practice-steps");
     while (taken.children.length > state.shown) taken.lastElementChild!.remove();
-    for (let k = taken.children.length; k < state.shown; ++k) {
-      const item = document.createElement("li");
-      item.textContent = this.stepTexts[k] ?? "";
-      taken.appendChild(item);
-    }
+    const have = taken.children.length;
+    if (have < state.shown)
+      for (const text of this.page.project.stepTexts(have, state.shown - have)) {
+        const item = document.createElement("li");
+        item.textContent = text;
+        taken.appendChild(item);
+      }
     markCurrent(taken, state.shown - 1);
     drawPicture(svgById("practice-picture"), state.picture);
     fillLegend(byId("practice-legend"), state.legend, state.picture.back);
