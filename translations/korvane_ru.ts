@@ -2526,6 +2526,54 @@ Replace it?</source>
         <source>Your answer follows %2.</source>
         <translation>Ответ дан %2.</translation>
     </message>
+    <message>
+        <source>Kruskal&apos;s order</source>
+        <translation>Порядок Краскала</translation>
+    </message>
+    <message>
+        <source>The newest vertex&apos;s lightest edge</source>
+        <translation>Лёгкое ребро последней вершины</translation>
+    </message>
+    <message>
+        <source>Ties in column order</source>
+        <translation>Равные веса по столбцам</translation>
+    </message>
+    <message>
+        <source>Only the smallest supports</source>
+        <translation>Только наименьшие опоры</translation>
+    </message>
+    <message>
+        <source>One support and no more</source>
+        <translation>Одна опора, и всё</translation>
+    </message>
+    <message>
+        <source>A support holds a vertex of the highest degree</source>
+        <translation>Опора с вершиной наибольшей степени</translation>
+    </message>
+    <message>
+        <source>Paths that do not alternate</source>
+        <translation>Нечередующиеся цепи</translation>
+    </message>
+    <message>
+        <source>A matching never flipped</source>
+        <translation>Паросочетание не перестраивается</translation>
+    </message>
+    <message>
+        <source>A maximal matching taken for the largest</source>
+        <translation>Максимальное по включению вместо наибольшего</translation>
+    </message>
+    <message>
+        <source>Degree 2 or more makes a joint</source>
+        <translation>Степень 2 и больше — сочленение</translation>
+    </message>
+    <message>
+        <source>Only a leaf&apos;s neighbour is a joint</source>
+        <translation>Сочленение — только сосед висячей вершины</translation>
+    </message>
+    <message>
+        <source>Components counted in the whole graph</source>
+        <translation>Компоненты всего графа</translation>
+    </message>
 </context>
 <context>
     <name>NewForm</name>

@@ -10,13 +10,6 @@ namespace {
 
 constexpr const char* kDash = "\u2014";
 
-// The belief's name: its meaning up to the colon ("Kruskal's order").
-std::string MisconceptionName(Misconception what)
-{
-    const std::string_view meaning = MisconceptionMeaning(what);
-    return std::string(meaning.substr(0, meaning.find(':')));
-}
-
 } // namespace
 
 std::vector<std::string> CourseTableHeadings()
@@ -38,7 +31,7 @@ std::vector<std::string> CourseTableRow(const TaskProgress& progress)
         Format(Tr("Course", "Task %1"), { std::to_string(progress.Task) }),
         std::to_string(progress.Walks),
         Format(Tr("Course", "%1 of %2"), { std::to_string(progress.Met.size()), std::to_string(all) }),
-        progress.LastPattern ? MisconceptionName(*progress.LastPattern) : std::string(kDash),
+        progress.LastPattern ? std::string(MisconceptionName(*progress.LastPattern)) : std::string(kDash),
         std::string(progress.Mastered ? Tr("Course", "yes") : Tr("Course", "no")),
         progress.NextReview.empty() ? std::string(kDash) : progress.NextReview,
     };

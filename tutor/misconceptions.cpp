@@ -28,55 +28,69 @@ struct MisconceptionEntry {
     std::string_view Code;
     // English, looked up in the user's language when asked for.
     const char* Meaning;
+    // Its short name, for a table's cell.
+    const char* Name;
 };
 
 constexpr std::array<MisconceptionEntry, 12> kMisconceptions { {
     { Misconception::KruskalOrder, 1, "kruskal-order",
         KV_TR_NOOP("Misconceptions",
-            "Kruskal's order: the lightest edge of the whole graph, not the lightest one leaving the tree") },
+            "Kruskal's order: the lightest edge of the whole graph, not the lightest one leaving the tree"),
+        KV_TR_NOOP("Misconceptions", "Kruskal's order") },
     { Misconception::NearestNeighbour, 1, "nearest-neighbour",
         KV_TR_NOOP("Misconceptions",
             "the last added vertex's lightest edge: the tree grows along the lightest edge leaving any of its "
             "vertices, "
-            "not only the newest one") },
+            "not only the newest one"),
+        KV_TR_NOOP("Misconceptions", "The newest vertex's lightest edge") },
     { Misconception::ColumnTies, 1, "column-ties",
         KV_TR_NOOP("Misconceptions",
             "the column order for ties: of the lightest crossing edges this course takes the first in row order, not "
-            "in column order") },
+            "in column order"),
+        KV_TR_NOOP("Misconceptions", "Ties in column order") },
     { Misconception::MinimumSupports, 2, "minimum-supports",
         KV_TR_NOOP("Misconceptions",
             "the smallest supports only: every support that no vertex can be dropped from is minimal, whatever its "
-            "size") },
+            "size"),
+        KV_TR_NOOP("Misconceptions", "Only the smallest supports") },
     { Misconception::FirstSupportOnly, 2, "first-support-only",
-        KV_TR_NOOP("Misconceptions", "one support and no more: the task asks for every minimal support") },
+        KV_TR_NOOP("Misconceptions", "one support and no more: the task asks for every minimal support"),
+        KV_TR_NOOP("Misconceptions", "One support and no more") },
     { Misconception::HighestDegreeSupport, 2, "highest-degree-support",
         KV_TR_NOOP("Misconceptions",
             "the rule \"a support must contain a vertex of the highest degree\": a minimal support without one counts "
-            "too") },
+            "too"),
+        KV_TR_NOOP("Misconceptions", "A support holds a vertex of the highest degree") },
     { Misconception::NotAlternating, 3, "not-alternating",
         KV_TR_NOOP("Misconceptions",
             "paths that do not alternate: from the second part back to the first an augmenting path goes only along "
-            "matched edges") },
+            "matched edges"),
+        KV_TR_NOOP("Misconceptions", "Paths that do not alternate") },
     { Misconception::PathNotFlipped, 3, "path-not-flipped",
         KV_TR_NOOP("Misconceptions",
             "a matching never flipped: after an augmenting path the matched edges along it leave the matching and the "
-            "others join it") },
+            "others join it"),
+        KV_TR_NOOP("Misconceptions", "A matching never flipped") },
     { Misconception::MaximalMatching, 3, "maximal-matching",
         KV_TR_NOOP("Misconceptions",
             "the belief that a maximal matching is largest: no edge can be added to it, but an augmenting path can "
-            "still make it larger") },
+            "still make it larger"),
+        KV_TR_NOOP("Misconceptions", "A maximal matching taken for the largest") },
     { Misconception::DegreeTwoJoint, 4, "degree-two-joint",
         KV_TR_NOOP("Misconceptions",
             "the rule \"degree 2 or more means a joint\": a vertex is a joint only when removing it leaves more "
-            "components") },
+            "components"),
+        KV_TR_NOOP("Misconceptions", "Degree 2 or more makes a joint") },
     { Misconception::LeafNeighbourJoint, 4, "leaf-neighbour-joint",
         KV_TR_NOOP("Misconceptions",
             "the rule \"a leaf's neighbour is a joint\", and only it: any vertex whose removal leaves more components "
-            "is a joint, with a leaf beside it or not") },
+            "is a joint, with a leaf beside it or not"),
+        KV_TR_NOOP("Misconceptions", "Only a leaf's neighbour is a joint") },
     { Misconception::WholeGraphComponents, 4, "whole-graph-components",
         KV_TR_NOOP("Misconceptions",
             "components counted in the whole graph: a vertex is a joint when removing it leaves more components than "
-            "the graph had, not whenever the graph without it falls apart") },
+            "the graph had, not whenever the graph without it falls apart"),
+        KV_TR_NOOP("Misconceptions", "Components counted in the whole graph") },
 } };
 
 const MisconceptionEntry& Entry(Misconception misconception)
@@ -687,6 +701,11 @@ std::string_view MisconceptionCode(Misconception misconception)
 std::string_view MisconceptionMeaning(Misconception misconception)
 {
     return Tr("Misconceptions", Entry(misconception).Meaning);
+}
+
+std::string_view MisconceptionName(Misconception misconception)
+{
+    return Tr("Misconceptions", Entry(misconception).Name);
 }
 
 std::optional<FoundPattern> PracticePattern(const PracticeSession& session, const std::vector<int>& lines)

@@ -50,6 +50,8 @@ std::string_view MisconceptionCode(Misconception misconception);
 // What the belief is and what the method does instead: "Kruskal's order: the lightest edge of the
 // whole graph, not the lightest one leaving the tree".
 std::string_view MisconceptionMeaning(Misconception misconception);
+// Its short name, for a table's cell: "Kruskal's order", "Only the smallest supports".
+std::string_view MisconceptionName(Misconception misconception);
 
 // The misconception a student's wrong moves or wrong answer follow.
 struct FoundPattern {
