@@ -6,6 +6,7 @@
 #include "model/CSecondTask.h"
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
+#include "tests/support/global_project.h"
 #include "tutor/tasks/supports/supports_steps.h"
 
 #include <QGuiApplication>

@@ -3,6 +3,7 @@
 // steps included.
 
 #include "project/CProject.h"
+#include "tests/support/global_project.h"
 #include "ui/KV_StepsUnit.h"
 
 #include <QApplication>

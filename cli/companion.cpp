@@ -213,10 +213,8 @@ void Generate(const Arguments& args, CompanionOutput& output)
         WriteFileAtomically(args.OutputFile, text);
 }
 
-void Solve(const Arguments& args, CompanionOutput& output)
+void Solve(const Arguments& args, CompanionOutput& output, CProject& project)
 {
-    CProject& project = *Project;
-
     if (args.TaskNumber == 0)
         project.LoadProject(args.ProjectFile);
     else

@@ -11,6 +11,8 @@
 
 namespace kv {
 
+class CProject;
+
 // What a solved command leaves for standard output and standard error.
 struct CompanionOutput {
     // Standard output: the report's lines (each ended with LF), then Out.
@@ -31,7 +33,7 @@ struct CompanionOutput {
 // The steps (--steps, --step), the answer check (--check) and the practice (--practice) are of
 // the task on the project's input as it was started or opened, whatever the run does; with
 // --steps -, --check or --practice they take standard output in place of the report.
-void Solve(const Arguments& args, CompanionOutput& output);
+void Solve(const Arguments& args, CompanionOutput& output, CProject& project);
 
 // Writes the exercise graph of --generate to its output file, or returns its bytes for standard
 // output. A seed not given is drawn and named in `output.Notices` so the graph can be made again.

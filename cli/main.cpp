@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -115,15 +116,15 @@ int SolveWithProject(const kv::Arguments& args)
 
     kv::WindowRecorder recorder;
     recorder.DrawsPictures = bankPictures || (!args.ImageFile.empty() && args.Step == 0);
-    kv::CreateProject(kv::InitialProjectName(), &recorder, &recorder);
+    const std::unique_ptr<kv::CProject> project = kv::MakeProject(kv::InitialProjectName(), &recorder, &recorder);
     kv::CompanionOutput output;
     int status = 0;
     std::string failure;
     try {
         if (args.What == kv::Arguments::Action::Generate)
-            kv::WriteQuestionBank(args, output);
+            kv::WriteQuestionBank(args, output, *project);
         else
-            kv::Solve(args, output);
+            kv::Solve(args, output, *project);
     } catch (const kv::UsageError& error) {
         status = kUsageError;
         failure = error.what();
@@ -153,7 +154,6 @@ int SolveWithProject(const kv::Arguments& args)
             status = RunTimeFailure(std::string(kv::OutOfMemoryMessage()));
         }
     }
-    kv::DestroyProject();
     return status;
 }
 

@@ -272,9 +272,8 @@ std::string GiftQuestion(const Exercise& exercise, const Question& question)
 
 } // namespace
 
-void WriteQuestionBank(const Arguments& args, CompanionOutput& output)
+void WriteQuestionBank(const Arguments& args, CompanionOutput& output, CProject& project)
 {
-    CProject& project = *Project;
     ExerciseOptions options = args.Exercise;
     if (!args.SeedGiven) {
         options.Seed = FreshExerciseSeed();

@@ -2,6 +2,7 @@
 // redraws and saves what it accepted.
 #include "fuzz/project_state.h"
 #include "fuzz/task_solver.h"
+#include "tests/support/global_project.h"
 
 #include <QGuiApplication>
 

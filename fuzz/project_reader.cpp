@@ -2,6 +2,7 @@
 // the picture view has no area, so nothing is drawn and the reader's own work is what runs.
 // project_file does the same and then draws, saves and runs what was accepted.
 #include "fuzz/project_state.h"
+#include "tests/support/global_project.h"
 
 #include <QGuiApplication>
 

@@ -5,6 +5,7 @@
 #include "fuzz/graph_checks.h"
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
+#include "tests/support/global_project.h"
 
 #include <QImage>
 

@@ -13,8 +13,6 @@
 
 namespace kv {
 
-CProject* Project = nullptr;
-
 CProject::CProject()
 {
     Options.SetOwner(this);
@@ -129,20 +127,6 @@ std::unique_ptr<CProject> MakeProject(const std::string& initialName, MainWindow
         created->Options.ReadFromDialog(*dialog);
     created->Options.Apply();
     return created;
-}
-
-void CreateProject(const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog)
-{
-    // The new tree is built whole before it replaces the old one, so a failure on the way (out
-    // of memory) leaves Project pointing at a live project, never at a deleted one.
-    std::unique_ptr<CProject> created = MakeProject(initialName, window, dialog);
-    delete std::exchange(Project, created.release());
-}
-
-void DestroyProject()
-{
-    delete Project;
-    Project = nullptr;
 }
 
 ProjectSubscription::ProjectSubscription(ProjectSubscription&& other) noexcept

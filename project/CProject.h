@@ -120,19 +120,9 @@ private:
 // drawn as vectors (the shown view planned at the bitmap's size) as SVG or TikZ.
 void SaveShownPicture(const std::string& FileName, PictureFormat format, const CProject& project);
 
-// The open project: empty until the main window is first shown.
-extern CProject* Project;
-
 // A project tree with the initial name and the Options dialog's initial settings, its views drawn
 // once: what a front end that holds its own project makes.
 std::unique_ptr<CProject> MakeProject(
     const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog);
-
-// Builds the project tree with the initial name and the Options dialog's initial settings,
-// and draws the views once.
-void CreateProject(const std::string& initialName, MainWindowPort* window, OptionsDialogPort* dialog);
-
-// Releases the project tree; nothing is saved.
-void DestroyProject();
 
 } // namespace kv

@@ -1,6 +1,7 @@
 #include "platform/errors.h"
 #include "presentation/CImage.h"
 
+#include "tests/support/global_project.h"
 #include "views_fixture.h"
 
 #include <QFile>

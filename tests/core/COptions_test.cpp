@@ -1,5 +1,6 @@
 #include "presentation/COptions.h"
 
+#include "tests/support/global_project.h"
 #include "views_fixture.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "tutor/step_legend.h"
 #include "tutor/task_tutor.h"
 
+#include "tests/support/global_project.h"
 #include "views_fixture.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "presentation/picture_documents.h"
 #include "presentation/picture_plan.h"
 
+#include "tests/support/global_project.h"
 #include "views_fixture.h"
 
 #include <fstream>

@@ -4,6 +4,7 @@
 #include "presentation/picture_plan.h"
 #include "project/project_views.h"
 
+#include "tests/support/global_project.h"
 #include "views_fixture.h"
 
 #include <QImage>

@@ -3,6 +3,7 @@
 #include "presentation/picture_plan.h"
 #include "presentation/step_picture.h"
 
+#include "tests/support/global_project.h"
 #include "views_fixture.h"
 
 #include <fstream>

@@ -2,6 +2,7 @@
 
 #include "tutor/exercise.h"
 
+#include "tests/support/global_project.h"
 #include "views_fixture.h"
 
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "presentation/qt_conversion.h"
 #include "presentation/step_picture.h"
 
+#include "tests/support/global_project.h"
 #include "views_fixture.h"
 
 #include <QFontMetrics>

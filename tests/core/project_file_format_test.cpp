@@ -5,6 +5,7 @@
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
 #include "project/project_file.h"
+#include "tests/support/global_project.h"
 #include "views_fixture.h"
 
 #include <gtest/gtest.h>

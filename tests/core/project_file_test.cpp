@@ -1,6 +1,7 @@
 #include "platform/errors.h"
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
+#include "tests/support/global_project.h"
 #include "views_fixture.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
 #include "project/project_views.h"
+#include "tests/support/global_project.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "project/project_steps.h"
 #include "tutor/tasks/matching/matching_steps.h"
 
+#include "tests/support/global_project.h"
 #include "views_fixture.h"
 
 #include <QSvgRenderer>

@@ -2,6 +2,7 @@
 
 #include "presentation/window_ports.h"
 #include "project/CProject.h"
+#include "tests/support/global_project.h"
 
 #include <gtest/gtest.h>
 

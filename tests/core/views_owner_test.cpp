@@ -3,6 +3,7 @@
 #include "presentation/view_source.h"
 #include "project/project_views.h"
 
+#include "tests/support/global_project.h"
 #include "views_fixture.h"
 
 #include <algorithm>
