@@ -42,6 +42,11 @@ public:
     // kept, with Supports left empty (SupportCount and Capped as Solve sets them): for a check that
     // compares a list with the task's, which needs no more. The observer is not told.
     void SolveEach(const std::function<void(VertexMask)>& found);
+    // SolveEach with the search's subtrees shared out among up to `threads` threads, `found` still
+    // called on this thread in the list's order; with one thread, or a search too small to share,
+    // it is SolveEach itself. An exception thrown by `found` or by the search ends the threads'
+    // work and goes on to the caller.
+    void SolveEachOnThreads(const std::function<void(VertexMask)>& found, unsigned threads);
 
 private:
     // Lets the tests and the benchmarks walk every subset against the acceptance test.
