@@ -1000,7 +1000,7 @@ bool HandOn(SharedSearch& shared, ListPiece& piece)
 
 } // namespace
 
-void CSecondTask::SolveEachOnThreads(const std::function<void(VertexMask)>& found, unsigned threads)
+unsigned CSecondTask::SolveEachOnThreads(const std::function<void(VertexMask)>& found, unsigned threads)
 {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     threads = 1;
@@ -1008,7 +1008,7 @@ void CSecondTask::SolveEachOnThreads(const std::function<void(VertexMask)>& foun
     const int n = Graph.VertexCount();
     if (threads <= 1 || n == 0) {
         SolveEach(found);
-        return;
+        return 1;
     }
     Supports.clear();
     SupportCount = 0;
@@ -1055,6 +1055,7 @@ void CSecondTask::SolveEachOnThreads(const std::function<void(VertexMask)>& foun
         std::rethrow_exception(failure);
     if (SupportCount > 0)
         Current = 1;
+    return static_cast<unsigned>(workers.size()) + 1;
 }
 
 void CSecondTask::Run()
