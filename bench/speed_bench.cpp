@@ -96,12 +96,15 @@ void SearchGraphShared(benchmark::State& state)
     const unsigned cores = std::thread::hardware_concurrency();
     std::vector<VertexMask> found;
     found.reserve(CSecondTask::MaxSupports);
+    unsigned threads = 0;
     for (auto _ : state) {
         found.clear();
-        task.SolveEachOnThreads([&](VertexMask support) { found.push_back(support); }, cores > 2 ? cores - 1 : 1);
+        threads
+            = task.SolveEachOnThreads([&](VertexMask support) { found.push_back(support); }, cores > 2 ? cores - 1 : 1);
         benchmark::DoNotOptimize(found.data());
     }
     state.counters["supports"] = task.SupportCount;
+    state.counters["threads"] = threads;
 }
 
 void ReportGraph(benchmark::State& state)

@@ -12,6 +12,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -193,7 +194,8 @@ struct SharedSearch {
     // How many supports the list has been given: each piece not handed on yet comes after them.
     alignas(64) std::atomic<std::size_t> handedOn { 0 };
     ListHand* hand = nullptr;
-    SharedDeadEnds deadEnds;
+    // Made when the other threads start; until then the first piece keeps a table of its own.
+    std::unique_ptr<SharedDeadEnds> deadEnds;
     // Starts the other threads, once the first piece has found enough sets to be worth sharing.
     std::function<void()> start;
     bool started = false;
@@ -301,7 +303,7 @@ public:
         buffered_ = 0;
         top_ = 0;
         stopped_ = false;
-        deadEnds_.Share(&shared.deadEnds);
+        deadEnds_.Share(shared.deadEnds.get());
         // One rest for each branching a path can pass, at most one a vertex.
         rests_.resize(kMaxVertices + 1);
         piece.chunks.emplace_back();
@@ -587,16 +589,12 @@ private:
             const VertexMask shut = b.open & ~with.open;
             VertexMask other = 0;
             if (HasVertex(witness, k)) {
-                if (HasWitness(without, k, witness, other) && !Aside(without, other, VertexBit(k), with, witness, shut))
+                if (HasWitness(without, k, witness, other) && !Aside(without, other, with, witness, shut, k, false))
                     return;
             } else {
-                if (!HasWitness(with, k, witness, other)) {
-                    DescendShared(without, witness, VertexBit(k));
+                // Whether k can be taken is asked after the subtree without it, as Descend asks it.
+                if (!Aside(without, witness, with, witness, shut, k, true))
                     return;
-                }
-                if (!Aside(without, witness, VertexBit(k), with, other, shut))
-                    return;
-                witness = other;
             }
             gone = shut;
             b = with;
@@ -608,26 +606,58 @@ private:
         Branch branch;
         VertexMask witness = 0;
         VertexMask gone = 0;
+        // The vertex the branching decides.
+        int k = 0;
+        // Whether `witness` is the branch's own, still the parent's (its own not asked for yet), or
+        // the branch was found to have none.
+        enum class Witness { Own, Unasked, None } state = Witness::Own;
         // How many sets the piece had found when the subtree before it was entered.
         std::size_t produced = 0;
         // The piece it became when given away.
         ListPiece* part = nullptr;
     };
 
-    // Searches the subtree `b` with `rest` to come after it; true when this thread goes on with the
-    // rest, false when it was given away (its piece's chunk then follows) or the search stopped.
-    bool Aside(Branch b, VertexMask witness, VertexMask gone, Branch rest, VertexMask restWitness, VertexMask restGone)
+    // Makes the rest's witness its own, if it has one; false when it has none.
+    bool AskWitness(Rest& rest)
     {
-        rests_[top_++] = Rest { rest, restWitness, restGone, produced_, nullptr };
-        DescendShared(b, witness, gone);
-        const Rest done = rests_[--top_];
+        if (rest.state == Rest::Witness::Unasked) {
+            VertexMask own = 0;
+            const bool has = HasWitness(rest.branch, rest.k, rest.witness, own);
+            rest.witness = own;
+            rest.state = has ? Rest::Witness::Own : Rest::Witness::None;
+        }
+        return rest.state == Rest::Witness::Own;
+    }
+
+    // Searches the subtree `b` (k left out) with the rest `rest` to come after it; true when this
+    // thread goes on with the rest (its witness then in `restWitness`), false when it was given
+    // away (its piece's chunk then follows), has no witness, or the search stopped. `unasked` when
+    // `restWitness` is still the parent's.
+    bool Aside(Branch b, VertexMask witness, const Branch& rest, VertexMask& restWitness, VertexMask restGone, int k,
+        bool unasked)
+    {
+        // Kept in place, as the rests never move while a piece is searched.
+        Rest& kept = rests_[static_cast<std::size_t>(top_++)];
+        kept.branch = rest;
+        kept.witness = restWitness;
+        kept.gone = restGone;
+        kept.k = k;
+        kept.state = unasked ? Rest::Witness::Unasked : Rest::Witness::Own;
+        kept.produced = produced_;
+        kept.part = nullptr;
+        DescendShared(b, witness, VertexBit(k));
+        Rest& done = rests_[static_cast<std::size_t>(--top_)];
         if (stopped_)
             return false;
-        if (done.part == nullptr)
-            return true;
-        piece_->chunks.back().part = done.part;
-        piece_->chunks.emplace_back();
-        return false;
+        if (done.part != nullptr) {
+            piece_->chunks.back().part = done.part;
+            piece_->chunks.emplace_back();
+            return false;
+        }
+        if (!AskWitness(done))
+            return false;
+        restWitness = done.witness;
+        return true;
     }
 
     // A subtree of the piece after this many of its sets is deemed worth a thread of its own: the
@@ -656,7 +686,7 @@ private:
             if (position > CSecondTask::MaxSupports)
                 return;
             position += guess;
-            if (rest.part != nullptr)
+            if (rest.part != nullptr || !AskWitness(rest))
                 continue;
             const std::lock_guard<std::mutex> lock(shared_->mutex);
             if (shared_->wanted.load(std::memory_order_relaxed) <= 0)
@@ -701,6 +731,8 @@ private:
             if (produced_ == kWorthSharing && !shared_->started && completions_ >= kWorthSharing
                 && completions_ <= kMostTestsShared * kWorthSharing) {
                 shared_->started = true;
+                shared_->deadEnds = std::make_unique<SharedDeadEnds>();
+                deadEnds_.Share(shared_->deadEnds.get());
                 shared_->start();
             }
             return;
