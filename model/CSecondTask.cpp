@@ -222,6 +222,13 @@ struct ListHand {
     }
 };
 
+// The first piece's sets after which the other threads are started, when those sets took at
+// least as many full witness tests and at most kMostTestsShared times as many: a search that
+// finds its sets with hardly any is quicker alone, its list written as it goes, and one that
+// needs many more lives on its table of dead ends, which one thread keeps the most use of.
+constexpr std::size_t kWorthSharing = 1024;
+constexpr std::size_t kMostTestsShared = 16;
+
 // Observed says whether an observer is told each step; the search without one is compiled apart,
 // so that it pays nothing for the reports.
 template <bool Observed> class SupportSearch {
@@ -710,12 +717,6 @@ private:
     static constexpr std::size_t kGivingCheck = 16;
     // Every so many sets a piece's thread looks whether the list is settled before them.
     static constexpr std::size_t kPieceCheck = 64;
-    // The first piece's sets after which the other threads are started, when those sets took at
-    // least as many full witness tests and at most kMostTestsShared times as many: a search that
-    // finds its sets with hardly any is quicker alone, its list written as it goes, and one that
-    // needs many more lives on its table of dead ends, which one thread keeps the most use of.
-    static constexpr std::size_t kWorthSharing = 1024;
-    static constexpr std::size_t kMostTestsShared = 16;
 
     void EmitShared(VertexMask support)
     {
@@ -1038,7 +1039,8 @@ unsigned CSecondTask::SolveEachOnThreads(const std::function<void(VertexMask)>& 
     threads = 1;
 #endif
     const int n = Graph.VertexCount();
-    if (threads <= 1 || n == 0) {
+    // A graph too small to have that many sets never starts them.
+    if (threads <= 1 || n == 0 || SupportRoom(n) < kWorthSharing) {
         SolveEach(found);
         return 1;
     }
