@@ -15,6 +15,8 @@
 
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace kv {
 
@@ -84,6 +86,28 @@ void SearchGraph(benchmark::State& state)
     state.counters["supports"] = task.SupportCount;
 }
 
+// The search as korvane-cli --task 2 runs it: shared among every core but one, each support handed
+// on in order.
+void SearchGraphShared(benchmark::State& state)
+{
+    NameGraph(state);
+    CSecondTask task;
+    task.Reset();
+    task.Graph = ReadGraph(state);
+    const unsigned cores = std::thread::hardware_concurrency();
+    std::vector<VertexMask> found;
+    found.reserve(CSecondTask::MaxSupports);
+    unsigned threads = 0;
+    for (auto _ : state) {
+        found.clear();
+        threads
+            = task.SolveEachOnThreads([&](VertexMask support) { found.push_back(support); }, cores > 2 ? cores - 1 : 1);
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["supports"] = task.SupportCount;
+    state.counters["threads"] = threads;
+}
+
 void ReportGraph(benchmark::State& state)
 {
     NameGraph(state);
@@ -128,6 +152,7 @@ void StepsGraph(benchmark::State& state)
 } // namespace
 
 BENCHMARK(SearchGraph)->DenseRange(0, kLastGraph)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchGraphShared)->DenseRange(0, kLastGraph)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportGraph)->DenseRange(0, kLastGraph)->Unit(benchmark::kMillisecond);
 BENCHMARK(RunGraph)->DenseRange(0, kLastGraph)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepsGraph)->DenseRange(0, kLastGraph)->Unit(benchmark::kMillisecond);

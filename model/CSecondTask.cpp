@@ -4,10 +4,18 @@
 #include "platform/large_buffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace kv {
@@ -39,10 +47,73 @@ template <typename Visit> inline bool EachVertex(VertexMask mask, Visit visit)
 // The states of a symmetric search known to have no witness, by their open and needy vertices,
 // which alone decide it there. A table of fixed size, made at the first dead end stored: a state
 // that maps to a used slot takes its place, so it remembers recent dead ends and forgets old ones.
-class DeadEnds {
+std::size_t DeadEndSlot(VertexMask open, VertexMask needy, int bits)
+{
+    std::uint64_t h = static_cast<std::uint64_t>(open) * 0x9E3779B97F4A7C15ULL;
+    h ^= static_cast<std::uint64_t>(open >> 64) + (h >> 29);
+    h = (h ^ static_cast<std::uint64_t>(needy)) * 0xBF58476D1CE4E5B9ULL;
+    h ^= static_cast<std::uint64_t>(needy >> 64) + (h >> 31);
+    h *= 0x94D049BB133111EBULL;
+    return static_cast<std::size_t>(h >> (64 - bits));
+}
+
+// The same table for the threads of a shared search, each slot read and written whole: a slot's
+// count is odd while a thread writes it, and a reading thread trusts what it read only when the
+// count was even and the same before and after. A thread that finds a slot being written leaves it.
+class SharedDeadEnds {
 public:
     bool Holds(VertexMask open, VertexMask needy) const
     {
+        const Slot& slot = slots_[DeadEndSlot(open, needy, kBits)];
+        const std::uint64_t before = slot.count.load(std::memory_order_acquire);
+        if ((before & 1) != 0)
+            return false;
+        const std::uint64_t words[4]
+            = { slot.words[0].load(std::memory_order_relaxed), slot.words[1].load(std::memory_order_relaxed),
+                  slot.words[2].load(std::memory_order_relaxed), slot.words[3].load(std::memory_order_relaxed) };
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (slot.count.load(std::memory_order_relaxed) != before)
+            return false;
+        return words[0] == static_cast<std::uint64_t>(open) && words[1] == static_cast<std::uint64_t>(open >> 64)
+            && words[2] == static_cast<std::uint64_t>(needy) && words[3] == static_cast<std::uint64_t>(needy >> 64)
+            && needy != 0;
+    }
+
+    void Add(VertexMask open, VertexMask needy)
+    {
+        Slot& slot = slots_[DeadEndSlot(open, needy, kBits)];
+        std::uint64_t count = slot.count.load(std::memory_order_relaxed);
+        if ((count & 1) != 0 || !slot.count.compare_exchange_strong(count, count + 1, std::memory_order_acquire))
+            return;
+        std::atomic_thread_fence(std::memory_order_release);
+        slot.words[0].store(static_cast<std::uint64_t>(open), std::memory_order_relaxed);
+        slot.words[1].store(static_cast<std::uint64_t>(open >> 64), std::memory_order_relaxed);
+        slot.words[2].store(static_cast<std::uint64_t>(needy), std::memory_order_relaxed);
+        slot.words[3].store(static_cast<std::uint64_t>(needy >> 64), std::memory_order_relaxed);
+        slot.count.store(count + 2, std::memory_order_release);
+    }
+
+private:
+    static constexpr int kBits = 14;
+
+    // An empty slot's needy set is empty, which no stored state has.
+    struct Slot {
+        std::atomic<std::uint64_t> count { 0 };
+        std::array<std::atomic<std::uint64_t>, 4> words {};
+    };
+
+    std::vector<Slot> slots_ = std::vector<Slot>(std::size_t { 1 } << kBits);
+};
+
+class DeadEnds {
+public:
+    // From now on the table is `shared`, which other threads read and write too.
+    void Share(SharedDeadEnds* shared) { shared_ = shared; }
+
+    bool Holds(VertexMask open, VertexMask needy) const
+    {
+        if (shared_ != nullptr)
+            return shared_->Holds(open, needy);
         if (slots_.empty())
             return false;
         const Slot& slot = slots_[SlotOf(open, needy)];
@@ -51,6 +122,10 @@ public:
 
     void Add(VertexMask open, VertexMask needy)
     {
+        if (shared_ != nullptr) {
+            shared_->Add(open, needy);
+            return;
+        }
         if (slots_.empty())
             slots_.resize(kSlots);
         slots_[SlotOf(open, needy)] = { open, needy };
@@ -65,18 +140,94 @@ private:
         VertexMask needy = 0;
     };
 
-    static std::size_t SlotOf(VertexMask open, VertexMask needy)
-    {
-        std::uint64_t h = static_cast<std::uint64_t>(open) * 0x9E3779B97F4A7C15ULL;
-        h ^= static_cast<std::uint64_t>(open >> 64) + (h >> 29);
-        h = (h ^ static_cast<std::uint64_t>(needy)) * 0xBF58476D1CE4E5B9ULL;
-        h ^= static_cast<std::uint64_t>(needy >> 64) + (h >> 31);
-        h *= 0x94D049BB133111EBULL;
-        return static_cast<std::size_t>(h >> 52);
-    }
+    static std::size_t SlotOf(VertexMask open, VertexMask needy) { return DeadEndSlot(open, needy, 12); }
 
     std::vector<Slot> slots_;
+    SharedDeadEnds* shared_ = nullptr;
 };
+
+// A search shared among threads lists its sets in pieces. A piece is a subtree of the search, from
+// a branch and what the search knew there, searched by one thread; while it searches, that thread
+// may give the rest of a branching (the subtree after the one it is in) to a thread with nothing
+// to do, as a piece of its own. The piece's list is then its chunks in order: the sets its own
+// thread found, and between them the pieces given away, each where its subtree comes in the list.
+struct ListPiece;
+
+struct ListChunk {
+    std::vector<VertexMask> sets;
+    // The piece given away after the sets, if any.
+    ListPiece* part = nullptr;
+};
+
+struct ListPiece {
+    VertexMask chosen = 0;
+    VertexMask open = 0;
+    VertexMask dominated = 0;
+    VertexMask needy = 0;
+    VertexMask witness = 0;
+    VertexMask gone = 0;
+    // About how many sets of the list come before the piece, as guessed when it was given away.
+    std::size_t before = 0;
+    // Written by the piece's thread alone until `done`, which is set under the shared mutex.
+    std::vector<ListChunk> chunks;
+    bool done = false;
+};
+
+// Gives the list its supports in order, up to the cap; the one past it only says the list is
+// capped, which ends the whole search.
+struct ListHand;
+
+// What the threads of a shared search share, under `mutex` unless atomic.
+struct SharedSearch {
+    std::mutex mutex;
+    // Every piece, in the order they were made (the first is the whole search).
+    std::deque<ListPiece> pieces;
+    // The pieces made and not taken yet.
+    std::deque<ListPiece*> queue;
+    // The threads with nothing to do, less the pieces queued for them: read at every branch, so
+    // kept on a cache line of its own, which the writes below do not disturb.
+    alignas(64) std::atomic<int> wanted { 0 };
+    alignas(64) std::atomic<bool> stop { false };
+    std::condition_variable work;
+    std::condition_variable pieceDone;
+    std::exception_ptr failure;
+    // How many supports the list has been given: each piece not handed on yet comes after them.
+    alignas(64) std::atomic<std::size_t> handedOn { 0 };
+    ListHand* hand = nullptr;
+    // Made when the other threads start; until then the first piece keeps a table of its own.
+    std::unique_ptr<SharedDeadEnds> deadEnds;
+    // Starts the other threads, once the first piece has found enough sets to be worth sharing.
+    std::function<void()> start;
+    bool started = false;
+};
+
+struct ListHand {
+    CSecondTask& task;
+    const std::function<void(VertexMask)>& found;
+    SharedSearch& shared;
+    std::size_t count = 0;
+
+    bool operator()(VertexMask support)
+    {
+        if (count == CSecondTask::MaxSupports) {
+            task.Capped = true;
+            shared.stop = true;
+            return false;
+        }
+        found(support);
+        // Told the other threads every so many sets: a lower bound is all they need.
+        if (++count % 64 == 0)
+            shared.handedOn.store(count, std::memory_order_relaxed);
+        return true;
+    }
+};
+
+// The first piece's sets after which the other threads are started, when those sets took at
+// least as many full witness tests and at most kMostTestsShared times as many: a search that
+// finds its sets with hardly any is quicker alone, its list written as it goes, and one that
+// needs many more lives on its table of dead ends, which one thread keeps the most use of.
+constexpr std::size_t kWorthSharing = 1024;
+constexpr std::size_t kMostTestsShared = 16;
 
 // Observed says whether an observer is told each step; the search without one is compiled apart,
 // so that it pays nothing for the reports.
@@ -130,6 +281,42 @@ public:
         VertexMask witness = 0;
         if (Complete(root_, witness))
             Descend(root_, witness, 0);
+    }
+
+    // The whole search as the first piece of `shared`, its sets handed on to the list as they are
+    // found until it first gives a subtree away.
+    void RunShared(SharedSearch& shared)
+    {
+        static_assert(!Observed);
+        ListPiece& piece = shared.pieces.emplace_back();
+        if (!Complete(root_, piece.witness))
+            return;
+        piece.chosen = root_.chosen;
+        piece.open = root_.open;
+        piece.dominated = root_.dominated;
+        piece.needy = root_.needy;
+        SearchPiece(shared, piece, true);
+    }
+
+    // Searches `piece` into its chunks; `first` for the first piece, whose sets up to the first
+    // subtree given away go to the list at once.
+    void SearchPiece(SharedSearch& shared, ListPiece& piece, bool first = false)
+    {
+        static_assert(!Observed);
+        shared_ = &shared;
+        piece_ = &piece;
+        first_ = first;
+        produced_ = 0;
+        buffered_ = 0;
+        top_ = 0;
+        stopped_ = false;
+        deadEnds_.Share(shared.deadEnds.get());
+        // One rest for each branching a path can pass, at most one a vertex.
+        rests_.resize(kMaxVertices + 1);
+        piece.chunks.emplace_back();
+        DescendShared(Branch { piece.chosen, piece.open, piece.dominated, piece.needy }, piece.witness, piece.gone);
+        shared_ = nullptr;
+        piece_ = nullptr;
     }
 
 private:
@@ -237,6 +424,8 @@ private:
     // goes on from the one found.
     bool Complete(Branch b, VertexMask& witness)
     {
+        if constexpr (!Observed)
+            ++completions_;
         for (;;) {
             if (b.needy == 0) {
                 if (!symmetric_)
@@ -386,6 +575,181 @@ private:
         }
     }
 
+    // Descend for a piece of a shared search: the same decisions in the same order, the branch
+    // after each subtree entered kept where another thread may be given it.
+    void DescendShared(Branch b, VertexMask witness, VertexMask gone)
+    {
+        for (;;) {
+            if (stopped_)
+                return;
+            if (forcing_ && gone != 0)
+                DecideForcedAfter(b, gone, witness);
+            if (b.open == 0) {
+                EmitShared(FirstVertices(n_) & ~b.chosen);
+                return;
+            }
+            const int k = LowestVertex(b.open);
+            if (symmetric_ && !HasVertex(witness, k) && !HasVertex(b.dominated, k) && (dominators_[k] & witness) == 0)
+                witness |= VertexBit(k);
+            const Branch without = Exclude(b, k);
+            const Branch with = Choose(b, k);
+            const VertexMask shut = b.open & ~with.open;
+            VertexMask other = 0;
+            if (HasVertex(witness, k)) {
+                if (HasWitness(without, k, witness, other) && !Aside(without, other, with, witness, shut, k, false))
+                    return;
+            } else {
+                // Whether k can be taken is asked after the subtree without it, as Descend asks it.
+                if (!Aside(without, witness, with, witness, shut, k, true))
+                    return;
+            }
+            gone = shut;
+            b = with;
+        }
+    }
+
+    // The branch taken after a subtree: what the loop of DescendShared goes on with.
+    struct Rest {
+        Branch branch;
+        VertexMask witness = 0;
+        VertexMask gone = 0;
+        // The vertex the branching decides.
+        int k = 0;
+        // Whether `witness` is the branch's own, still the parent's (its own not asked for yet), or
+        // the branch was found to have none.
+        enum class Witness { Own, Unasked, None } state = Witness::Own;
+        // How many sets the piece had found when the subtree before it was entered.
+        std::size_t produced = 0;
+        // The piece it became when given away.
+        ListPiece* part = nullptr;
+    };
+
+    // Makes the rest's witness its own, if it has one; false when it has none.
+    bool AskWitness(Rest& rest)
+    {
+        if (rest.state == Rest::Witness::Unasked) {
+            VertexMask own = 0;
+            const bool has = HasWitness(rest.branch, rest.k, rest.witness, own);
+            rest.witness = own;
+            rest.state = has ? Rest::Witness::Own : Rest::Witness::None;
+        }
+        return rest.state == Rest::Witness::Own;
+    }
+
+    // Searches the subtree `b` (k left out) with the rest `rest` to come after it; true when this
+    // thread goes on with the rest (its witness then in `restWitness`), false when it was given
+    // away (its piece's chunk then follows), has no witness, or the search stopped. `unasked` when
+    // `restWitness` is still the parent's.
+    bool Aside(Branch b, VertexMask witness, const Branch& rest, VertexMask& restWitness, VertexMask restGone, int k,
+        bool unasked)
+    {
+        // Kept in place, as the rests never move while a piece is searched.
+        Rest& kept = rests_[static_cast<std::size_t>(top_++)];
+        kept.branch = rest;
+        kept.witness = restWitness;
+        kept.gone = restGone;
+        kept.k = k;
+        kept.state = unasked ? Rest::Witness::Unasked : Rest::Witness::Own;
+        kept.produced = produced_;
+        kept.part = nullptr;
+        DescendShared(b, witness, VertexBit(k));
+        Rest& done = rests_[static_cast<std::size_t>(--top_)];
+        if (stopped_)
+            return false;
+        if (done.part != nullptr) {
+            piece_->chunks.back().part = done.part;
+            piece_->chunks.emplace_back();
+            return false;
+        }
+        if (!AskWitness(done))
+            return false;
+        restWitness = done.witness;
+        return true;
+    }
+
+    // A subtree of the piece after this many of its sets is deemed worth a thread of its own: the
+    // rest of a branching whose first subtree has found them already.
+    static constexpr std::size_t kWorthGiving = 2048;
+
+    // Gives the innermost rest worth it to a thread that has nothing to do: the nearest one in the
+    // list's order, as the list may end at the cap before those further on.
+    void GiveAway()
+    {
+        if (produced_ < kWorthGiving)
+            return;
+        // The rests were kept in the order of the sets found, so the innermost worth giving is found
+        // by halving.
+        const auto worth = std::upper_bound(rests_.begin(), rests_.begin() + top_, produced_ - kWorthGiving,
+            [](std::size_t produced, const Rest& rest) { return produced < rest.produced; });
+        // Where each rest comes in the list is guessed from the sets found so far: each rest
+        // inside it about as large as the subtree before it has found. A rest past the cap by that
+        // guess is left, and so are those further on, as the list most likely ends before them.
+        std::size_t position = piece_->before + produced_;
+        for (auto inner = rests_.begin() + top_; inner != worth;)
+            position += produced_ - (--inner)->produced;
+        for (auto at = worth; at != rests_.begin();) {
+            Rest& rest = *--at;
+            const std::size_t guess = produced_ - rest.produced;
+            if (position > CSecondTask::MaxSupports)
+                return;
+            position += guess;
+            if (rest.part != nullptr || !AskWitness(rest))
+                continue;
+            const std::lock_guard<std::mutex> lock(shared_->mutex);
+            if (shared_->wanted.load(std::memory_order_relaxed) <= 0)
+                return;
+            ListPiece& part = shared_->pieces.emplace_back();
+            part.chosen = rest.branch.chosen;
+            part.open = rest.branch.open;
+            part.dominated = rest.branch.dominated;
+            part.needy = rest.branch.needy;
+            part.witness = rest.witness;
+            part.gone = rest.gone;
+            part.before = position - guess;
+            rest.part = &part;
+            shared_->queue.push_back(&part);
+            shared_->wanted.fetch_sub(1, std::memory_order_relaxed);
+            shared_->work.notify_one();
+            return;
+        }
+    }
+
+    static constexpr std::size_t kGivingCheck = 16;
+    // Every so many sets a piece's thread looks whether the list is settled before them.
+    static constexpr std::size_t kPieceCheck = 64;
+
+    void EmitShared(VertexMask support)
+    {
+        // Whether a rest is worth giving changes only with the sets found, so it is looked at only
+        // here, every few sets.
+        if (++produced_ % kGivingCheck == 0 && shared_->wanted.load(std::memory_order_relaxed) > 0)
+            GiveAway();
+        if (first_ && piece_->chunks.size() == 1) {
+            if (!(*shared_->hand)(support)) {
+                stopped_ = true;
+                return;
+            }
+            if (produced_ == kWorthSharing && !shared_->started && completions_ >= kWorthSharing
+                && completions_ <= kMostTestsShared * kWorthSharing) {
+                shared_->started = true;
+                shared_->deadEnds = std::make_unique<SharedDeadEnds>();
+                deadEnds_.Share(shared_->deadEnds.get());
+                shared_->start();
+            }
+            return;
+        }
+        if (buffered_ % kPieceCheck == 0
+            && (shared_->stop.load(std::memory_order_relaxed)
+                || shared_->handedOn.load(std::memory_order_relaxed) + buffered_ > CSecondTask::MaxSupports)) {
+            // The list holds at most the cap, and one set past it says it is capped: nothing of
+            // this piece from here on is read.
+            stopped_ = true;
+            return;
+        }
+        piece_->chunks.back().sets.push_back(support);
+        ++buffered_;
+    }
+
     // Whether `after`, the branch that decides k the other way than `witness` does, has a witness
     // of its own, stored in `other`. On a symmetric matrix the parent's witness mostly needs only
     // mending where deciding k touched it; the search runs afresh only when mending fails.
@@ -518,6 +882,17 @@ private:
     bool forcing_ = false;
     DeadEnds deadEnds_;
     bool stopped_ = false;
+    // How many witness tests ran the full search, for the shared search's start.
+    std::size_t completions_ = 0;
+    // While a piece of a shared search is searched: what the threads share, the piece, whether it
+    // is the first, its sets found and those kept in its chunks, and the rests to come.
+    SharedSearch* shared_ = nullptr;
+    ListPiece* piece_ = nullptr;
+    bool first_ = false;
+    std::size_t produced_ = 0;
+    std::size_t buffered_ = 0;
+    int top_ = 0;
+    std::vector<Rest> rests_;
 };
 
 } // namespace
@@ -599,6 +974,122 @@ void CSecondTask::SolveEach(const std::function<void(VertexMask)>& found)
         SupportSearch<false>(Graph, n, *this, &found).Run();
     if (SupportCount > 0)
         Current = 1;
+}
+
+namespace {
+
+// What each thread but the first does: takes the pieces given away, one at a time, and searches
+// each, until the search ends.
+void SearchPieces(const SupportSearch<false>& prepared, SharedSearch& shared)
+{
+    SupportSearch<false> search = prepared;
+    std::unique_lock<std::mutex> lock(shared.mutex);
+    for (;;) {
+        shared.wanted.fetch_add(1, std::memory_order_relaxed);
+        shared.work.wait(lock, [&] { return shared.stop || !shared.queue.empty(); });
+        if (shared.stop)
+            return;
+        ListPiece& piece = *shared.queue.front();
+        shared.queue.pop_front();
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            search.SearchPiece(shared, piece);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure && !shared.failure) {
+            shared.failure = failure;
+            shared.stop = true;
+        }
+        piece.done = true;
+        shared.pieceDone.notify_all();
+    }
+}
+
+// Hands on the sets of `piece` after its first chunk's, and of the pieces it gave away, in order,
+// each given-away piece once its thread is done; false when the list is capped or a thread failed.
+bool HandOn(SharedSearch& shared, ListPiece& piece)
+{
+    for (ListChunk& chunk : piece.chunks) {
+        for (const VertexMask support : chunk.sets)
+            if (!(*shared.hand)(support))
+                return false;
+        std::vector<VertexMask>().swap(chunk.sets);
+        if (chunk.part == nullptr)
+            continue;
+        {
+            std::unique_lock<std::mutex> lock(shared.mutex);
+            shared.pieceDone.wait(lock, [&] { return shared.failure || chunk.part->done; });
+            if (shared.failure)
+                return false;
+        }
+        if (!HandOn(shared, *chunk.part))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+unsigned CSecondTask::SolveEachOnThreads(const std::function<void(VertexMask)>& found, unsigned threads)
+{
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    threads = 1;
+#endif
+    const int n = Graph.VertexCount();
+    // A graph too small to have that many sets never starts them.
+    if (threads <= 1 || n == 0 || SupportRoom(n) < kWorthSharing) {
+        SolveEach(found);
+        return 1;
+    }
+    Supports.clear();
+    SupportCount = 0;
+    Current = 0;
+    Capped = false;
+    SupportSearch<false> search(Graph, n, *this, &found);
+    SharedSearch shared;
+    ListHand hand { *this, found, shared };
+    shared.hand = &hand;
+    std::vector<std::thread> workers;
+    shared.start = [&] {
+        // A thread that cannot be had leaves its share to those started.
+        try {
+            for (unsigned t = 1; t < threads; ++t)
+                workers.emplace_back(SearchPieces, std::cref(search), std::ref(shared));
+        } catch (const std::system_error&) {
+        }
+    };
+    std::exception_ptr failure;
+    try {
+        // A copy searches, so that the threads started copy the search as it was prepared.
+        SupportSearch<false> first = search;
+        first.RunShared(shared);
+        if (!shared.pieces.empty() && !shared.stop) {
+            ListPiece& whole = shared.pieces.front();
+            // Its first chunk went to the list as it was found.
+            std::vector<VertexMask>().swap(whole.chunks.front().sets);
+            HandOn(shared, whole);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(shared.mutex);
+        shared.stop = true;
+        if (!failure)
+            failure = shared.failure;
+    }
+    shared.work.notify_all();
+    for (std::thread& worker : workers)
+        worker.join();
+    SupportCount = static_cast<std::uint16_t>(hand.count);
+    if (failure)
+        std::rethrow_exception(failure);
+    if (SupportCount > 0)
+        Current = 1;
+    return static_cast<unsigned>(workers.size()) + 1;
 }
 
 void CSecondTask::Run()

@@ -42,6 +42,12 @@ public:
     // kept, with Supports left empty (SupportCount and Capped as Solve sets them): for a check that
     // compares a list with the task's, which needs no more. The observer is not told.
     void SolveEach(const std::function<void(VertexMask)>& found);
+    // SolveEach with the search shared among up to `threads` threads, `found` still called on this
+    // thread in the list's order: the same list, SupportCount and Capped. With one thread it is
+    // SolveEach itself; a search whose sets come with hardly any work stays on this thread alone.
+    // Returns how many threads searched. An exception thrown by `found` or by the search ends the
+    // other threads' work and goes on to the caller.
+    unsigned SolveEachOnThreads(const std::function<void(VertexMask)>& found, unsigned threads);
 
 private:
     // Lets the tests and the benchmarks walk every subset against the acceptance test.

@@ -46,6 +46,13 @@ void RowOf(VertexMask support, int n, std::string& piece)
     *out = '\n';
 }
 
+// The threads the search is shared among: every core but the one this program writes with.
+unsigned SearchThreads()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores > 2 ? cores - 1 : 1;
+}
+
 } // namespace
 
 SupportRows::SupportRows(const CSecondTask& task)
@@ -55,14 +62,16 @@ SupportRows::SupportRows(const CSecondTask& task)
     search_ = std::thread([this] {
         std::size_t count = 0;
         try {
-            task_.SolveEach([&](VertexMask support) {
-                found_[count++] = support;
-                if (count % kHandOver == 0) {
-                    const std::lock_guard<std::mutex> lock(mutex_);
-                    ready_ = count;
-                    more_.notify_one();
-                }
-            });
+            task_.SolveEachOnThreads(
+                [&](VertexMask support) {
+                    found_[count++] = support;
+                    if (count % kHandOver == 0) {
+                        const std::lock_guard<std::mutex> lock(mutex_);
+                        ready_ = count;
+                        more_.notify_one();
+                    }
+                },
+                SearchThreads());
         } catch (...) {
             failure_ = std::current_exception();
         }

@@ -16,9 +16,10 @@
 namespace kv {
 
 // Task 2's list written while it is searched: the search runs on a thread of its own from the
-// moment this is made and hands each support over as it finds it, and Write puts each one's row
-// of the report ("1 0 1 " and a line end, as the report writes a set) on a stream as soon as it
-// is there, so that writing the 13 MB of a long list costs no time beyond the search's.
+// moment this is made (sharing its work with the machine's other cores where that pays) and hands
+// each support over in order as it is found, and Write puts each one's row of the report ("1 0 1 "
+// and a line end, as the report writes a set) on a stream as soon as it is there, so that writing
+// the 13 MB of a long list costs no time beyond the search's.
 class SupportRows {
 public:
     // `task` holds the graph; a copy of it is searched.

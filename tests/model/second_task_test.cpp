@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <random>
 #include <string>
 #include <utility>
@@ -476,6 +477,126 @@ TEST(SecondTask, LoopsBehindManyFreeChoicesStrandNobody)
     for (int pair = 1; pair <= 47; ++pair)
         first += "10";
     EXPECT_EQ(Row(task.Supports.front()), first + "1011");
+}
+
+// What SolveEachOnThreads gives: the rows in the order they were handed on, the task's count and
+// cap, and how many threads searched.
+struct SharedList {
+    std::vector<std::string> rows;
+    int count = 0;
+    bool capped = false;
+    unsigned threads = 0;
+};
+
+SharedList SolveShared(CSecondTask& task, unsigned threads)
+{
+    SharedList list;
+    const int n = task.Graph.Count;
+    list.threads = task.SolveEachOnThreads(
+        [&](VertexMask support) {
+            std::string row;
+            for (int v = 1; v <= n; ++v)
+                row += HasVertex(support, v) ? '1' : '0';
+            list.rows.push_back(row);
+        },
+        threads);
+    list.count = task.SupportCount;
+    list.capped = task.Capped;
+    return list;
+}
+
+CSecondTask RandomGraph(unsigned seed, int n, double p)
+{
+    std::mt19937 rng(seed);
+    CSecondTask task;
+    task.Reset();
+    task.Graph.Count = static_cast<std::uint8_t>(n);
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (std::bernoulli_distribution(p)(rng))
+                task.Graph.Matrix[i][j] = task.Graph.Matrix[j][i] = 1;
+    task.Graph.UpdateTotals();
+    return task;
+}
+
+TEST(SecondTask, TheSearchSharedAmongThreadsGivesTheListInItsOrder)
+{
+    // Dense random graphs, whose sets each cost the search full witness tests, so that the threads
+    // start: some listed up to the cap and capped, some listed whole below it. Sparse ones and
+    // disjoint edges find their sets with hardly any work and stay on one thread.
+    struct Case {
+        const char* name;
+        CSecondTask task;
+        bool shared;
+    };
+    Edges pairs;
+    for (int v = 1; v < 40; v += 2)
+        pairs.emplace_back(v, v + 1);
+    Case cases[] = {
+        { "G(100, 0.3)", RandomGraph(1, 100, 0.3), true },
+        { "G(100, 0.4)", RandomGraph(2, 100, 0.4), true },
+        { "G(90, 0.45)", RandomGraph(3, 90, 0.45), true },
+        { "G(70, 0.35)", RandomGraph(4, 70, 0.35), true },
+        { "G(100, 0.05)", RandomGraph(5, 100, 0.05), false },
+        { "20 disjoint edges", TaskOn(40, pairs), false },
+    };
+    bool sawCapped = false;
+    bool sawWhole = false;
+    for (Case& c : cases) {
+        c.task.Solve();
+        const std::vector<std::string> alone = Rows(c.task);
+        const bool capped = c.task.Capped;
+        if (c.shared)
+            (capped ? sawCapped : sawWhole) = true;
+        for (const unsigned threads : { 2u, 7u }) {
+            const SharedList list = SolveShared(c.task, threads);
+            EXPECT_EQ(list.threads > 1, c.shared) << c.name << ", " << threads << " threads";
+            ASSERT_EQ(list.rows, alone) << c.name << ", " << threads << " threads";
+            EXPECT_EQ(list.count, static_cast<int>(alone.size())) << c.name;
+            EXPECT_EQ(list.capped, capped) << c.name;
+            EXPECT_TRUE(c.task.Supports.empty()) << c.name;
+        }
+    }
+    // The table holds both kinds of shared list.
+    EXPECT_TRUE(sawCapped);
+    EXPECT_TRUE(sawWhole);
+}
+
+TEST(SecondTask, OneThreadOrAnEmptyGraphSearchesAlone)
+{
+    CSecondTask dense = RandomGraph(1, 100, 0.3);
+    dense.Solve();
+    const std::vector<std::string> alone = Rows(dense);
+    const SharedList one = SolveShared(dense, 1);
+    EXPECT_EQ(one.threads, 1u);
+    EXPECT_EQ(one.rows, alone);
+    EXPECT_TRUE(one.capped);
+
+    CSecondTask empty = TaskOn(0, {});
+    const SharedList none = SolveShared(empty, 4);
+    EXPECT_EQ(none.threads, 1u);
+    EXPECT_TRUE(none.rows.empty());
+    EXPECT_EQ(none.count, 0);
+    EXPECT_EQ(empty.Current, 0);
+}
+
+TEST(SecondTask, AFailureWhileTheListIsHandedOnEndsTheSharedSearch)
+{
+    // The threads have started by the 3000th support; a failure there reaches the caller, the
+    // threads end, and the next search gives the whole list again.
+    CSecondTask task = RandomGraph(1, 100, 0.3);
+    task.Solve();
+    const std::vector<std::string> alone = Rows(task);
+    int handed = 0;
+    EXPECT_THROW(task.SolveEachOnThreads(
+                     [&](VertexMask) {
+                         if (++handed == 3000)
+                             throw std::bad_alloc();
+                     },
+                     4),
+        std::bad_alloc);
+    EXPECT_EQ(handed, 3000);
+    EXPECT_EQ(SolveShared(task, 4).rows, alone);
 }
 
 } // namespace
