@@ -66,12 +66,20 @@ class WebCourse {
 public:
     // Takes the record of a file or of the browser's storage in place of the one held; a record
     // that cannot be read leaves the one held as it was, and the message names its bad line.
+    // A record file read whole before anything kept changes, as the Learn window reads it: one
+    // with no walk is refused. {ok, student (the last walk's)} or {ok, message}.
     val Open(const std::string& bytes)
     {
         return Guarded([&] {
-            sessions_ = ReadCourseRecord(bytes);
+            std::vector<SavedSession> read = ReadCourseRecord(bytes);
+            if (read.empty())
+                throw RuntimeError(
+                    std::string(Tr("LearnForm", "The file holds no walk of a course: nothing was changed")));
+            sessions_ = std::move(read);
             next_.reset();
-            return Outcome(true);
+            val result = Outcome(true);
+            result.set("student", sessions_.back().Student);
+            return result;
         });
     }
 

@@ -162,6 +162,8 @@ inline constexpr const char* kWindowTeachingTexts[][2] = {
             "predictions") },
     { "StepsForm", KV_TR_NOOP("StepsForm", "Why?") },
     { "ExerciseForm", KV_TR_NOOP("ExerciseForm", "Worked example") },
+    // The Learn window's question before a progress file replaces the progress kept.
+    { "LearnForm", KV_TR_NOOP("LearnForm", "The progress kept here will be replaced by the file's.\nReplace it?") },
     { "ExerciseForm",
         KV_TR_NOOP("ExerciseForm",
             "Practice with the first steps worked for you: all of them for the first "

@@ -16,8 +16,9 @@ interface CourseExercise extends Outcome {
 }
 
 interface CoreCourse {
-  // Takes a course record in place of the one held; a bad one leaves that as it was.
-  open(text: string): Outcome;
+  // Takes a course record in place of the one held, with the last walk's student; a bad one, or
+  // one with no walk, leaves that as it was.
+  open(text: string): Outcome & { student?: string };
   text(): string;
   walks(): number;
   progress(): Table;
@@ -67,7 +68,7 @@ class LearnView {
     // A record the storage spoiled is said on the error line; the course starts afresh, and the
     // storage keeps the old text until a walk is kept.
     const record = stored(courseKey);
-    const opened = record === null ? null : this.course.open(record);
+    const opened = record === null || record === "" ? null : this.course.open(record);
     if (opened && !opened.ok) page.say(opened.message, true);
     const student = byId<HTMLInputElement>("student-edit");
     student.value = stored(studentKey) ?? "";
@@ -132,11 +133,23 @@ class LearnView {
     this.page.say(() => this.page.tr("Kept in your progress. Next: %1", this.reason()));
   }
 
+  // As the Learn window opens one: a file with no walk is refused, and the progress kept here is
+  // replaced only when the student says so.
   private openProgress(text: string): void {
-    const opened = this.course.open(text);
-    if (!opened.ok) {
-      this.page.say(opened.message, true);
+    // Read whole first, into a course of its own, so that a bad file asks nothing.
+    const read = new this.page.core.Course().open(text);
+    if (!read.ok) {
+      this.page.say(read.message, true);
       return;
+    }
+    if (this.course.walks() > 0 && !window.confirm(caption(this.page.core, "LearnForm", "The progress kept here will be replaced by the file's.\nReplace it?")))
+      return;
+    const opened = this.course.open(text);
+    if (!opened.ok) return;
+    const student = byId<HTMLInputElement>("student-edit");
+    if (!student.value.trim() && opened.student) {
+      student.value = opened.student;
+      store(studentKey, student.value);
     }
     store(courseKey, this.course.text());
     this.page.say("");

@@ -245,6 +245,30 @@ async function methodStudent(kit) {
       await other.reload();
       await other.waitForSelector('body[data-ready="1"]');
       kit.expectEqual("a bad record file: the storage as it was", await other.evaluate(() => localStorage.getItem("korvane.course")), bytes);
+      // A file with no walk is refused as the Learn window refuses it; over progress kept, a record
+      // replaces it only when the student says so, as the window asks.
+      await other.click(learnTab);
+      await upload(kit, other, "#progress-input", "empty.jsonl", "\n");
+      kit.expectEqual("a file with no walk is refused", await other.$eval("#message", (e) => e.textContent),
+        "The file holds no walk of a course: nothing was changed.");
+      const asked = [];
+      const answer = (yes) => (dialog) => {
+        asked.push(dialog.message());
+        yes ? dialog.accept() : dialog.dismiss();
+      };
+      const first = lines[0] + "\n";
+      let handler = answer(false);
+      other.on("dialog", handler);
+      await upload(kit, other, "#progress-input", "first.jsonl", first);
+      kit.expectEqual("over progress kept: asked, and No keeps it", await record(other), bytes);
+      other.off("dialog", handler);
+      handler = answer(true);
+      other.on("dialog", handler);
+      await upload(kit, other, "#progress-input", "first.jsonl", first);
+      other.off("dialog", handler);
+      kit.expectEqual("over progress kept: Yes replaces it", await record(other), first);
+      kit.expectEqual("the question is the Learn window's", JSON.stringify(asked),
+        JSON.stringify(Array(2).fill("The progress kept here will be replaced by the file's.\nReplace it?")));
     } finally {
       await other.closeContext();
     }
