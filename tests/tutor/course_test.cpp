@@ -1,5 +1,6 @@
 #include "tutor/course.h"
 
+#include "tests/tutor/kruskal_student.h"
 #include "tests/tutor/step_graphs.h"
 #include "tutor/exercise_properties.h"
 #include "tutor/exposure.h"
@@ -25,24 +26,7 @@ int W(const PracticeSession& s, int a, int b)
     return std::max(s.Matrix()[a][b], s.Matrix()[b][a]);
 }
 
-// Kruskal's order: the lightest edge of the whole graph that still reaches outside the tree.
-std::optional<PracticeMove> KruskalMove(const PracticeSession& s)
-{
-    std::set<int> tree { 1 };
-    for (std::size_t k = 0; k < s.CurrentStep(); ++k)
-        if (StepKindText(s.Steps().steps[k].kind) == "add") {
-            const WeightedEdge& e = std::get<FirstTaskStep>(s.Steps().steps[k].detail).edge;
-            tree.insert({ e.i, e.j });
-        }
-    CStandartGraph g;
-    g.Clear();
-    g.Count = static_cast<std::uint8_t>(s.VertexCount());
-    g.Matrix = s.Matrix();
-    for (const StepEdge& e : KruskalEdges(g))
-        if (!tree.contains(e.i) || !tree.contains(e.j))
-            return PracticeMove::Edge(e.i, e.j);
-    return PracticeMove::NoneLeft();
-}
+using test::KruskalMove;
 
 std::optional<PracticeMove> StopsAtMaximal(const PracticeSession&)
 {

@@ -1,4 +1,4 @@
-#include "windows_fixture.h"
+#include "graph_editor_fixture.h"
 
 #include "model/CSharedGraph.h"
 #include "model/CStandartGraph.h"
@@ -16,27 +16,8 @@
 namespace kv::test {
 namespace {
 
-class GraphEditorPaste : public WindowsTest {
+class GraphEditorPaste : public GraphEditorWindowTest {
 protected:
-    TGraphEditorForm* editor = nullptr;
-
-    void SetUp() override
-    {
-        WindowsTest::SetUp();
-        ShowGraphEditor();
-        editor = GraphEditorForm;
-        ASSERT_TRUE(editor);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
-    }
-
-    void TearDown() override
-    {
-        DestroyGraphEditor();
-        WindowsTest::TearDown();
-    }
-
-    GraphTableModel& Graph() { return editor->Graph(); }
-
     // Ctrl+V on the table, with `text` on the clipboard.
     void PasteOnTable(const char* text)
     {

@@ -1,4 +1,4 @@
-#include "windows_fixture.h"
+#include "graph_editor_fixture.h"
 
 #include "model/CSharedGraph.h"
 #include "model/CStandartGraph.h"
@@ -72,26 +72,8 @@ std::string ReadBytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class GraphEditor : public WindowsTest {
+class GraphEditor : public GraphEditorWindowTest {
 protected:
-    TGraphEditorForm* editor = nullptr;
-
-    void SetUp() override
-    {
-        WindowsTest::SetUp();
-        ShowGraphEditor();
-        editor = GraphEditorForm;
-        ASSERT_TRUE(editor);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
-    }
-
-    void TearDown() override
-    {
-        DestroyGraphEditor();
-        WindowsTest::TearDown();
-    }
-
-    GraphTableModel& Graph() { return editor->Graph(); }
     QString Status() const { return editor->StatusBar->text(); }
 
     void ClickVertex(int vertex)

@@ -2,6 +2,7 @@
 
 #include "platform/text_file.h"
 #include "project/course_record.h"
+#include "tests/tutor/kruskal_student.h"
 #include "tutor/exercise_properties.h"
 #include "tutor/kinds.h"
 #include "tutor/misconceptions.h"
@@ -27,25 +28,6 @@ namespace {
 
 // A student's move at the practice's current step.
 using Belief = std::function<PracticeMove(const PracticeSession&)>;
-
-// Kruskal's order: the lightest edge of the whole graph that still reaches outside the tree.
-PracticeMove KruskalMove(const PracticeSession& s)
-{
-    std::set<int> tree { 1 };
-    for (std::size_t k = 0; k < s.CurrentStep(); ++k)
-        if (StepKindText(s.Steps().steps[k].kind) == "add") {
-            const WeightedEdge& e = std::get<FirstTaskStep>(s.Steps().steps[k].detail).edge;
-            tree.insert({ e.i, e.j });
-        }
-    CStandartGraph g;
-    g.Clear();
-    g.Count = static_cast<std::uint8_t>(s.VertexCount());
-    g.Matrix = s.Matrix();
-    for (const StepEdge& e : KruskalEdges(g))
-        if (!tree.contains(e.i) || !tree.contains(e.j))
-            return PracticeMove::Edge(e.i, e.j);
-    return PracticeMove::NoneLeft();
-}
 
 class LearnWindow : public WindowsTest {
 protected:
